@@ -1,0 +1,183 @@
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Runtime& runtime, Scene* scene, std::string objectName)
+    : name(std::move(objectName)), runtime_(&runtime), scene_(scene) {}
+
+SceneObject::~SceneObject() = default;
+
+Runtime& SceneObject::Engine() const { return *runtime_; }
+
+bool SceneObject::Running() const { return scene_ && scene_->started_ && !removing_; }
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool was = Running() && ActiveInHierarchy();
+    activeSelf_ = active;
+    if (!Running()) return;
+    const bool now = ActiveInHierarchy();
+    if (!was && now) runtime_->ActivateTree(*this);
+    else if (was && !now) runtime_->DeactivateTree(*this);
+}
+
+SceneObject* SceneObject::Child(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return children_[index].get();
+}
+
+SceneObject& SceneObject::AddChild(std::string childName) {
+    auto child = std::unique_ptr<SceneObject>(new SceneObject(*runtime_, scene_, std::move(childName)));
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    return *children_.back();
+}
+
+int SceneObject::SiblingIndex() const {
+    const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void SceneObject::SetSceneRecursive(Scene* scene) {
+    scene_ = scene;
+    for (auto& child : children_) child->SetSceneRecursive(scene);
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
+    if (parent == parent_) return;
+    for (const SceneObject* p = parent; p; p = p->parent_)
+        if (p == this) return;  // would make a cycle
+    const glm::vec3 position = Position();
+    const glm::quat rotation = Rotation();
+    const bool was = Running() && ActiveInHierarchy();
+
+    auto& from = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    from.erase(it);
+    Scene* scene = parent ? parent->scene_ : scene_;
+    parent_ = parent;
+    (parent ? parent->children_ : scene->roots_).push_back(std::move(self));
+    if (scene != scene_) SetSceneRecursive(scene);
+    if (keepWorldPlacement) {
+        SetPosition(position);
+        SetRotation(rotation);
+    }
+    if (!Running()) return;
+    const bool now = ActiveInHierarchy();
+    if (!was && now) runtime_->ActivateTree(*this);
+    else if (was && !now) runtime_->DeactivateTree(*this);
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const {
+    const SceneObject* current = this;
+    while (!path.empty() && current) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const SceneObject* next = nullptr;
+        for (const auto& child : current->children_)
+            if (child->name == part && !child->removing_) {
+                next = child.get();
+                break;
+            }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<SceneObject*>(current);
+}
+
+std::string SceneObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name : name;
+}
+
+glm::mat4 SceneObject::WorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition) * glm::toMat4(localRotation) *
+                      glm::scale(glm::mat4(1.f), localScale);
+    return parent_ ? parent_->WorldMatrix() * local : local;
+}
+
+glm::vec3 SceneObject::Position() const {
+    if (!parent_) return localPosition;
+    return glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition, 1.f));
+}
+
+void SceneObject::SetPosition(const glm::vec3& world) {
+    localPosition =
+        parent_ ? glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(world, 1.f)) : world;
+}
+
+glm::quat SceneObject::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation : localRotation;
+}
+
+void SceneObject::SetRotation(const glm::quat& world) {
+    localRotation = parent_ ? glm::inverse(parent_->Rotation()) * world : world;
+}
+
+glm::vec3 SceneObject::LossyScale() const {
+    return parent_ ? parent_->LossyScale() * localScale : localScale;
+}
+
+void SceneObject::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    glm::vec3 direction = target - Position();
+    if (glm::dot(direction, direction) < 1e-12f) return;
+    direction = glm::normalize(direction);
+    glm::vec3 up = worldUp;
+    if (std::abs(glm::dot(direction, glm::normalize(up))) > 0.9999f) up = {0, 0, 1};
+    SetRotation(glm::quatLookAtLH(direction, up));
+}
+
+glm::quat SceneObject::FromEuler(float xDeg, float yDeg, float zDeg) {
+    const glm::quat qx = glm::angleAxis(glm::radians(xDeg), glm::vec3(1, 0, 0));
+    const glm::quat qy = glm::angleAxis(glm::radians(yDeg), glm::vec3(0, 1, 0));
+    const glm::quat qz = glm::angleAxis(glm::radians(zDeg), glm::vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
+    Component& c = *component;
+    c.object_ = this;
+    c.hooks_ = hooks;
+    components_.push_back(std::move(component));
+    if (Running() && ActiveInHierarchy()) {
+        runtime_->CreateComponent(c);
+        if (c.enabled_ && !c.live_ && ActiveInHierarchy()) runtime_->ActivateComponent(c);
+    }
+}
+
+Component* SceneObject::FindComponent(std::string_view className) const {
+    for (const auto& c : components_)
+        if (!c->removing_ && c->Info().Name() == className) return c.get();
+    return nullptr;
+}
+
+void SceneObject::Remove() { runtime_->RequestRemoval(*this); }
+
+void SceneObject::KeepAcrossLoads() {
+    Scene& persistent = runtime_->PersistentScene();
+    if (scene_ == &persistent && !parent_) return;
+    if (parent_) SetParent(nullptr, true);
+    auto& roots = scene_->roots_;
+    auto it = std::find_if(roots.begin(), roots.end(), [this](auto& p) { return p.get() == this; });
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    roots.erase(it);
+    persistent.roots_.push_back(std::move(self));
+    SetSceneRecursive(&persistent);
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Scene;
+class Runtime;
+
+// A node of a scene: name, tag, layer, own active flag, parent and ordered children,
+// placement and components. Forward is +z, up is +y, right is +x.
+class SceneObject : public Trackable {
+public:
+    std::string name;
+    std::string tag;
+    int layer = 0;  // 0..31
+
+    glm::vec3 localPosition{0.f};
+    glm::quat localRotation{1.f, 0.f, 0.f, 0.f};
+    glm::vec3 localScale{1.f};
+
+    ~SceneObject() override;
+
+    // Activation.
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // Hierarchy.
+    SceneObject* Parent() const { return parent_; }
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    SceneObject* Child(int index) const;
+    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
+    SceneObject& AddChild(std::string childName);
+    // Moves this object under `parent` (nullptr: a root of its scene), keeping its world
+    // placement unless told otherwise.
+    void SetParent(SceneObject* parent, bool keepWorldPlacement = true);
+    int SiblingIndex() const;
+    // Relative path of names ("Panel/Coins"), inactive objects included.
+    SceneObject* FindChild(std::string_view path) const;
+    // "Root/Child/Grandchild".
+    std::string Path() const;
+    Scene* GetScene() const { return scene_; }
+    Runtime& Engine() const;
+
+    // Placement in the world.
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& world);
+    glm::quat Rotation() const;
+    void SetRotation(const glm::quat& world);
+    glm::vec3 LossyScale() const;
+    glm::mat4 WorldMatrix() const;
+    glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+    void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
+    // Euler angles in degrees, applied z, x, then y (yaw last), as a scene author sets them.
+    static glm::quat FromEuler(float xDeg, float yDeg, float zDeg);
+
+    // Components. Added to a running scene, a component is created at once.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& component = *owned;
+        uint8_t hooks = 0;
+        if constexpr (!std::is_same_v<decltype(&T::OnFrame), decltype(&Component::OnFrame)>)
+            hooks |= Component::kFrameHook;
+        if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep),
+                                      decltype(&Component::OnPhysicsStep)>)
+            hooks |= Component::kPhysicsHook;
+        Attach(std::move(owned), hooks);
+        return component;
+    }
+    template <class T>
+    T* Get() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removing_) return t;
+        return nullptr;
+    }
+    // This object first, then its descendants in scene order.
+    template <class T>
+    T* GetInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (T* t = Get<T>()) return t;
+        for (const auto& child : children_)
+            if (T* t = child->GetInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetAllInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removing_) out.push_back(t);
+        for (const auto& child : children_) child->GetAllInChildren(out, includeInactive);
+    }
+    // By published class name.
+    Component* FindComponent(std::string_view className) const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // Removal (of this object and its descendants) takes effect at the end of the frame.
+    void Remove();
+    // Live across scene loads: moves this object (as a root) to the persistent scene.
+    void KeepAcrossLoads();
+
+private:
+    friend class Scene;
+    friend class Runtime;
+    friend class Component;
+
+    SceneObject(Runtime& runtime, Scene* scene, std::string objectName);
+    void Attach(std::unique_ptr<Component> component, uint8_t hooks);
+    void SetSceneRecursive(Scene* scene);
+    bool Running() const;
+
+    Runtime* runtime_;
+    Scene* scene_ = nullptr;  // null while a template is being built
+    SceneObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool removing_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Axis-aligned box in world space.
+struct Bounds {
+    glm::vec3 min{0.f};
+    glm::vec3 max{0.f};
+    glm::vec3 Size() const { return max - min; }
+    glm::vec3 Center() const { return (min + max) * 0.5f; }
+};
+
+// A collision volume on a scene object: sphere, box or capsule, solid or trigger, on the
+// object's layer. Follows its object's placement. Enabled is the component's own flag;
+// a disabled volume (or one whose object is inactive) takes part in nothing.
+class Volume : public Component {
+public:
+    enum class Shape { Sphere, Box, Capsule };
+
+    bool isTrigger = false;
+    glm::vec3 center{0.f};  // in the object's local space
+
+    explicit Volume(Shape shape) : shape_(shape) {}
+    static const ClassInfo& Class();
+    const ClassInfo& Info() const override;
+
+    Shape GetShape() const { return shape_; }
+    Bounds WorldBounds() const;
+    // Whether it takes part now: enabled, created and its object active in the hierarchy.
+    bool Participates() const { return IsLive(); }
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnRemove() override;
+
+protected:
+    Shape shape_;
+
+private:
+    friend class CollisionWorld;
+    int worldIndex_ = -1;  // slot in the collision world
+};
+
+class SphereVolume : public Volume {
+public:
+    float radius = 0.5f;
+    SphereVolume() : Volume(Shape::Sphere) {}
+    static const ClassInfo& Class();
+    const ClassInfo& Info() const override;
+};
+
+class BoxVolume : public Volume {
+public:
+    glm::vec3 size{1.f};  // full extents, local space
+    BoxVolume() : Volume(Shape::Box) {}
+    static const ClassInfo& Class();
+    const ClassInfo& Info() const override;
+};
+
+// Capsule along the object's local up axis.
+class CapsuleVolume : public Volume {
+public:
+    float radius = 0.5f;
+    float height = 2.f;  // end to end, caps included
+    CapsuleVolume() : Volume(Shape::Capsule) {}
+    static const ClassInfo& Class();
+    const ClassInfo& Info() const override;
+};
+
+}  // namespace engine
