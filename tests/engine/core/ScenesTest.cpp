@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "tests/support/SceneFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> gLog;
+
+class Marker : public Component {
+public:
+    std::string label;
+    static const ClassInfo& Class() {
+        static const ClassInfo info =
+            ClassInfo("Marker").Op("OnPauseGame", &Marker::OnPauseGame).Field("label", &Marker::label);
+        return info;
+    }
+    const ClassInfo& Info() const override { return Class(); }
+    void OnPauseGame() { gLog.push_back(label + " paused"); }
+    void OnRemove() override { gLog.push_back(label + " removed"); }
+};
+
+// Asks for a load and keeps working in the same operation.
+class Loader : public Component {
+public:
+    std::string target;
+    bool after = false;
+    void OnFrame() override {
+        if (after) return;
+        Engine().LoadScene(target);
+        after = true;  // steps after the load call still run
+        gLog.push_back("after load call");
+    }
+};
+
+class Scenes : public testing_support::SceneFixture {
+protected:
+    Scenes() {
+        gLog.clear();
+        runtime.AddScene("A", [](Scene& s) {
+            s.CreateObject("Loader").Add<Loader>().target = "B";
+            auto& kept = s.CreateObject("Kept");
+            kept.Add<Marker>().label = "kept";
+            auto& plain = s.CreateObject("Plain");
+            plain.Add<Marker>().label = "plain";
+        });
+        runtime.AddScene("B", [](Scene& s) { s.CreateObject("InB").Add<Marker>().label = "b"; });
+    }
+};
+
+TEST_F(Scenes, LoadTakesEffectAtEndOfFrameAndKeptObjectsSurvive) {
+    runtime.LoadSceneNow("A");
+    runtime.Find("Kept")->KeepAcrossLoads();
+    Frames(1);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"after load call", "plain removed"}));
+    EXPECT_EQ(runtime.ActiveScene()->Name(), "B");
+    EXPECT_NE(runtime.Find("Kept"), nullptr);
+    EXPECT_NE(runtime.Find("InB"), nullptr);
+    EXPECT_EQ(runtime.Find("Plain"), nullptr);
+}
+
+TEST_F(Scenes, UnknownSceneIsLoggedAndTheCurrentSceneStays) {
+    runtime.LoadSceneNow("B");
+    runtime.LoadScene("Nowhere");
+    Frames(1);
+    EXPECT_TRUE(log.Contains("error: scene \"Nowhere\" is not in the build; staying in the current scene"));
+    EXPECT_EQ(runtime.ActiveScene()->Name(), "B");
+    EXPECT_NE(runtime.Find("InB"), nullptr);
+}
+
+TEST_F(Scenes, ReloadBuildsAFreshCopyAndLoadByIndexUsesTheBuildList) {
+    runtime.LoadSceneNow("B");
+    SceneObject* first = runtime.Find("InB");
+    runtime.ReloadScene();
+    Frames(1);
+    EXPECT_EQ(gLog, std::vector<std::string>{"b removed"});
+    EXPECT_NE(runtime.Find("InB"), nullptr);
+    runtime.LoadScene(runtime.ActiveScene()->BuildIndex() - 1);
+    Frames(1);
+    EXPECT_EQ(runtime.ActiveScene()->Name(), "A");
+    (void)first;
+}
+
+TEST_F(Scenes, AsyncLoadBuildsOffTheMainThreadAndReportsProgress) {
+    runtime.LoadSceneNow("B");
+    auto load = runtime.LoadSceneAsync("A");
+    ASSERT_TRUE(load);
+    EXPECT_FALSE(load->IsDone());
+    for (int i = 0; i < 1000 && !load->IsDone(); ++i) {
+        EXPECT_LE(load->Progress(), 0.9f);
+        Frames(1);
+    }
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(load->Progress(), 1.f);
+    EXPECT_EQ(runtime.ActiveScene()->Name(), "A");
+    EXPECT_NE(runtime.Find("Plain"), nullptr);
+}
+
+TEST_F(Scenes, FindByTagReturnsTheFirstActiveObjectInSceneOrder) {
+    Load([](Scene& s) {
+        auto& a = s.CreateObject("A");
+        auto& hidden = a.AddChild("Hidden");
+        hidden.tag = "PlayerNinja";
+        hidden.SetActive(false);
+        auto& b = s.CreateObject("B");
+        b.AddChild("First").tag = "PlayerNinja";
+        s.CreateObject("Second").tag = "PlayerNinja";
+        s.CreateObject("Wrong case").tag = "playerninja";
+    }, "Tags");
+    ASSERT_NE(runtime.FindByTag("PlayerNinja"), nullptr);
+    EXPECT_EQ(runtime.FindByTag("PlayerNinja")->Path(), "B/First");
+    EXPECT_EQ(runtime.FindAllByTag("PlayerNinja").size(), 2u);
+    EXPECT_EQ(runtime.FindByTag("Nobody"), nullptr);
+}
+
+TEST_F(Scenes, FindByPathWalksActiveObjectsOnly) {
+    Load([](Scene& s) {
+        auto& root = s.CreateObject("UI Root");
+        auto& panel = root.AddChild("Camera").AddChild("Anchor-TopRight").AddChild("Panel");
+        panel.AddChild("Coins");
+        panel.AddChild("Off").SetActive(false);
+    }, "Paths");
+    EXPECT_NE(runtime.Find("UI Root/Camera/Anchor-TopRight/Panel/Coins"), nullptr);
+    EXPECT_EQ(runtime.Find("UI Root/Camera/Anchor-TopRight/Panel/Off"), nullptr);
+    EXPECT_NE(runtime.FindIncludingInactive("UI Root/Camera/Anchor-TopRight/Panel/Off"), nullptr);
+    EXPECT_EQ(runtime.Find("UI Root/Camera/Missing"), nullptr);
+}
+
+TEST_F(Scenes, BroadcastReachesActiveReceiversOnly) {
+    Load([](Scene& s) {
+        s.CreateObject("One").Add<Marker>().label = "one";
+        auto& off = s.CreateObject("Off");
+        off.Add<Marker>().label = "off";
+        off.SetActive(false);
+        s.CreateObject("NoReceiver");
+    }, "Broadcast");
+    runtime.Broadcast("OnPauseGame");
+    EXPECT_EQ(gLog, std::vector<std::string>{"one paused"});
+}
+
+TEST_F(Scenes, TemplatesSpawnWithComponentsCreatedAtOnce) {
+    runtime.DefineTemplate("Coin", [](SceneObject& root) {
+        root.tag = "Coin";
+        root.AddChild("Mesh").Add<Marker>().label = "coin";
+    });
+    Load([](Scene&) {}, "Empty");
+    SceneObject* coin = runtime.Spawn("Coin", {1, 2, 3}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->Position(), glm::vec3(1, 2, 3));
+    auto* marker = coin->Child(0)->Get<Marker>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->IsLive());
+    EXPECT_EQ(runtime.Spawn("Nope", {}, {}), nullptr);
+    EXPECT_TRUE(log.Contains("error: no template named \"Nope\""));
+}
+
+}  // namespace
