@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::string script;
+    std::string dataDir;
+    float seconds = -1;  // headless run length; negative: until the game quits
+};
+
+// Reads the command line; false with `error` set on an unknown flag or a missing value.
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
+
+}  // namespace app

@@ -1,0 +1,227 @@
+#include "app/driver/Driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/ClassInfo.h"
+
+namespace driver {
+
+bool ParseInt(std::string_view text, int& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size() && !text.empty();
+}
+
+bool ParseFloat(std::string_view text, float& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size() && !text.empty();
+}
+
+Driver::Driver(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {
+    AddCoreCommands();
+}
+
+void Driver::AddCommand(std::string name, std::string usage, Handler handler) {
+    commands_[std::move(name)] = Entry{std::move(usage), std::move(handler)};
+}
+
+void Driver::AddExpect(std::string kind, std::string usage, Handler handler) {
+    expects_[std::move(kind)] = Entry{std::move(usage), std::move(handler)};
+}
+
+std::string Driver::Help() const {
+    std::string text;
+    for (const auto& [name, entry] : commands_) text += "  " + entry.usage + "\n";
+    for (const auto& [name, entry] : expects_) text += "  " + entry.usage + "\n";
+    return text;
+}
+
+void Driver::Frames(int n) {
+    for (int i = 0; i < n; ++i) runtime_.Step(kFrame);
+}
+
+std::vector<engine::SceneObject*> Driver::Resolve(std::string_view target) const {
+    if (target.starts_with("tag:")) return runtime_.FindAllByTag(target.substr(4));
+    if (engine::SceneObject* o = runtime_.FindIncludingInactive(target)) return {o};
+    return {};
+}
+
+int Driver::RunFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        out_ << path << ": cannot read the script\n";
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Run(text.str(), path);
+}
+
+int Driver::Run(std::string_view script, std::string_view fileName) {
+    std::string error;
+    int errorLine = 0;
+    const std::vector<ScriptLine> lines = ParseScript(script, error, errorLine);
+    if (!error.empty()) {
+        out_ << fileName << ":" << errorLine << ": " << error << "\n";
+        return 2;
+    }
+    for (const ScriptLine& line : lines) {
+        const std::string& command = line.words[0];
+        Args args(line.words.begin() + 1, line.words.end());
+        Outcome outcome;
+        if (command == "expect") {
+            if (args.empty()) {
+                outcome = Outcome::Bad("expect needs a kind");
+            } else if (auto it = expects_.find(args[0]); it == expects_.end()) {
+                outcome = Outcome::Bad("unknown expectation '" + args[0] + "'");
+            } else {
+                outcome = it->second.handler(*this, Args(args.begin() + 1, args.end()));
+            }
+        } else if (auto it = commands_.find(command); it == commands_.end()) {
+            outcome = Outcome::Bad("unknown command '" + command + "'");
+        } else {
+            outcome = it->second.handler(*this, args);
+        }
+        if (outcome.kind == Outcome::Kind::Ok) continue;
+        out_ << fileName << ":" << line.number << ": " << outcome.message << "\n";
+        return outcome.kind == Outcome::Kind::Failed ? 1 : 2;
+    }
+    return 0;
+}
+
+namespace {
+
+Outcome Arity(const Driver::Args& args, size_t n, const char* usage) {
+    if (args.size() != n) return Outcome::Bad(std::string("usage: ") + usage);
+    return Outcome::Ok();
+}
+
+// "Component.member" split in two.
+bool SplitMember(const std::string& text, std::string& component, std::string& member) {
+    const size_t dot = text.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == text.size()) return false;
+    component = text.substr(0, dot);
+    member = text.substr(dot + 1);
+    return true;
+}
+
+bool SameValue(const engine::Value& seen, const std::string& expected) {
+    if (const float* f = std::get_if<float>(&seen)) {
+        float want = 0;
+        return ParseFloat(expected, want) && std::fabs(*f - want) <= 1e-4f * std::max(1.f, std::fabs(want));
+    }
+    return engine::FormatValue(seen) == expected;
+}
+
+}  // namespace
+
+void Driver::AddCoreCommands() {
+    AddCommand("scene", "scene NAME                      load a scene and run its first frame",
+               [](Driver& d, const Args& a) {
+                   if (auto bad = Arity(a, 1, "scene NAME"); bad.kind != Outcome::Kind::Ok) return bad;
+                   if (d.Engine().SceneIndex(a[0]) < 0)
+                       return Outcome::Bad("scene '" + a[0] + "' is not in the build");
+                   d.Engine().LoadSceneNow(a[0]);
+                   d.Frames(1);
+                   return Outcome::Ok();
+               });
+    AddCommand("frames", "frames N                        advance N frames of 1/60 s",
+               [](Driver& d, const Args& a) {
+                   int n = 0;
+                   if (a.size() != 1 || !ParseInt(a[0], n) || n < 0)
+                       return Outcome::Bad("usage: frames N (a whole number ≥ 0)");
+                   d.Frames(n);
+                   return Outcome::Ok();
+               });
+    AddCommand("seconds", "seconds S                       advance S seconds of the fixed clock",
+               [](Driver& d, const Args& a) {
+                   float s = 0;
+                   if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0)
+                       return Outcome::Bad("usage: seconds S (a number ≥ 0)");
+                   d.Frames(static_cast<int>(std::lround(s / kFrame)));
+                   return Outcome::Ok();
+               });
+    AddCommand("call", "call TARGET Component.Operation [ARG]",
+               [](Driver& d, const Args& a) {
+                   std::string component, op;
+                   if (a.size() < 2 || a.size() > 3 || !SplitMember(a[1], component, op))
+                       return Outcome::Bad("usage: call TARGET Component.Operation [ARG]");
+                   auto targets = d.Resolve(a[0]);
+                   if (targets.empty()) return Outcome::Bad("no object '" + a[0] + "'");
+                   const engine::Value arg = a.size() == 3 ? engine::Value(a[2]) : engine::Value();
+                   for (engine::SceneObject* o : targets) {
+                       engine::Component* c = o->FindComponent(component);
+                       if (!c) return Outcome::Bad("'" + o->Path() + "' has no " + component);
+                       const engine::Operation* operation = c->Info().FindOperation(op);
+                       if (!operation) return Outcome::Bad(component + " has no operation " + op);
+                       engine::Value converted;
+                       std::string error;
+                       if (!engine::ConvertValue(arg, operation->arg, converted, error))
+                           return Outcome::Bad(error);
+                       operation->invoke(*c, converted);
+                   }
+                   return Outcome::Ok();
+               });
+
+    AddExpect("active", "expect active TARGET true|false",
+              [](Driver& d, const Args& a) {
+                  if (a.size() != 2 || (a[1] != "true" && a[1] != "false"))
+                      return Outcome::Bad("usage: expect active TARGET true|false");
+                  auto targets = d.Resolve(a[0]);
+                  const bool want = a[1] == "true";
+                  if (targets.empty()) {
+                      // A tag finds active objects only: none found means none is active.
+                      if (a[0].starts_with("tag:") && !want) return Outcome::Ok();
+                      return Outcome::Bad("no object '" + a[0] + "'");
+                  }
+                  for (engine::SceneObject* o : targets) {
+                      const bool seen = o->ActiveInHierarchy();
+                      if (seen != want)
+                          return Outcome::Failed("expected " + o->Path() + " active " + a[1] +
+                                                 ", saw " + (seen ? "true" : "false"));
+                  }
+                  return Outcome::Ok();
+              });
+    AddExpect("log", "expect log \"LINE\"              a line logged since the script began",
+              [](Driver& d, const Args& a) {
+                  if (auto bad = Arity(a, 1, "expect log \"LINE\""); bad.kind != Outcome::Kind::Ok) return bad;
+                  if (d.LogLines().Contains(a[0])) return Outcome::Ok();
+                  const auto& lines = d.LogLines().Lines();
+                  return Outcome::Failed("expected log line \"" + a[0] + "\", saw " +
+                                         (lines.empty() ? std::string("no lines")
+                                                        : "last \"" + lines.back() + "\""));
+              });
+    AddExpect("timescale", "expect timescale V",
+              [](Driver& d, const Args& a) {
+                  float want = 0;
+                  if (a.size() != 1 || !ParseFloat(a[0], want))
+                      return Outcome::Bad("usage: expect timescale V");
+                  const float seen = d.Engine().TimeScale();
+                  if (std::fabs(seen - want) <= 1e-6f) return Outcome::Ok();
+                  return Outcome::Failed("expected time scale " + a[0] + ", saw " +
+                                         engine::FormatValue(seen));
+              });
+    AddExpect("field", "expect field TARGET Component.field VALUE",
+              [](Driver& d, const Args& a) {
+                  std::string component, field;
+                  if (a.size() != 3 || !SplitMember(a[1], component, field))
+                      return Outcome::Bad("usage: expect field TARGET Component.field VALUE");
+                  auto targets = d.Resolve(a[0]);
+                  if (targets.empty()) return Outcome::Bad("no object '" + a[0] + "'");
+                  for (engine::SceneObject* o : targets) {
+                      engine::Component* c = o->FindComponent(component);
+                      if (!c) return Outcome::Bad("'" + o->Path() + "' has no " + component);
+                      const engine::FieldInfo* info = c->Info().FindField(field);
+                      if (!info) return Outcome::Bad(component + " has no field " + field);
+                      const engine::Value seen = info->read(*c);
+                      if (!SameValue(seen, a[2]))
+                          return Outcome::Failed("expected " + o->Path() + " " + a[1] + " " + a[2] +
+                                                 ", saw " + engine::FormatValue(seen));
+                  }
+                  return Outcome::Ok();
+              });
+}
+
+}  // namespace driver

@@ -1,0 +1,73 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/driver/Script.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace driver {
+
+// What a command did: ok, a failed expectation (exit 1) or a bad script line (exit 2).
+struct Outcome {
+    enum class Kind { Ok, Failed, BadLine } kind = Kind::Ok;
+    std::string message;
+
+    static Outcome Ok() { return {}; }
+    static Outcome Failed(std::string m) { return {Kind::Failed, std::move(m)}; }
+    static Outcome Bad(std::string m) { return {Kind::BadLine, std::move(m)}; }
+};
+
+// Runs automation scripts against a runtime: one command a line. Modules add their own
+// commands and expectations (UI presses, the ad viewer, …) through AddCommand/AddExpect.
+class Driver {
+public:
+    using Args = std::vector<std::string>;  // the words after the command
+    using Handler = std::function<Outcome(Driver&, const Args&)>;
+    static constexpr float kFrame = 1.f / 60.f;
+
+    Driver(engine::Runtime& runtime, std::ostream& out);
+
+    // 0 when every expectation held, 1 at the first failed one, 2 at the first bad line.
+    int Run(std::string_view script, std::string_view fileName);
+    int RunFile(const std::string& path);
+
+    void AddCommand(std::string name, std::string usage, Handler handler);
+    void AddExpect(std::string kind, std::string usage, Handler handler);
+    // "usage" lines of every command, for --help.
+    std::string Help() const;
+
+    engine::Runtime& Engine() { return runtime_; }
+    const engine::LogCapture& LogLines() const { return log_; }
+    std::ostream& Out() { return out_; }
+
+    // A target is a path ("UI Root/Camera/…", inactive objects included) or tag:NAME (every
+    // active object with that tag, in scene order). Empty when nothing matches.
+    std::vector<engine::SceneObject*> Resolve(std::string_view target) const;
+    // Frames of the fixed clock.
+    void Frames(int n);
+
+private:
+    struct Entry {
+        std::string usage;
+        Handler handler;
+    };
+    void AddCoreCommands();
+
+    engine::Runtime& runtime_;
+    std::ostream& out_;
+    engine::LogCapture log_;
+    std::map<std::string, Entry, std::less<>> commands_;
+    std::map<std::string, Entry, std::less<>> expects_;
+};
+
+// Reads a number; false when the text is not one whole number.
+bool ParseInt(std::string_view text, int& out);
+bool ParseFloat(std::string_view text, float& out);
+
+}  // namespace driver

@@ -1,0 +1,6 @@
+#include "game/state/Global.h"
+
+Global& Global::GetInstance() {
+    static Global instance;
+    return instance;
+}

@@ -1,0 +1,102 @@
+#include "app/driver/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/Runtime.h"
+
+using namespace engine;
+
+namespace {
+
+class Counter : public Component {
+public:
+    int count = 0;
+    float speed = 1.5f;
+    static const ClassInfo& Class() {
+        static const ClassInfo info = ClassInfo("Counter")
+                                          .Op("Add", &Counter::Add)
+                                          .Op("Pause", &Counter::Pause)
+                                          .Field("count", &Counter::count)
+                                          .Field("speed", &Counter::speed);
+        return info;
+    }
+    const ClassInfo& Info() const override { return Class(); }
+    void Add(int n) {
+        count += n;
+        Log("added " + std::to_string(n));
+    }
+    void Pause() { Engine().SetTimeScale(0); }
+};
+
+class DriverTest : public ::testing::Test {
+protected:
+    Runtime runtime;
+    std::ostringstream out;
+    driver::Driver driver{runtime, out};
+
+    DriverTest() {
+        SetLogEcho(false);
+        runtime.AddScene("Arena", [](Scene& s) {
+            auto& ui = s.CreateObject("UI Root");
+            ui.AddChild("Panel").Add<Counter>();
+            auto& hidden = ui.AddChild("Hidden");
+            hidden.SetActive(false);
+            for (const char* name : {"E1", "E2"}) {
+                auto& e = s.CreateObject(name);
+                e.tag = "Enemy";
+                e.Add<Counter>();
+            }
+        });
+    }
+    ~DriverTest() override { SetLogEcho(true); }
+};
+
+TEST_F(DriverTest, PassingScriptExitsZero) {
+    const char* script = R"(# a comment line
+scene Arena
+call "UI Root/Panel" Counter.Add 3   # trailing comment
+call tag:Enemy Counter.Add 2
+frames 2
+seconds 0.5
+expect field "UI Root/Panel" Counter.count 3
+expect field tag:Enemy Counter.count 2
+expect field "UI Root/Panel" Counter.speed 1.5
+expect active "UI Root/Hidden" false
+expect active tag:Enemy true
+expect log "added 3"
+call "UI Root/Panel" Counter.Pause
+expect timescale 0
+)";
+    EXPECT_EQ(driver.Run(script, "ok.txt"), 0) << out.str();
+    EXPECT_EQ(runtime.Time().frame, 1u + 2u + 30u);
+}
+
+TEST_F(DriverTest, FailedExpectationExitsOneWithLineExpectedAndSeen) {
+    EXPECT_EQ(driver.Run("scene Arena\n\nexpect field \"UI Root/Panel\" Counter.count 4\n", "f.txt"), 1);
+    EXPECT_EQ(out.str(), "f.txt:3: expected UI Root/Panel Counter.count 4, saw 0\n");
+}
+
+TEST_F(DriverTest, BadLinesExitTwoWithTheirLineNumber) {
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"dance", "s:1: unknown command 'dance'\n"},
+        {"scene Arena\nframes many", "s:2: usage: frames N (a whole number ≥ 0)\n"},
+        {"scene Nowhere", "s:1: scene 'Nowhere' is not in the build\n"},
+        {"scene Arena\ncall Missing Counter.Add 1", "s:2: no object 'Missing'\n"},
+        {"scene Arena\ncall \"UI Root/Panel\" Counter.Jump", "s:2: Counter has no operation Jump\n"},
+        {"scene Arena\ncall \"UI Root/Panel\" Counter.Add x", "s:2: cannot read \"x\" as an int\n"},
+        {"expect colour red", "s:1: unknown expectation 'colour'\n"},
+        {"expect log \"open", "s:1: unclosed quote\n"},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        EXPECT_EQ(driver.Run(c.script, "s"), 2) << c.script;
+        EXPECT_EQ(out.str(), c.message);
+    }
+}
+
+}  // namespace
