@@ -1,0 +1,247 @@
+#include "engine/store/Store.h"
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::string Quoted(const std::filesystem::path& file) {
+    return "settings store " + file.string();
+}
+
+// One line: which file, what is wrong, what the player can do about it.
+[[noreturn]] void Fail(const std::filesystem::path& file, sqlite3* db, int rc) {
+    const std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            throw StoreError(Quoted(file) + " is not a readable database (" + reason +
+                             "): move it aside or delete it to start fresh");
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            throw StoreError(Quoted(file) + " is in use (" + reason +
+                             "): close the other running copy of the game");
+        default:
+            throw StoreError(Quoted(file) + " cannot be opened (" + reason + "): check that " +
+                             file.parent_path().string() + " is a writable directory");
+    }
+}
+
+const char* Text(std::string_view s) {
+    return s.data() ? s.data() : "";
+}
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+}  // namespace
+
+Store::Store(std::filesystem::path file) : file_(std::move(file)) {
+    if (file_.empty()) return;
+    try {
+        Open();
+        Load();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+Store::Store(Runtime&) {}
+
+Store::~Store() {
+    Close();
+}
+
+Store& Store::Of(Runtime& runtime) {
+    return runtime.GetService<Store>();
+}
+
+std::filesystem::path Store::DataDirectory() {
+    if (auto dir = Env("RONIN_DATA_DIR"); !dir.empty()) return dir;
+    // The base-directory convention ignores relative values.
+    if (std::filesystem::path xdg = Env("XDG_DATA_HOME"); xdg.is_absolute()) return xdg / "ronin";
+    std::filesystem::path home = Env("HOME");
+    if (home.empty()) {
+        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) home = pw->pw_dir;
+    }
+    if (home.empty()) return std::filesystem::temp_directory_path() / "ronin";
+    return home / ".local" / "share" / "ronin";
+}
+
+std::filesystem::path Store::DefaultFile() {
+    return DataDirectory() / "settings.db";
+}
+
+void Store::Open() {
+    std::error_code ec;
+    if (const auto dir = file_.parent_path(); !dir.empty()) {
+        std::filesystem::create_directories(dir, ec);
+        if (ec) {
+            throw StoreError(Quoted(file_) + " cannot be created (" + ec.message() + "): make " +
+                             dir.string() + " a writable directory or set RONIN_DATA_DIR");
+        }
+    }
+    if (std::filesystem::is_directory(file_, ec)) {
+        throw StoreError(Quoted(file_) +
+                         " is a directory, not a database: move it aside to start fresh");
+    }
+    int rc =
+        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) Fail(file_, db_, rc);
+    sqlite3_extended_result_codes(db_, 1);
+    // Another copy of the game may hold the write lock for a moment.
+    sqlite3_busy_timeout(db_, 2000);
+
+    // Read the header before anything may write, so a foreign file is refused untouched.
+    rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Fail(file_, db_, rc);
+
+    // WAL with synchronous=NORMAL: a commit is in the log file (written, not fsynced) when the
+    // write returns, so a killed or crashed process never loses a completed write. Only an OS
+    // crash or power loss can drop the last few commits, which a settings file can afford.
+    const char* setup =
+        "PRAGMA journal_mode=WAL;"
+        "PRAGMA synchronous=NORMAL;"
+        "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+    rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Fail(file_, db_, rc);
+
+    rc = sqlite3_prepare_v3(db_,
+                            "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                            -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+    if (rc != SQLITE_OK) Fail(file_, db_, rc);
+    rc = sqlite3_prepare_v3(db_, "DELETE FROM settings WHERE key = ?1", -1,
+                            SQLITE_PREPARE_PERSISTENT, &delete_, nullptr);
+    if (rc != SQLITE_OK) Fail(file_, db_, rc);
+}
+
+void Store::Load() {
+    sqlite3_stmt* select = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM settings", -1, &select, nullptr);
+    if (rc != SQLITE_OK) Fail(file_, db_, rc);
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+        switch (sqlite3_column_type(select, 1)) {
+            case SQLITE_INTEGER:
+                values_[key] = static_cast<int>(sqlite3_column_int64(select, 1));
+                break;
+            case SQLITE_FLOAT:
+                values_[key] = static_cast<float>(sqlite3_column_double(select, 1));
+                break;
+            case SQLITE_TEXT: {
+                const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+                values_[key] =
+                    std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(select, 1)));
+                break;
+            }
+            default:  // nothing this store writes; leave the row alone
+                break;
+        }
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) Fail(file_, db_, rc);
+}
+
+void Store::Close() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(delete_);
+    upsert_ = delete_ = nullptr;
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+const StoreValue* Store::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+int Store::GetInt(std::string_view key, int def) const {
+    const auto* v = Find(key);
+    const int* i = v ? std::get_if<int>(v) : nullptr;
+    return i ? *i : def;
+}
+
+float Store::GetFloat(std::string_view key, float def) const {
+    const auto* v = Find(key);
+    const float* f = v ? std::get_if<float>(v) : nullptr;
+    return f ? *f : def;
+}
+
+std::string Store::GetString(std::string_view key, std::string def) const {
+    const auto* v = Find(key);
+    const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+    return s ? *s : def;
+}
+
+bool Store::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+void Store::SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
+void Store::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+}
+void Store::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
+
+void Store::Put(std::string_view key, StoreValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) it = values_.emplace(std::string(key), StoreValue{}).first;
+    it->second = std::move(value);
+    Persist(key, it->second);
+}
+
+void Store::Persist(std::string_view key, const StoreValue& value) {
+    if (!db_) return;
+    sqlite3_bind_text(upsert_, 1, Text(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(upsert_, 2, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_double(upsert_, 2, *f);
+    } else {
+        const auto& s = std::get<std::string>(value);
+        sqlite3_bind_text(upsert_, 2, s.c_str(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    const int rc = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    if (rc != SQLITE_DONE) return WriteFailed(sqlite3_errstr(rc));
+    writeFailing_ = false;
+}
+
+void Store::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    if (!db_) return;
+    sqlite3_bind_text(delete_, 1, Text(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(delete_);
+    sqlite3_reset(delete_);
+    if (rc != SQLITE_DONE) return WriteFailed(sqlite3_errstr(rc));
+    writeFailing_ = false;
+}
+
+// The game goes on with the values in memory; say so once until writing works again.
+void Store::WriteFailed(std::string_view what) {
+    if (writeFailing_) return;
+    writeFailing_ = true;
+    LogError(Quoted(file_) + " cannot be written (" + std::string(what) +
+             "): changes are kept only until the game quits");
+}
+
+}  // namespace engine

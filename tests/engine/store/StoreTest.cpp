@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/store/Store.h"
+#include "tests/support/TempDir.h"
+
+using engine::Store;
+using engine::StoreError;
+using testing_support::TempDir;
+
+namespace {
+
+std::vector<char> ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Store, AbsentKeysReadTheirDefaults) {
+    TempDir dir;
+    Store onFile(dir.path() / "settings.db");
+    Store inMemory{std::filesystem::path{}};
+    for (Store* store : {&onFile, &inMemory}) {
+        SCOPED_TRACE(store->File().empty() ? "in memory" : "on file");
+        EXPECT_EQ(store->GetInt("TotalCoin"), 0);
+        EXPECT_EQ(store->GetInt("SkinPrefs", -1), -1);
+        EXPECT_EQ(store->GetFloat("Sound"), 0.f);
+        EXPECT_EQ(store->GetFloat("Sound", 1.f), 1.f);
+        EXPECT_EQ(store->GetString("Name"), "");
+        EXPECT_EQ(store->GetString("Name", "Ninja"), "Ninja");
+        EXPECT_FALSE(store->HasKey("TotalCoin"));
+        EXPECT_EQ(store->Find("TotalCoin"), nullptr);
+    }
+}
+
+TEST(Store, WriteIsVisibleAtOnceAndReplacesAnyOtherType) {
+    Store store{std::filesystem::path{}};
+    store.SetInt("LevelNo", 5);
+    EXPECT_EQ(store.GetInt("LevelNo"), 5);
+    EXPECT_TRUE(store.HasKey("LevelNo"));
+
+    // One value per key: a write of another type replaces it, and the old type reads as absent.
+    store.SetString("LevelNo", "five");
+    EXPECT_EQ(store.GetInt("LevelNo", -1), -1);
+    EXPECT_EQ(store.GetString("LevelNo"), "five");
+    store.SetFloat("LevelNo", 0.5f);
+    EXPECT_EQ(store.GetString("LevelNo", "none"), "none");
+    EXPECT_EQ(store.GetFloat("LevelNo"), 0.5f);
+
+    store.DeleteKey("LevelNo");
+    EXPECT_FALSE(store.HasKey("LevelNo"));
+    EXPECT_EQ(store.GetFloat("LevelNo", 2.f), 2.f);
+    store.DeleteKey("NeverWritten");  // harmless
+}
+
+TEST(Store, ValuesSurviveAReopen) {
+    TempDir dir;
+    // The directory does not exist yet: opening makes it.
+    const auto file = dir.path() / "nested" / "data" / "settings.db";
+    {
+        Store store(file);
+        store.SetInt("TotalCoin", 1250);
+        store.SetInt("Min", INT_MIN);
+        store.SetInt("Max", INT_MAX);
+        store.SetFloat("Sound", 0.1f);
+        store.SetString("Hero", "Kenji \xe5\x89\xa3");
+        store.SetString("Empty", "");
+        store.SetString("", "empty key");
+        store.SetInt("Changed", 1);
+        store.SetFloat("Changed", 0.25f);
+        store.SetInt("Gone", 7);
+        store.DeleteKey("Gone");
+        store.SetInt("TotalCoin", 1300);
+    }
+    Store store(file);
+    EXPECT_EQ(store.GetInt("TotalCoin"), 1300);
+    EXPECT_EQ(store.GetInt("Min"), INT_MIN);
+    EXPECT_EQ(store.GetInt("Max"), INT_MAX);
+    EXPECT_EQ(store.GetFloat("Sound"), 0.1f);  // exact: a float survives the trip through double
+    EXPECT_EQ(store.GetString("Hero"), "Kenji \xe5\x89\xa3");
+    EXPECT_TRUE(store.HasKey("Empty"));
+    EXPECT_EQ(store.GetString("Empty", "x"), "");
+    EXPECT_EQ(store.GetString(""), "empty key");
+    EXPECT_EQ(store.GetInt("Changed", -1), -1);
+    EXPECT_EQ(store.GetFloat("Changed"), 0.25f);
+    EXPECT_FALSE(store.HasKey("Gone"));
+}
+
+TEST(Store, RefusesAForeignFileWithOneLineAndLeavesItUntouched) {
+    TempDir dir;
+    std::vector<char> junk(8192);
+    std::mt19937 rng(42);
+    for (char& c : junk) c = static_cast<char>(rng());
+    const std::vector<std::pair<const char*, std::vector<char>>> files = {
+        {"random bytes", junk},
+        {"text", {'k', 'e', 'y', '=', '1', '\n'}},
+    };
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        const auto sub = dir.path() / what;
+        std::filesystem::create_directory(sub);
+        const auto file = sub / "settings.db";
+        std::ofstream(file, std::ios::binary).write(bytes.data(), std::ssize(bytes));
+        try {
+            Store store(file);
+            ADD_FAILURE() << "opened a file that is not a database";
+        } catch (const StoreError& e) {
+            const std::string msg = e.what();
+            EXPECT_EQ(msg, "settings store " + file.string() +
+                               " is not a readable database (file is not a database): move it "
+                               "aside or delete it to start fresh");
+        }
+        EXPECT_EQ(ReadBytes(file), bytes);
+        // No journal or log left beside it either.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sub), {}), 1);
+    }
+}
+
+TEST(Store, UnopenablePathsThrowOneLineNamingTheFile) {
+    TempDir dir;
+    std::ofstream(dir.path() / "plain") << "x";
+    std::filesystem::create_directory(dir.path() / "folder.db");
+    const std::vector<std::filesystem::path> paths = {
+        dir.path() / "plain" / "settings.db",  // parent is a file
+        dir.path() / "folder.db",              // the path is a directory
+    };
+    for (const auto& file : paths) {
+        SCOPED_TRACE(file.string());
+        try {
+            Store store(file);
+            ADD_FAILURE() << "no error";
+        } catch (const StoreError& e) {
+            const std::string msg = e.what();
+            EXPECT_EQ(msg.rfind("settings store " + file.string() + " ", 0), 0u) << msg;
+            EXPECT_EQ(msg.find('\n'), std::string::npos) << msg;
+        }
+    }
+}
+
+TEST(Store, OfFindsTheInstalledStoreOrInstallsOneInMemory) {
+    TempDir dir;
+    engine::Runtime withFile;
+    auto& installed = withFile.InstallService(std::make_unique<Store>(dir.path() / "settings.db"));
+    EXPECT_EQ(&Store::Of(withFile), &installed);
+
+    engine::Runtime bare;
+    Store& memory = Store::Of(bare);
+    EXPECT_TRUE(memory.File().empty());
+    memory.SetInt("LevelOpen", 3);
+    EXPECT_EQ(Store::Of(bare).GetInt("LevelOpen"), 3);
+    EXPECT_EQ(&bare.GetService<Store>(), &memory);
+}
+
+}  // namespace
