@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/Setup.h"
 #include "app/driver/Driver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -38,7 +39,10 @@ int main(int argc, char** argv) {
         std::cout << kUsage << "\nscript commands:\n" << scriptDriver.Help();
         return 0;
     }
-    if (!options.dataDir.empty()) setenv("RONIN_DATA_DIR", options.dataDir.c_str(), 1);
+    if (!app::SetUpRuntime(runtime, options, error)) {
+        std::cerr << "ronin: " << error << "\n";
+        return 1;
+    }
 
     if (!options.script.empty()) return scriptDriver.RunFile(options.script);
 

@@ -19,8 +19,11 @@ bool ParseFloat(std::string_view text, float& out) {
     return ec == std::errc() && p == text.data() + text.size() && !text.empty();
 }
 
+void AddStoreCommands(Driver& driver);
+
 Driver::Driver(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {
     AddCoreCommands();
+    AddStoreCommands(*this);
 }
 
 void Driver::AddCommand(std::string name, std::string usage, Handler handler) {

@@ -68,6 +68,13 @@ expect active tag:Enemy true
 expect log "added 3"
 call "UI Root/Panel" Counter.Pause
 expect timescale 0
+store set LevelNo 5
+store set Sound 0.25
+store set Name "Ronin Hero"
+expect store LevelNo 5
+expect store Sound 0.25
+expect store Name "Ronin Hero"
+expect store Never 0
 )";
     EXPECT_EQ(driver.Run(script, "ok.txt"), 0) << out.str();
     EXPECT_EQ(runtime.Time().frame, 1u + 2u + 30u);
@@ -76,6 +83,9 @@ expect timescale 0
 TEST_F(DriverTest, FailedExpectationExitsOneWithLineExpectedAndSeen) {
     EXPECT_EQ(driver.Run("scene Arena\n\nexpect field \"UI Root/Panel\" Counter.count 4\n", "f.txt"), 1);
     EXPECT_EQ(out.str(), "f.txt:3: expected UI Root/Panel Counter.count 4, saw 0\n");
+    out.str("");
+    EXPECT_EQ(driver.Run("store set LevelNo 2\nexpect store LevelNo 3\n", "g.txt"), 1);
+    EXPECT_EQ(out.str(), "g.txt:2: expected store LevelNo 3, saw 2\n");
 }
 
 TEST_F(DriverTest, BadLinesExitTwoWithTheirLineNumber) {
@@ -91,6 +101,7 @@ TEST_F(DriverTest, BadLinesExitTwoWithTheirLineNumber) {
         {"scene Arena\ncall \"UI Root/Panel\" Counter.Add x", "s:2: cannot read \"x\" as an int\n"},
         {"expect colour red", "s:1: unknown expectation 'colour'\n"},
         {"expect log \"open", "s:1: unclosed quote\n"},
+        {"store put X 1", "s:1: usage: store set KEY VALUE | store get KEY\n"},
     };
     for (const Case& c : cases) {
         out.str("");
