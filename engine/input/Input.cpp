@@ -1,0 +1,102 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <cctype>
+#include <glm/geometric.hpp>
+
+namespace engine {
+
+namespace {
+
+std::string Lower(std::string_view name) {
+    std::string out(name);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+}  // namespace
+
+Input::Input(Runtime& runtime) {
+    runtime.AddSystem(Phase::Input, [this] { BeginFrame(); });
+}
+
+void Input::SetPointer(glm::vec2 position, bool down) {
+    if (down && !pointerDown_) {
+        fedPress_ = true;
+        pressPosition_ = position;
+    } else if (!down && pointerDown_) {
+        fedRelease_ = true;
+        releasePosition_ = position;
+    }
+    pointer_ = position;
+    pointerDown_ = down;
+}
+
+void Input::SetKey(std::string_view name, bool down) {
+    Key& key = keys_[Lower(name)];
+    if (down && !key.down) key.fedDown = true;
+    if (!down && key.down) key.fedUp = true;
+    key.down = down;
+}
+
+void Input::BeginFrame() {
+    pointerPressed_ = fedPress_;
+    pointerReleased_ = fedRelease_;
+    fedPress_ = fedRelease_ = false;
+
+    // Only movement of a pointer that stayed down counts: a touch lands anywhere.
+    const bool continuing = pointerDown_ && heldAtLastFrame_ && !pointerPressed_;
+    delta_ = continuing ? pointer_ - lastFramePointer_ : glm::vec2(0.f);
+    lastFramePointer_ = pointer_;
+    heldAtLastFrame_ = pointerDown_;
+
+    for (auto& [name, key] : keys_) {
+        key.downThisFrame = key.fedDown;
+        key.upThisFrame = key.fedUp;
+        key.fedDown = key.fedUp = false;
+    }
+}
+
+const Input::Key* Input::FindKey(std::string_view name) const {
+    auto it = keys_.find(name);
+    if (it == keys_.end() &&
+        std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::isupper(c); }))
+        it = keys_.find(Lower(name));
+    return it == keys_.end() ? nullptr : &it->second;
+}
+
+bool Input::GetKey(std::string_view name) const {
+    const Key* key = FindKey(name);
+    return key && key->down;
+}
+
+bool Input::GetKeyDown(std::string_view name) const {
+    const Key* key = FindKey(name);
+    return key && key->downThisFrame;
+}
+
+bool Input::GetKeyUp(std::string_view name) const {
+    const Key* key = FindKey(name);
+    return key && key->upThisFrame;
+}
+
+glm::vec2 Input::KeyAxis() const {
+    const float x = float(GetKey("right") || GetKey("d")) - float(GetKey("left") || GetKey("a"));
+    const float y = float(GetKey("up") || GetKey("w")) - float(GetKey("down") || GetKey("s"));
+    glm::vec2 axis{x, y};
+    const float length = glm::length(axis);
+    return length > 1.f ? axis / length : axis;
+}
+
+float Input::GetAxis(std::string_view name) const {
+    if (name == "Mouse X") return delta_.x * kAxisPerPixel;
+    if (name == "Mouse Y") return delta_.y * kAxisPerPixel;
+    if (name == "Horizontal")
+        return float(GetKey("right") || GetKey("d")) - float(GetKey("left") || GetKey("a"));
+    if (name == "Vertical")
+        return float(GetKey("up") || GetKey("w")) - float(GetKey("down") || GetKey("s"));
+    return 0.f;
+}
+
+}  // namespace engine

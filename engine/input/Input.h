@@ -1,0 +1,90 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+// Pointer, keys and axes as the game reads them during a frame.
+//
+// Front ends and the automation driver feed raw state between frames (SetPointer, SetKey,
+// SetStick). A Phase::Input system turns what was fed into this frame's edges at the start
+// of each Step, so a press fed before a Step reads as "down this frame" in every OnFrame of
+// that Step, and in that Step only.
+//
+// Pointer positions are in UI reference pixels (1280×720), origin bottom-left, y up.
+// Key names are lower case: "escape" (also the device back key), "up", "down", "left",
+// "right", "w", "a", "s", "d", "space", … — whatever the front end maps.
+class Input : public Service {
+  public:
+    // Axes "Mouse X"/"Mouse Y" = pointer movement this frame, in reference pixels, times this
+    // factor: a full-width drag (1280 px) reads as 128 units in total.
+    static constexpr float kAxisPerPixel = 0.1f;
+
+    explicit Input(Runtime& runtime);
+
+    // --- feeding (between frames) ---
+    void SetPointer(glm::vec2 position, bool down);
+    void SetKey(std::string_view name, bool down);
+    // A gamepad stick, x right, y up, each −1..1 (dead zone applied by the feeder).
+    void SetStick(glm::vec2 axis) { stick_ = axis; }
+
+    // --- reading (during a frame) ---
+    glm::vec2 PointerPosition() const { return pointer_; }
+    bool PointerHeld() const { return pointerDown_; }
+    bool PointerPressed() const { return pointerPressed_; }    // went down this frame
+    bool PointerReleased() const { return pointerReleased_; }  // went up this frame
+    // Where the pointer last went down; a press and release fed between two frames keep
+    // their own positions.
+    glm::vec2 PressPosition() const { return pressPosition_; }
+    glm::vec2 ReleasePosition() const { return releasePosition_; }
+    // Movement this frame while the pointer stayed down; a new touch never jumps.
+    glm::vec2 PointerDelta() const { return delta_; }
+
+    // "Mouse X", "Mouse Y" (see kAxisPerPixel); "Horizontal", "Vertical" from the arrow
+    // keys and WASD (−1, 0, 1). Unknown names read 0.
+    float GetAxis(std::string_view name) const;
+    // Arrow keys and WASD as a vector, length at most 1.
+    glm::vec2 KeyAxis() const;
+    glm::vec2 Stick() const { return stick_; }
+
+    bool GetKey(std::string_view name) const;      // held
+    bool GetKeyDown(std::string_view name) const;  // went down this frame
+    bool GetKeyUp(std::string_view name) const;    // went up this frame
+
+  private:
+    struct Key {
+        bool down = false;     // fed state
+        bool fedDown = false;  // a down edge was fed since the last frame
+        bool fedUp = false;    // an up edge was fed since the last frame
+        bool downThisFrame = false;
+        bool upThisFrame = false;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    void BeginFrame();
+    const Key* FindKey(std::string_view name) const;
+
+    std::unordered_map<std::string, Key, NameHash, std::equal_to<>> keys_;
+
+    glm::vec2 pointer_{0.f};
+    bool pointerDown_ = false;
+    bool fedPress_ = false;
+    bool fedRelease_ = false;
+    bool pointerPressed_ = false;
+    bool pointerReleased_ = false;
+    glm::vec2 pressPosition_{0.f};
+    glm::vec2 releasePosition_{0.f};
+    glm::vec2 lastFramePointer_{0.f};
+    bool heldAtLastFrame_ = false;
+    glm::vec2 delta_{0.f};
+    glm::vec2 stick_{0.f};
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/ui/EventListener.h"
+
+#include "engine/ui/UiSystem.h"
+
+namespace ui {
+
+const engine::ClassInfo& EventListener::Class() {
+    static const engine::ClassInfo info = engine::ClassInfo("EventListener");
+    return info;
+}
+const engine::ClassInfo& EventListener::Info() const {
+    return Class();
+}
+
+void EventListener::OnCreate() {
+    Engine().GetService<UiSystem>();
+}
+
+EventListener& BindPress(engine::SceneObject& object,
+                         std::function<void(engine::SceneObject&, bool)> handler) {
+    EventListener* listener = object.Get<EventListener>();
+    if (!listener) listener = &object.Add<EventListener>();
+    listener->onPress = std::move(handler);
+    return *listener;
+}
+
+}  // namespace ui

@@ -1,0 +1,156 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "engine/input/Input.h"
+#include "engine/physics/Volume.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventListener.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Widget.h"
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kSoundKey = "Sound";
+
+// Where an object sits on screen: its widget's position, or the screen centre plus its
+// placement for a bare listener.
+glm::vec2 ScreenPositionOf(const engine::SceneObject& object) {
+    if (const Widget* w = object.Get<Widget>()) return w->ScreenPosition();
+    const glm::vec3 p = object.Position();
+    return AnchorPoint(Anchor::Center) + glm::vec2(p.x, p.y);
+}
+
+bool VolumeContains(const engine::Volume& volume, glm::vec2 origin, glm::vec2 point) {
+    const glm::vec2 centre = origin + glm::vec2(volume.center.x, volume.center.y);
+    if (const auto* sphere = dynamic_cast<const engine::SphereVolume*>(&volume))
+        return glm::length(point - centre) <= sphere->radius;
+    if (const auto* box = dynamic_cast<const engine::BoxVolume*>(&volume))
+        return Rect::Centered(centre, glm::vec2(box->size.x, box->size.y)).Contains(point);
+    return false;  // capsules are world shapes, not UI hit areas
+}
+
+bool TakesPresses(const engine::SceneObject& object) {
+    return object.Get<Widget>() || object.Get<EventListener>();
+}
+
+bool Hits(const engine::SceneObject& object, glm::vec2 point) {
+    const glm::vec2 origin = ScreenPositionOf(object);
+    for (const auto& c : object.Components()) {
+        const auto* volume = dynamic_cast<const engine::Volume*>(c.get());
+        if (volume && volume->IsLive() && VolumeContains(*volume, origin, point)) return true;
+    }
+    if (const Joystick* stick = object.Get<Joystick>(); stick && stick->IsLive())
+        return glm::length(point - stick->ScreenPosition()) <= stick->radius;
+    return false;
+}
+
+struct Best {
+    engine::SceneObject* object = nullptr;
+    int depth = 0;
+};
+
+// Pre-order walk = scene order; a later hit of the same depth is in front.
+void Search(engine::SceneObject& object, glm::vec2 point, Best& best) {
+    if (!object.ActiveInHierarchy()) return;
+    if (TakesPresses(object) && Hits(object, point)) {
+        const Widget* w = object.Get<Widget>();
+        const int depth = w ? w->depth : 0;
+        if (!best.object || depth >= best.depth) best = {&object, depth};
+    }
+    for (const auto& child : object.Children()) Search(*child, point, best);
+}
+
+}  // namespace
+
+UiSystem::UiSystem(engine::Runtime& runtime)
+    : runtime_(runtime), input_(runtime.GetService<engine::Input>()) {
+    // Input registered its edge system when it was created just above, so this runs after it.
+    runtime.AddSystem(engine::Phase::Input, [this] { Dispatch(); });
+}
+
+float UiSystem::SoundVolume(engine::Runtime& runtime) {
+    const float v = engine::Store::Of(runtime).GetFloat(kSoundKey, 1.f);
+    return std::isnan(v) ? 1.f : std::clamp(v, 0.f, 1.f);
+}
+
+void UiSystem::SetSoundVolume(engine::Runtime& runtime, float volume) {
+    volume = std::isnan(volume) ? 0.f : std::clamp(volume, 0.f, 1.f);
+    engine::Store& store = engine::Store::Of(runtime);
+    // The sound slider sets this every frame; only a change reaches the disk.
+    if (store.HasKey(kSoundKey) && store.GetFloat(kSoundKey, 1.f) == volume) return;
+    store.SetFloat(kSoundKey, volume);
+}
+
+engine::SceneObject* UiSystem::HitTest(glm::vec2 point) const {
+    Best best;
+    for (engine::Scene* scene : runtime_.LoadedScenes())
+        for (const auto& root : scene->Roots()) Search(*root, point, best);
+    return best.object;
+}
+
+std::optional<glm::vec2> UiSystem::HitPoint(const engine::SceneObject& object) {
+    const glm::vec2 origin = ScreenPositionOf(object);
+    for (const auto& c : object.Components()) {
+        const auto* volume = dynamic_cast<const engine::Volume*>(c.get());
+        if (volume && volume->IsLive() && volume->GetShape() != engine::Volume::Shape::Capsule)
+            return origin + glm::vec2(volume->center.x, volume->center.y);
+    }
+    if (const Joystick* stick = object.Get<Joystick>(); stick && stick->IsLive())
+        return stick->ScreenPosition();
+    return std::nullopt;
+}
+
+void UiSystem::Dispatch() {
+    const bool pressed = input_.PointerPressed();
+    const bool released = input_.PointerReleased();
+    // Both edges fed between two frames: the pointer's state now says which came last.
+    if (pressed && released && input_.PointerHeld()) {
+        Release(input_.ReleasePosition());
+        Press(input_.PressPosition());
+    } else {
+        if (pressed) Press(input_.PressPosition());
+        if (released) Release(input_.ReleasePosition());
+    }
+    Drag();
+}
+
+void UiSystem::Press(glm::vec2 point) {
+    engine::SceneObject* target = HitTest(point);
+    pressed_ = target;
+    if (!target) return;
+    if (auto* listener = target->Get<EventListener>(); listener && listener->IsLive())
+        if (auto handler = listener->onPress) handler(*target, true);
+}
+
+void UiSystem::Release(glm::vec2 point) {
+    engine::Ref<engine::SceneObject> held = pressed_;
+    pressed_.Reset();
+    dragging_ = false;
+    engine::SceneObject* target = held.Get();
+    if (!target) return;
+    // The release pairs with the press even if the object was hidden meanwhile.
+    if (auto* listener = target->Get<EventListener>())
+        if (auto handler = listener->onPress) handler(*target, false);
+    if (!held || HitTest(point) != held.Get()) return;
+    if (auto* listener = target->Get<EventListener>(); listener && listener->IsLive())
+        if (auto handler = listener->onClick) handler(*target);
+    if (!held) return;
+    if (auto* button = target->Get<Button>()) button->Click();
+}
+
+void UiSystem::Drag() {
+    engine::SceneObject* target = pressed_.Get();
+    dragging_ = target && input_.PointerHeld() && input_.PointerDelta() != glm::vec2(0.f);
+    if (!target || !input_.PointerHeld()) return;
+    if (auto* slider = target->Get<Slider>(); slider && slider->IsLive())
+        slider->SetValue(slider->ValueAt(input_.PointerPosition().x));
+}
+
+}  // namespace ui

@@ -1,0 +1,57 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <optional>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+class Input;
+}
+
+namespace ui {
+
+// Pointer dispatch of the UI toolkit, run each frame in Phase::Input right after
+// engine::Input has computed the frame's edges (so before any OnFrame).
+//
+// A press goes to the front-most object under the pointer that takes presses: an object with
+// a widget or an event listener and its own enabled sphere or box volume containing the
+// point (sphere radius / box size in UI pixels, centred at the widget's screen position plus
+// the volume's centre), or a joystick within its radius. Front-most = higher widget depth,
+// then later in scene order. Everything else is transparent to presses.
+// The pressed object keeps the pointer until release: it hears press(false) wherever the
+// pointer lifts, and a click only when it lifts over that same object.
+class UiSystem : public engine::Service {
+  public:
+    explicit UiSystem(engine::Runtime& runtime);
+
+    // The toolkit's global sound volume, 0..1, kept in the store as the float "Sound"
+    // (default 1); written only when it changes.
+    static float SoundVolume(engine::Runtime& runtime);
+    static void SetSoundVolume(engine::Runtime& runtime, float volume);
+
+    // The object the pointer went down on and still holds, or null.
+    engine::SceneObject* PressedObject() const { return pressed_.Get(); }
+    // The pointer holds an object and moved this frame.
+    bool IsDragging() const { return dragging_; }
+
+    // The front-most object taking presses at `point`, or null.
+    engine::SceneObject* HitTest(glm::vec2 point) const;
+    // A screen point that lands on this object's own hit area (its volume's centre), if it
+    // has one right now; for drivers that press objects by path.
+    static std::optional<glm::vec2> HitPoint(const engine::SceneObject& object);
+
+  private:
+    void Dispatch();
+    void Press(glm::vec2 point);
+    void Release(glm::vec2 point);
+    void Drag();
+
+    engine::Runtime& runtime_;
+    engine::Input& input_;
+    engine::Ref<engine::SceneObject> pressed_;
+    bool dragging_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,56 @@
+#include "engine/ui/Widget.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/UiSystem.h"
+
+namespace ui {
+
+glm::vec2 AnchorPoint(Anchor anchor) {
+    const float w = kReferenceSize.x, h = kReferenceSize.y;
+    switch (anchor) {
+        case Anchor::Center:
+            return {w / 2, h / 2};
+        case Anchor::TopLeft:
+            return {0, h};
+        case Anchor::Top:
+            return {w / 2, h};
+        case Anchor::TopRight:
+            return {w, h};
+        case Anchor::Left:
+            return {0, h / 2};
+        case Anchor::Right:
+            return {w, h / 2};
+        case Anchor::BottomLeft:
+            return {0, 0};
+        case Anchor::Bottom:
+            return {w / 2, 0};
+        case Anchor::BottomRight:
+            return {w, 0};
+    }
+    return {w / 2, h / 2};
+}
+
+const engine::ClassInfo& Widget::Class() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo("Widget").Field("anchor", &Widget::anchor).Field("depth", &Widget::depth);
+    return info;
+}
+const engine::ClassInfo& Widget::Info() const {
+    return Class();
+}
+
+glm::vec2 Widget::ScreenPosition() const {
+    const glm::vec3 placement = Object().Position();
+    return AnchorPoint(anchor) + offset + glm::vec2(placement.x, placement.y);
+}
+
+Rect Widget::ScreenRect() const {
+    return Rect::Centered(ScreenPosition(), size);
+}
+
+// Presses only reach widgets once the toolkit's dispatcher exists.
+void Widget::OnCreate() {
+    Engine().GetService<UiSystem>();
+}
+
+}  // namespace ui

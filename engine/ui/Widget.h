@@ -1,0 +1,41 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace ui {
+
+// The layout reference: every widget is placed on a 1280×720 screen, origin bottom-left.
+inline constexpr glm::vec2 kReferenceSize{1280.f, 720.f};
+
+// The point of the reference screen a widget hangs from.
+enum class Anchor { Center, TopLeft, Top, TopRight, Left, Right, BottomLeft, Bottom, BottomRight };
+
+glm::vec2 AnchorPoint(Anchor anchor);
+
+// Base of the toolkit's widgets, on objects under the UI root.
+//
+// Layout rule, kept simple on purpose: a widget's screen position (the centre of its rect)
+// = its anchor point on the reference screen + offset + the x, y of its scene object's world
+// position (so moving a parent object moves all the widgets under it). Scale and rotation
+// play no part. Front-most among overlapping widgets: higher depth, then later in scene order.
+class Widget : public engine::Component {
+  public:
+    Anchor anchor = Anchor::Center;
+    glm::vec2 offset{0.f};
+    glm::vec2 size{100.f, 100.f};
+    int depth = 0;
+    glm::vec4 color{1.f};
+
+    static const engine::ClassInfo& Class();
+    const engine::ClassInfo& Info() const override;
+
+    glm::vec2 ScreenPosition() const;
+    Rect ScreenRect() const;
+
+    void OnCreate() override;
+};
+
+}  // namespace ui
