@@ -22,6 +22,7 @@ bool ParseFloat(std::string_view text, float& out) {
 void AddStoreCommands(Driver& driver);
 
 Driver::Driver(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {
+    runtime_.SetDeterministicLoads(true);
     AddCoreCommands();
     AddStoreCommands(*this);
 }

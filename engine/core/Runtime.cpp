@@ -35,6 +35,7 @@ Runtime::~Runtime() {
 // ---------------------------------------------------------------- frame loop
 
 void Runtime::Step(float realDt) {
+    inStep_ = true;
     realDt = std::max(realDt, 0.f);
     const float gameDt = realDt * clock_.timeScale;
     clock_.frame++;
@@ -82,6 +83,7 @@ void Runtime::Step(float realDt) {
     ApplyRemovals();
     ApplySceneLoad();
     if (listsDirty_) CompactFrameLists();
+    inStep_ = false;
 }
 
 void Runtime::SetTimeScale(float scale) { clock_.timeScale = std::max(scale, 0.f); }
@@ -328,6 +330,8 @@ std::shared_ptr<AsyncLoad> Runtime::LoadSceneAsync(std::string_view name) {
     }
     load->scene_ = std::make_shared<Scene>(*this, buildList_[index].first, index);
     SceneBuilder builder = buildList_[index].second;
+    // Between frames, the frame "of the request" is the coming one.
+    load->requestFrame_ = clock_.frame + (inStep_ ? 0 : 1);
     AsyncLoad* raw = load.get();
     load->worker_ = std::thread([raw, builder = std::move(builder)] {
         builder(*raw->scene_);
@@ -377,9 +381,11 @@ void Runtime::ApplySceneLoad() {
         pendingLoad_ = {};
         ReplaceScene(BuildScene(index));
     }
+    if (pendingAsync_ && deterministicLoads_ && clock_.frame > pendingAsync_->requestFrame_)
+        pendingAsync_->worker_.join();
     if (pendingAsync_ && pendingAsync_->built_.load()) {
         auto load = std::move(pendingAsync_);
-        load->worker_.join();
+        if (load->worker_.joinable()) load->worker_.join();
         // The runtime takes the scene over from the load operation.
         auto scene = std::make_unique<Scene>(*this, load->scene_->name_, load->scene_->buildIndex_);
         std::swap(scene->roots_, load->scene_->roots_);

@@ -53,6 +53,7 @@ private:
     std::thread worker_;
     std::atomic<bool> built_{false};
     std::atomic<bool> done_{false};
+    uint64_t requestFrame_ = 0;
 };
 
 // The engine: scenes, time, the frame loop, sequences, scheduled calls, templates, messages.
@@ -93,6 +94,9 @@ public:
     std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name);
     // Replaces the active scene now (between frames only: driver, tests, front ends).
     bool LoadSceneNow(std::string_view name);
+    // Headless runs wait for an asynchronous build at the end of the frame after the request,
+    // so a script sees the same frames on every machine; the window never waits.
+    void SetDeterministicLoads(bool on) { deterministicLoads_ = on; }
     Scene* ActiveScene() const { return active_.get(); }
     Scene& PersistentScene() { return *persistent_; }
 
@@ -234,6 +238,8 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
     std::vector<std::type_index> serviceOrder_;
 
+    bool deterministicLoads_ = false;
+    bool inStep_ = false;
     bool quitRequested_ = false;
     int quitStatus_ = 0;
 };

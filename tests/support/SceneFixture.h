@@ -17,7 +17,10 @@ protected:
     engine::Runtime runtime;
     engine::LogCapture log;
 
-    SceneFixture() { engine::SetLogEcho(false); }
+    SceneFixture() {
+        engine::SetLogEcho(false);
+        runtime.SetDeterministicLoads(true);
+    }
     ~SceneFixture() override { engine::SetLogEcho(true); }
 
     // Builds and starts a scene named `name` from `build`.

@@ -86,19 +86,24 @@ TEST_F(Scenes, ReloadBuildsAFreshCopyAndLoadByIndexUsesTheBuildList) {
     (void)first;
 }
 
-TEST_F(Scenes, AsyncLoadBuildsOffTheMainThreadAndReportsProgress) {
+TEST_F(Scenes, AsyncLoadBuildsOffTheMainThreadAndActivatesOnIt) {
+    runtime.AddScene("C", [](Scene& s) { s.CreateObject("InC"); });
     runtime.LoadSceneNow("B");
-    auto load = runtime.LoadSceneAsync("A");
+    auto load = runtime.LoadSceneAsync("C");
     ASSERT_TRUE(load);
     EXPECT_FALSE(load->IsDone());
-    for (int i = 0; i < 1000 && !load->IsDone(); ++i) {
-        EXPECT_LE(load->Progress(), 0.9f);
-        Frames(1);
-    }
+    EXPECT_LE(load->Progress(), 0.9f);
+    Frames(1);  // the request's own frame: the old scene still runs
+    EXPECT_EQ(runtime.ActiveScene()->Name(), "B");
+    Frames(1);
     EXPECT_TRUE(load->IsDone());
     EXPECT_EQ(load->Progress(), 1.f);
-    EXPECT_EQ(runtime.ActiveScene()->Name(), "A");
-    EXPECT_NE(runtime.Find("Plain"), nullptr);
+    EXPECT_EQ(runtime.ActiveScene()->Name(), "C");
+    EXPECT_NE(runtime.Find("InC"), nullptr);
+    auto missing = runtime.LoadSceneAsync("Nowhere");
+    Frames(3);
+    EXPECT_FALSE(missing->IsDone());
+    EXPECT_EQ(runtime.ActiveScene()->Name(), "C");
 }
 
 TEST_F(Scenes, FindByTagReturnsTheFirstActiveObjectInSceneOrder) {
