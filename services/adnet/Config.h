@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace adnet {
+
+// A config file or override that cannot be used; the message names the file and the field.
+class ConfigError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the simulated viewer does with a rewarded video once it shows.
+enum class VideoViewer {
+    WatchToEnd,  // earns the reward after videoSeconds, then closes
+    CloseEarly,  // closes after closeEarlySeconds, no reward
+    Manual,      // waits for the driver or a test (Viewer::WatchToEnd / CloseNow)
+};
+
+// How the simulated network behaves. Defaults are what an absent field means.
+struct Config {
+    double bannerFill = 1;  // chance that a load is filled, 0..1
+    double interstitialFill = 1;
+    double rewardedFill = 1;
+    double loadDelaySeconds = 1;  // from load to loaded / failed
+    VideoViewer video = VideoViewer::WatchToEnd;
+    double videoSeconds = 5;
+    double closeEarlySeconds = 2;
+    double interstitialAutoCloseSeconds = 3;  // 0: stays until the viewer closes it
+    std::string rewardType = "coins";
+    double rewardAmount = 1;
+    // Events only while the owner calls Sdk::Pump (tests, the driver); otherwise in real time.
+    bool deterministic = false;
+    uint32_t seed = 1;  // partial fill rates draw from a generator seeded with this
+
+    // Reads a config file; throws ConfigError naming the file and the field.
+    static Config Load(const std::filesystem::path& file);
+    // The same from text; `source` names it in errors.
+    static Config Parse(std::string_view json, std::string_view source);
+    // content/data/adnet.json under $RONIN_CONTENT_DIR, else under the source tree.
+    static std::filesystem::path DefaultPath();
+
+    // Applies "key=value[,key=value…]", e.g. "fill=0", "viewer=close-early,delay=0.5".
+    // Keys: fill (every kind), fill.banner, fill.interstitial, fill.rewarded, delay, viewer,
+    // video, closeEarly, interstitialClose, rewardType, rewardAmount, deterministic, seed.
+    // A bad item: false, `error` says which; the items before it stay applied.
+    bool ApplyOverride(std::string_view overrides, std::string* error = nullptr);
+};
+
+const char* ToString(VideoViewer viewer);
+
+}  // namespace adnet

@@ -1,0 +1,77 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "services/adnet/Config.h"
+#include "services/adnet/EventLoop.h"
+#include "services/adnet/Request.h"
+#include "services/adnet/Types.h"
+
+namespace adnet {
+
+class BannerView;
+
+// One load the network was asked for, as the network saw it.
+struct LoadRecord {
+    AdKind kind = AdKind::None;
+    std::string unitId;
+    Request request;
+};
+
+// State shared by the SDK and its ad objects. `mutex` guards every field here and the
+// state of every ad object; callbacks are always called with it released.
+struct Core {
+    explicit Core(Config c) : config(std::move(c)), rng(config.seed), loop(config.deterministic) {}
+
+    // The full-screen ad now on screen.
+    struct Showing {
+        AdKind kind = AdKind::None;
+        std::string unitId;
+        uint64_t generation = 0;
+        std::function<void(bool watched)> finish;  // raises the closing events, on the worker
+        std::function<void()> leave;               // raises leaving-application
+    };
+
+    std::mutex mutex;
+    Config config;
+    std::mt19937 rng;
+    Showing showing;
+    uint64_t showGeneration = 0;
+    std::vector<LoadRecord> loads;
+    std::vector<std::weak_ptr<BannerView>> banners;
+    bool initialised = false;
+    std::string appId;
+    bool pauseAppWhileFullscreen = false;
+    EventLoop loop;  // last: its worker must stop before the rest goes
+
+    // Whether a load of `kind` gets an ad. Call with `mutex` held.
+    bool Fills(AdKind kind) {
+        const double rate = kind == AdKind::Banner         ? config.bannerFill
+                            : kind == AdKind::Interstitial ? config.interstitialFill
+                                                           : config.rewardedFill;
+        if (rate >= 1) return true;
+        if (rate <= 0) return false;
+        return std::bernoulli_distribution(rate)(rng);
+    }
+
+    // Ends the showing ad if it is still the one of `generation`. On the worker.
+    void Finish(uint64_t generation, bool watched) {
+        std::function<void(bool)> finish;
+        {
+            std::lock_guard lock(mutex);
+            if (showing.kind == AdKind::None || showing.generation != generation) return;
+            finish = std::move(showing.finish);
+            showing = Showing{};
+        }
+        if (finish) finish(watched);
+    }
+};
+
+// Message of a load the network could not fill.
+inline constexpr const char* kNoFill = "No fill";
+
+}  // namespace adnet
