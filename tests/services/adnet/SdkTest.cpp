@@ -146,13 +146,18 @@ TEST(AdnetSdk, VideoViewerBehaviours) {
         Events afterSecondClose;
     };
     const Case cases[] = {
-        {"watch-to-end", VideoViewer::WatchToEnd, nullptr, {"rewarded:gems:5", "closed"}},
-        {"close-early", VideoViewer::CloseEarly, nullptr, {"closed"}},
+        {"watch-to-end", VideoViewer::WatchToEnd, nullptr, {"rewarded:gems:5", "closed"}, {}},
+        {"close-early", VideoViewer::CloseEarly, nullptr, {"closed"}, {}},
         {"manual watch",
          VideoViewer::Manual,
          [](adnet::Viewer& v) { v.WatchToEnd(); },
-         {"rewarded:gems:5", "closed"}},
-        {"manual close", VideoViewer::Manual, [](adnet::Viewer& v) { v.CloseNow(); }, {"closed"}},
+         {"rewarded:gems:5", "closed"},
+         {}},
+        {"manual close",
+         VideoViewer::Manual,
+         [](adnet::Viewer& v) { v.CloseNow(); },
+         {"closed"},
+         {}},
         {"manual leave",
          VideoViewer::Manual,
          [](adnet::Viewer& v) { v.LeaveApplication(); },
