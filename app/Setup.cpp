@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/store/Store.h"
+#include "services/analytics/Analytics.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ bool SetUpRuntime(engine::Runtime& runtime, const Options& options, std::string&
         error = e.what();
         return false;
     }
+    runtime.GetService<analytics::Analytics>().WriteTo(engine::Store::DataDirectory() / "analytics.jsonl");
     return true;
 }
 

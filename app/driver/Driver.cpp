@@ -20,11 +20,13 @@ bool ParseFloat(std::string_view text, float& out) {
 }
 
 void AddStoreCommands(Driver& driver);
+void AddAnalyticsCommands(Driver& driver);
 
 Driver::Driver(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {
     runtime_.SetDeterministicLoads(true);
     AddCoreCommands();
     AddStoreCommands(*this);
+    AddAnalyticsCommands(*this);
 }
 
 void Driver::AddCommand(std::string name, std::string usage, Handler handler) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Runtime.h"
+#include "services/analytics/Analytics.h"
 
 using namespace engine;
 
@@ -86,6 +87,21 @@ TEST_F(DriverTest, FailedExpectationExitsOneWithLineExpectedAndSeen) {
     out.str("");
     EXPECT_EQ(driver.Run("store set LevelNo 2\nexpect store LevelNo 3\n", "g.txt"), 1);
     EXPECT_EQ(out.str(), "g.txt:2: expected store LevelNo 3, saw 2\n");
+}
+
+TEST_F(DriverTest, AnalyticsExpectationsReadTheLastEventOfTheirKind) {
+    auto& analytics = runtime.GetService<analytics::Analytics>();
+    analytics.ProgressionEvent(analytics::Status::Start, "Level_3");
+    analytics.DesignEvent("Cash reward");
+    analytics.ProgressionEvent(analytics::Status::Complete, "Level_3");
+    EXPECT_EQ(driver.Run("expect analytics Complete Level_3\n"
+                         "expect analytics progression Level_3\n"
+                         "expect analytics design \"Cash reward\"\n",
+                         "a"),
+              0)
+        << out.str();
+    EXPECT_EQ(driver.Run("expect analytics Fail Level_3", "a"), 1);
+    EXPECT_EQ(out.str(), "a:1: expected last progression event Fail Level_3, saw Complete Level_3\n");
 }
 
 TEST_F(DriverTest, BadLinesExitTwoWithTheirLineNumber) {
