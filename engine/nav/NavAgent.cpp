@@ -54,10 +54,17 @@ const NavMesh* NavAgent::Mesh() const {
     return nav ? nav->ActiveMesh() : nullptr;
 }
 
+NavMesh::Located NavAgent::Snap(const NavMesh& mesh, const glm::vec3& p) const {
+    // The search box finds polygons whose bounds come near; the point itself must too.
+    NavMesh::Located at = mesh.Locate(p, glm::vec3(snapDistance));
+    if (at.poly != 0 && glm::distance(at.point, p) > snapDistance) at.poly = 0;
+    return at;
+}
+
 bool NavAgent::Warp(const glm::vec3& position) {
     const NavMesh* mesh = Mesh();
     if (!mesh) return false;
-    const NavMesh::Located at = mesh->Locate(position, SnapExtents());
+    const NavMesh::Located at = Snap(*mesh, position);
     if (at.poly == 0) return false;
     ResetPath();
     at_ = at;
@@ -71,7 +78,7 @@ bool NavAgent::Warp(const glm::vec3& position) {
 bool NavAgent::SetDestination(const glm::vec3& target) {
     const NavMesh* mesh = Mesh();
     if (!mesh) return false;
-    const NavMesh::Located goal = mesh->Locate(target, SnapExtents());
+    const NavMesh::Located goal = Snap(*mesh, target);
     if (goal.poly == 0) return false;
     // Chasers call this every frame: the same point again leaves the path as it is.
     if (HasPath() && goal.point == target_) return true;
@@ -126,9 +133,9 @@ void NavAgent::Arrive() {
 void NavAgent::Replan(const NavMesh& mesh) {
     pending_ = false;
     NavMesh::Located start = mesh.Locate(at_.point, kOnMeshExtents);
-    if (start.poly == 0) start = mesh.Locate(at_.point, SnapExtents());
+    if (start.poly == 0) start = Snap(mesh, at_.point);
     // The destination was placed on the mesh of its time; that mesh may have been replaced.
-    const NavMesh::Located goal = mesh.Locate(target_, SnapExtents());
+    const NavMesh::Located goal = Snap(mesh, target_);
     if (start.poly == 0 || goal.poly == 0 || !mesh.Plan(start, goal, corners_, &complete_)) {
         Arrive();
         return;
@@ -146,7 +153,7 @@ void NavAgent::Advance(const NavMesh& mesh, uint64_t meshVersion, float dt) {
     if (!placed_ || meshVersion_ != meshVersion ||
         glm::distance(here, written_) > kMovedTolerance) {
         // Something else placed the object (or the mesh changed): stand where it is now.
-        at_ = mesh.Locate(here, SnapExtents());
+        at_ = Snap(mesh, here);
         placed_ = at_.poly != 0;
         if (!placed_) at_.point = here;
         meshVersion_ = meshVersion;

@@ -59,7 +59,7 @@ class NavAgent : public Component {
     friend class Navigation;
 
     const NavMesh* Mesh() const;
-    glm::vec3 SnapExtents() const { return glm::vec3(snapDistance); }
+    NavMesh::Located Snap(const NavMesh& mesh, const glm::vec3& p) const;
     void Advance(const NavMesh& mesh, uint64_t meshVersion, float dt);
     void Replan(const NavMesh& mesh);
     void Arrive();

@@ -14,6 +14,7 @@ Navigation::Navigation(Runtime& runtime) : runtime_(runtime) {
 Navigation::~Navigation() = default;
 
 void Navigation::Step(float dt) {
+    RefreshActive();  // a surface's mesh may have been set or swapped since it activated
     if (!active_) return;
     // Indexes: an agent's step calls no game code, but stay safe if that ever changes.
     for (size_t i = 0; i < agents_.size(); ++i) agents_[i]->Advance(*active_, version_, dt);
