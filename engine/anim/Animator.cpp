@@ -1,0 +1,303 @@
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationEvents.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+namespace {
+// A graph that keeps passing through states whose conditions all hold would otherwise never
+// settle within a frame.
+constexpr int kMaxTransitionsPerAdvance = 8;
+
+using Type = AnimationController::ParameterType;
+
+bool Compatible(Type have, Type want) {
+    const bool flagHave = have == Type::Bool || have == Type::Trigger;
+    const bool flagWant = want == Type::Bool || want == Type::Trigger;
+    return flagHave ? flagWant : have == want;
+}
+
+const char* Article(Type t) {
+    switch (t) {
+        case Type::Bool:
+            return "a bool";
+        case Type::Float:
+            return "a float";
+        case Type::Int:
+            return "an int";
+        case Type::Trigger:
+            return "a trigger";
+    }
+    return "?";
+}
+}  // namespace
+
+const ClassInfo& Animator::Class() {
+    static const ClassInfo info = ClassInfo("Animator")
+                                      .Op("Play", &Animator::PlayByName)
+                                      .Op("SetTrigger", &Animator::SetTriggerByName)
+                                      .Field("applyRootMotion", &Animator::applyRootMotion);
+    return info;
+}
+const ClassInfo& Animator::Info() const {
+    return Class();
+}
+
+void Animator::OnActivate() {
+    Engine().GetService<Animation>().Join(*this);
+}
+
+void Animator::OnDeactivate() {
+    if (auto* animation = Engine().FindService<Animation>()) animation->Leave(*this);
+}
+
+// ---------------------------------------------------------------- parameters
+
+bool Animator::Bind() {
+    if (!controller) return false;
+    if (bound_ == controller.get()) return true;
+    keep_ = controller;
+    bound_ = keep_.get();
+    const auto& params = bound_->Parameters();
+    values_.assign(params.size(), Slot{});
+    for (size_t i = 0; i < params.size(); ++i) {
+        switch (params[i].type) {
+            case Type::Bool:
+            case Type::Trigger:
+                values_[i].b = params[i].defaultBool;
+                break;
+            case Type::Int:
+                values_[i].i = params[i].defaultInt;
+                break;
+            case Type::Float:
+                values_[i].f = params[i].defaultFloat;
+                break;
+        }
+    }
+    Enter(bound_->DefaultState());
+    return true;
+}
+
+const AnimationController::Parameter* Animator::Lookup(std::string_view name, Type want,
+                                                       int& index) const {
+    if (!controller) {
+        LogError("Animator on " + Object().Path() + ": no controller (parameter \"" +
+                 std::string(name) + "\")");
+        return nullptr;
+    }
+    index = controller->FindParameter(name);
+    if (index < 0) {
+        LogError("Animator on " + Object().Path() + ": no parameter \"" + std::string(name) + "\"");
+        return nullptr;
+    }
+    const auto& p = controller->Parameters()[index];
+    if (!Compatible(p.type, want)) {
+        LogError("Animator on " + Object().Path() + ": parameter \"" + p.name + "\" is " +
+                 Article(p.type) + ", not " + Article(want));
+        return nullptr;
+    }
+    return &p;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    int i = -1;
+    if (Lookup(name, Type::Bool, i) && Bind()) values_[i].b = value;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    int i = -1;
+    const auto* p = Lookup(name, Type::Bool, i);
+    if (!p) return false;
+    return Bound() ? values_[i].b : p->defaultBool;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    int i = -1;
+    if (Lookup(name, Type::Float, i) && Bind()) values_[i].f = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    int i = -1;
+    const auto* p = Lookup(name, Type::Float, i);
+    if (!p) return 0.f;
+    return Bound() ? values_[i].f : p->defaultFloat;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    int i = -1;
+    if (Lookup(name, Type::Int, i) && Bind()) values_[i].i = value;
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    int i = -1;
+    const auto* p = Lookup(name, Type::Int, i);
+    if (!p) return 0;
+    return Bound() ? values_[i].i : p->defaultInt;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    SetBool(name, true);
+}
+void Animator::ResetTrigger(std::string_view name) {
+    SetBool(name, false);
+}
+
+// ---------------------------------------------------------------- states
+
+const std::string& Animator::CurrentStateName() const {
+    static const std::string kNone;
+    if (!controller) return kNone;
+    const int s = Bound() ? state_ : controller->DefaultState();
+    return controller->States()[s].fullName;
+}
+
+bool Animator::IsInState(std::string_view name) const {
+    if (!controller) return false;
+    const int s = Bound() ? state_ : controller->DefaultState();
+    const auto& st = controller->States()[s];
+    return st.name == name || st.fullName == name;
+}
+
+float Animator::NormalizedTime() const {
+    if (!Bound()) return 0.f;
+    return static_cast<float>(time_ / bound_->ClipOf(state_).length);
+}
+
+void Animator::Play(std::string_view stateName) {
+    if (!Bind()) {
+        LogError("Animator on " + Object().Path() + ": no controller (state \"" +
+                 std::string(stateName) + "\")");
+        return;
+    }
+    const int s = bound_->FindState(stateName);
+    if (s < 0) {
+        LogError("Animator on " + Object().Path() + ": no state \"" + std::string(stateName) +
+                 "\" in " + bound_->SourceName());
+        return;
+    }
+    Enter(s);
+}
+
+void Animator::Enter(int state) {
+    state_ = state;
+    time_ = 0;
+    fromStart_ = true;
+    ++entries_;
+}
+
+// ---------------------------------------------------------------- advancing
+
+bool Animator::Holds(const AnimationController::Condition& c) const {
+    using Op = AnimationController::Condition::Op;
+    const Slot& v = values_[c.parameter];
+    const bool isInt = bound_->Parameters()[c.parameter].type == Type::Int;
+    switch (c.op) {
+        case Op::IsTrue:
+            return v.b;
+        case Op::IsFalse:
+            return !v.b;
+        case Op::Greater:
+            return isInt ? v.i > c.intThreshold : v.f > c.threshold;
+        case Op::Less:
+            return isInt ? v.i < c.intThreshold : v.f < c.threshold;
+        case Op::Equals:
+            return isInt ? v.i == c.intThreshold : v.f == c.threshold;
+        case Op::NotEquals:
+            return isInt ? v.i != c.intThreshold : v.f != c.threshold;
+    }
+    return false;
+}
+
+bool Animator::Holds(const AnimationController::Transition& t) const {
+    for (const auto& c : t.conditions)
+        if (!Holds(c)) return false;
+    return true;
+}
+
+double Animator::FirePoint(const AnimationController::Transition& t, double t0, double t1) const {
+    if (!Holds(t)) return -1;
+    if (!t.hasExitTime) return t0;
+    const AnimationClip& clip = bound_->ClipOf(state_);
+    const double len = clip.length;
+    const double exit = t.exitTime * len;
+    if (!clip.loop || t.exitTime >= 1.f) {
+        if (exit <= t0) return t0;
+        return exit <= t1 ? exit : -1;
+    }
+    // A looping clip meets an exit time below 1 once per loop, only as it passes it.
+    double at = exit + std::floor((t0 - exit) / len) * len;
+    while (at < t0 || (at == t0 && !fromStart_)) at += len;
+    return at <= t1 ? at : -1;
+}
+
+void Animator::Advance(float dt) {
+    if (dt <= 0.f || !Bind()) return;
+    // An event handler may replace the controller or enter another state; the pass then stops.
+    const std::shared_ptr<const AnimationController> hold = keep_;
+    const AnimationController& c = *hold;
+    SceneObject& object = Object();
+    double remaining = dt;
+    double distance = 0;
+    int transitionsLeft = kMaxTransitionsPerAdvance;
+    for (;;) {
+        const AnimationController::State& st = c.States()[state_];
+        const AnimationClip& clip = c.Clips()[st.clip];
+        const double t0 = time_;
+        const double t1 = t0 + remaining * st.speed;
+
+        int next = -1;
+        double nextAt = t1;
+        if (transitionsLeft > 0) {
+            auto consider = [&](int index) {
+                const auto& tr = c.Transitions()[index];
+                if (tr.from == AnimationController::kAnyState && tr.to == state_ &&
+                    !tr.canTransitionToSelf)
+                    return;
+                const double at = FirePoint(tr, t0, t1);
+                if (at >= 0 && (next < 0 || at < nextAt)) {
+                    next = index;
+                    nextAt = at;
+                }
+            };
+            for (int i : c.AnyStateTransitions()) consider(i);
+            for (int i : st.transitions) consider(i);
+        }
+
+        const bool fromStart = fromStart_;
+        const uint32_t entry = entries_;
+        fromStart_ = false;
+        time_ = nextAt;
+        double lastEvent = t0;
+        const bool intact = clip.ForEachEventBetween(
+            t0, nextAt, fromStart, [&](const AnimationEvent& e, double at) {
+                DispatchAnimationEvent(object, e);
+                lastEvent = at;
+                return entries_ == entry && IsLive() && controller == hold;
+            });
+        const double reached = intact ? nextAt : lastEvent;
+        distance += clip.rootMotion * clip.PlayedBetween(t0, reached);
+        if (!intact) {
+            // Stopped by a receiver: resume after the event it handled, unless it chose a state.
+            if (entries_ == entry) time_ = reached;
+            break;
+        }
+        if (next < 0) break;
+
+        if (st.speed > 0.f) remaining = std::max(0.0, remaining - (nextAt - t0) / st.speed);
+        const auto& tr = c.Transitions()[next];
+        for (const auto& cond : tr.conditions)
+            if (c.Parameters()[cond.parameter].type == Type::Trigger)
+                values_[cond.parameter].b = false;
+        Enter(tr.to);
+        --transitionsLeft;
+    }
+    if (applyRootMotion && distance != 0.0)
+        object.SetPosition(object.Position() + object.Forward() * static_cast<float>(distance));
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimationController.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Plays an animation controller on its object: holds the parameter values and the current
+// state, advances with game time, delivers clip events to the object's components and moves
+// the object by the clip's root motion. A controller assigned (or replaced) at any time
+// starts over from its default state with default parameter values. While its object is
+// inactive it stands still, and carries on where it was when active again.
+class Animator : public Component {
+  public:
+    std::shared_ptr<const AnimationController> controller;
+    bool applyRootMotion = true;
+
+    static const ClassInfo& Class();
+    const ClassInfo& Info() const override;
+
+    // An unknown name or a parameter of another type: one error line, nothing changes.
+    // Triggers read and write as bools; SetTrigger sets one until a transition consumes it.
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+
+    // "Base Layer.Dying"; empty without a controller.
+    const std::string& CurrentStateName() const;
+    // By the state's own name ("Dying") or its full name.
+    bool IsInState(std::string_view name) const;
+    // Time in the current state over its clip's length: 0 on entry, 1 at the end of the first
+    // pass, and on past 1 as a looping clip goes round (a one-shot clip holds its last frame).
+    float NormalizedTime() const;
+    // Enters the state at once, from its start (its events at 0 fire with the next advance).
+    void Play(std::string_view stateName);
+
+    // One step of the animation phase; called by the Animation service.
+    void Advance(float dt);
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+  private:
+    friend class Animation;
+
+    union Slot {
+        bool b;
+        int i;
+        float f;
+    };
+
+    // Published forms of Play and SetTrigger (operations take text as std::string).
+    void PlayByName(const std::string& state) { Play(state); }
+    void SetTriggerByName(const std::string& name) { SetTrigger(name); }
+
+    bool Bind();  // (re)starts on the current controller; false without one
+    bool Bound() const { return controller && bound_ == controller.get(); }
+    const AnimationController::Parameter* Lookup(std::string_view name,
+                                                 AnimationController::ParameterType want,
+                                                 int& index) const;
+    void Enter(int state);
+    bool Holds(const AnimationController::Condition& c) const;
+    bool Holds(const AnimationController::Transition& t) const;
+    // Earliest clip time in [t0, t1] at which `t` may fire, or a negative value.
+    double FirePoint(const AnimationController::Transition& t, double t0, double t1) const;
+
+    // Keeps the bound controller alive, so a replaced one is never mistaken for the new one.
+    std::shared_ptr<const AnimationController> keep_;
+    const AnimationController* bound_ = nullptr;
+    std::vector<Slot> values_;
+    int state_ = -1;
+    double time_ = 0;        // clip seconds since the state was entered
+    bool fromStart_ = true;  // the events at time 0 are still to fire
+    uint32_t entries_ = 0;   // changes whenever a state is entered
+    uint32_t rosterSlot_ = UINT32_MAX;
+};
+
+}  // namespace engine
