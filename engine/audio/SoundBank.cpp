@@ -54,9 +54,10 @@ Signal Click(const Synth& s) {
     return Finish(s, Synth::Mix(tick, grit), {0.001f, 0.03f, 0.f, 0.004f, 2.f});
 }
 
-Signal Footstep(const Synth& s) {
-    Signal scuff = s.FilteredNoise(0.12f, 900.f, 250.f, 1.f, 41);
-    Signal thump = s.Tone(Wave::Sine, 0.12f, 110.f, 60.f, 0.8f);
+// Two slightly different steps, so a run does not sound like one sample on repeat.
+Signal Footstep(const Synth& s, uint32_t seed, float pitch) {
+    Signal scuff = s.FilteredNoise(0.12f, 900.f * pitch, 250.f * pitch, 1.f, seed);
+    Signal thump = s.Tone(Wave::Sine, 0.12f, 110.f * pitch, 60.f * pitch, 0.8f);
     return Finish(s, Synth::Mix(scuff, thump), {0.004f, 0.1f, 0.f, 0.02f, 1.8f});
 }
 
@@ -171,7 +172,8 @@ const std::vector<Preset>& Presets() {
         {"hit", Hit},
         {"coin", Coin},
         {"click", Click},
-        {"footstep", Footstep},
+        {"footstep", [](const Synth& s) { return Footstep(s, 41, 1.f); }},
+        {"footstep2", [](const Synth& s) { return Footstep(s, 42, 0.85f); }},
         {"cry", Cry},
         {"wind", Wind},
         {"skill", Skill},

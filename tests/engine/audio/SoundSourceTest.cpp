@@ -65,6 +65,26 @@ TEST_F(SoundFixture, PlayLastsTheClipLengthInGameTime) {
     EXPECT_NEAR(r.gameTime, kFrame, 1e-6);
 }
 
+// Plays its source from inside a frame, as game components do.
+class PlaysOnFirstFrame : public Component {
+  public:
+    void OnFrame() override {
+        if (!done) Object().Get<SoundSource>()->Play();
+        done = true;
+    }
+    bool done = false;
+};
+
+TEST_F(SoundFixture, ASoundStartedDuringAFrameGetsItsWholeLength) {
+    hero->Add<PlaysOnFirstFrame>();
+    Frames(1);
+    EXPECT_DOUBLE_EQ(source->PlayTime(), 0.0);  // that frame's time passed before it began
+    Frames(29);
+    EXPECT_TRUE(source->IsPlaying());
+    Frames(1);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
 TEST_F(SoundFixture, GameTimeSoundsStandStillAtTimeScaleZeroRealTimeOnesRunOn) {
     runtime.SetTimeScale(0.f);
     source->Play();
