@@ -1,9 +1,8 @@
 #include "engine/physics/Volume.h"
 
-#include <algorithm>
-#include <glm/gtc/quaternion.hpp>
-
-#include "engine/core/SceneObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/CollisionWorld.h"
+#include "engine/physics/WorldShape.h"
 
 namespace engine {
 
@@ -11,20 +10,26 @@ const ClassInfo& Volume::Class() {
     static const ClassInfo info = ClassInfo("Volume").Field("isTrigger", &Volume::isTrigger);
     return info;
 }
-const ClassInfo& Volume::Info() const { return Class(); }
+const ClassInfo& Volume::Info() const {
+    return Class();
+}
 
 const ClassInfo& SphereVolume::Class() {
     static const ClassInfo info =
         ClassInfo("SphereVolume").Inherit(Volume::Class()).Field("radius", &SphereVolume::radius);
     return info;
 }
-const ClassInfo& SphereVolume::Info() const { return Class(); }
+const ClassInfo& SphereVolume::Info() const {
+    return Class();
+}
 
 const ClassInfo& BoxVolume::Class() {
     static const ClassInfo info = ClassInfo("BoxVolume").Inherit(Volume::Class());
     return info;
 }
-const ClassInfo& BoxVolume::Info() const { return Class(); }
+const ClassInfo& BoxVolume::Info() const {
+    return Class();
+}
 
 const ClassInfo& CapsuleVolume::Class() {
     static const ClassInfo info = ClassInfo("CapsuleVolume")
@@ -33,43 +38,30 @@ const ClassInfo& CapsuleVolume::Class() {
                                       .Field("height", &CapsuleVolume::height);
     return info;
 }
-const ClassInfo& CapsuleVolume::Info() const { return Class(); }
-
-Bounds Volume::WorldBounds() const {
-    const SceneObject& o = Object();
-    const glm::mat4 m = o.WorldMatrix();
-    const glm::vec3 c = glm::vec3(m * glm::vec4(center, 1.f));
-    const glm::vec3 s = glm::abs(o.LossyScale());
-    glm::vec3 half{0.f};
-    switch (shape_) {
-        case Shape::Sphere: {
-            const float r = static_cast<const SphereVolume*>(this)->radius * std::max({s.x, s.y, s.z});
-            half = glm::vec3(r);
-            break;
-        }
-        case Shape::Box: {
-            // Extents of the rotated box along the world axes.
-            const glm::vec3 e = static_cast<const BoxVolume*>(this)->size * 0.5f * s;
-            const glm::mat3 r = glm::mat3_cast(o.Rotation());
-            for (int i = 0; i < 3; ++i)
-                half[i] = std::abs(r[0][i]) * e.x + std::abs(r[1][i]) * e.y + std::abs(r[2][i]) * e.z;
-            break;
-        }
-        case Shape::Capsule: {
-            const auto* cap = static_cast<const CapsuleVolume*>(this);
-            const float r = cap->radius * std::max(s.x, s.z);
-            const float segment = std::max(cap->height * s.y * 0.5f - r, 0.f);
-            const glm::vec3 axis = o.Up() * segment;
-            half = glm::abs(axis) + glm::vec3(r);
-            break;
-        }
-    }
-    return Bounds{c - half, c + half};
+const ClassInfo& CapsuleVolume::Info() const {
+    return Class();
 }
 
-// Registration with the collision world comes with the world itself.
-void Volume::OnActivate() {}
-void Volume::OnDeactivate() {}
-void Volume::OnRemove() {}
+Bounds Volume::WorldBounds() const {
+    return WorldShape::Of(*this).WorldBounds();
+}
+
+void Volume::OnCreate() {
+    world_ = &Engine().GetService<CollisionWorld>();
+    sequence_ = world_->NextSequence();
+}
+
+void Volume::OnActivate() {
+    if (!world_) world_ = &Engine().GetService<CollisionWorld>();
+    world_->Add(*this);
+}
+
+void Volume::OnDeactivate() {
+    if (world_) world_->Remove(*this);
+}
+
+void Volume::OnRemove() {
+    if (world_) world_->Remove(*this);
+}
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class CollisionWorld;
+
 // Axis-aligned box in world space.
 struct Bounds {
     glm::vec3 min{0.f};
@@ -17,7 +19,7 @@ struct Bounds {
 // object's layer. Follows its object's placement. Enabled is the component's own flag;
 // a disabled volume (or one whose object is inactive) takes part in nothing.
 class Volume : public Component {
-public:
+  public:
     enum class Shape { Sphere, Box, Capsule };
 
     bool isTrigger = false;
@@ -32,20 +34,23 @@ public:
     // Whether it takes part now: enabled, created and its object active in the hierarchy.
     bool Participates() const { return IsLive(); }
 
+    void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;
     void OnRemove() override;
 
-protected:
+  protected:
     Shape shape_;
 
-private:
+  private:
     friend class CollisionWorld;
-    int worldIndex_ = -1;  // slot in the collision world
+    CollisionWorld* world_ = nullptr;
+    uint64_t sequence_ = 0;  // creation order, for stable query and event order
+    int worldIndex_ = -1;    // slot in the collision world, -1 while not in it
 };
 
 class SphereVolume : public Volume {
-public:
+  public:
     float radius = 0.5f;
     SphereVolume() : Volume(Shape::Sphere) {}
     static const ClassInfo& Class();
@@ -53,7 +58,7 @@ public:
 };
 
 class BoxVolume : public Volume {
-public:
+  public:
     glm::vec3 size{1.f};  // full extents, local space
     BoxVolume() : Volume(Shape::Box) {}
     static const ClassInfo& Class();
@@ -62,7 +67,7 @@ public:
 
 // Capsule along the object's local up axis.
 class CapsuleVolume : public Volume {
-public:
+  public:
     float radius = 0.5f;
     float height = 2.f;  // end to end, caps included
     CapsuleVolume() : Volume(Shape::Capsule) {}

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/physics/Volume.h"
+
+namespace engine {
+
+// A volume placed in the world, written as a core (point, segment or box) grown by a
+// radius: sphere = point + r, capsule = segment + r, box = box + 0. Every pair test then
+// reduces to "distance between cores <= sum of radii".
+struct WorldShape {
+    enum class Core : uint8_t { Point, Segment, Box };
+
+    Core core = Core::Point;
+    glm::vec3 centre{0.f};
+    glm::vec3 axis{0.f};  // segment: from centre - axis to centre + axis
+    glm::vec3 half{0.f};  // box: half extents along its own axes
+    glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+    glm::mat3 basis{1.f};  // box: its axes as columns
+    float radius = 0.f;
+
+    // Reads the volume's fields and its object's current placement (scale applied).
+    static WorldShape Of(const Volume& volume);
+
+    Bounds WorldBounds() const;
+    // False for a placement with NaN or infinite values: such a volume matches nothing.
+    bool IsFinite() const;
+    bool OverlapsSphere(const glm::vec3& c, float r) const;
+    bool Overlaps(const WorldShape& other) const;
+};
+
+}  // namespace engine
