@@ -23,8 +23,14 @@ class Input : public Service {
     // Axes "Mouse X"/"Mouse Y" = pointer movement this frame, in reference pixels, times this
     // factor: a full-width drag (1280 px) reads as 128 units in total.
     static constexpr float kAxisPerPixel = 0.1f;
+    static constexpr float kReferenceWidth = 1280.f;
+    static constexpr float kReferenceHeight = 720.f;
 
     explicit Input(Runtime& runtime);
+
+    // A window pixel (origin top-left, y down) in reference pixels, the window stretched to
+    // the 1280×720 reference.
+    static glm::vec2 FromWindow(glm::vec2 pixel, glm::vec2 windowSize);
 
     // --- feeding (between frames) ---
     void SetPointer(glm::vec2 position, bool down);

@@ -1,6 +1,7 @@
 #include "engine/ui/EventListener.h"
 
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Widget.h"
 
 namespace ui {
 
@@ -13,6 +14,7 @@ const engine::ClassInfo& EventListener::Info() const {
 }
 
 void EventListener::OnCreate() {
+    if (Object().layer == 0) Object().layer = kUiLayer;
     Engine().GetService<UiSystem>();
 }
 

@@ -19,12 +19,11 @@ namespace {
 
 constexpr const char* kSoundKey = "Sound";
 
-// Where an object sits on screen: its widget's position, or the screen centre plus its
-// placement for a bare listener.
+// Where an object sits on screen: its widget's position, or for a bare listener the screen
+// centre plus its placement under the UI root.
 glm::vec2 ScreenPositionOf(const engine::SceneObject& object) {
     if (const Widget* w = object.Get<Widget>()) return w->ScreenPosition();
-    const glm::vec3 p = object.Position();
-    return AnchorPoint(Anchor::Center) + glm::vec2(p.x, p.y);
+    return AnchorPoint(Anchor::Center) + PlacementInRoot(object);
 }
 
 bool VolumeContains(const engine::Volume& volume, glm::vec2 origin, glm::vec2 point) {

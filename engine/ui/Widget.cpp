@@ -39,17 +39,24 @@ const engine::ClassInfo& Widget::Info() const {
     return Class();
 }
 
+glm::vec2 PlacementInRoot(const engine::SceneObject& object) {
+    const engine::SceneObject* root = &object;
+    while (root->Parent()) root = root->Parent();
+    const glm::vec3 d = object.Position() - root->Position();
+    return {d.x, d.y};
+}
+
 glm::vec2 Widget::ScreenPosition() const {
-    const glm::vec3 placement = Object().Position();
-    return AnchorPoint(anchor) + offset + glm::vec2(placement.x, placement.y);
+    return AnchorPoint(anchor) + offset + PlacementInRoot(Object());
 }
 
 Rect Widget::ScreenRect() const {
     return Rect::Centered(ScreenPosition(), size);
 }
 
-// Presses only reach widgets once the toolkit's dispatcher exists.
 void Widget::OnCreate() {
+    if (Object().layer == 0) Object().layer = kUiLayer;
+    // Presses only reach widgets once the toolkit's dispatcher exists.
     Engine().GetService<UiSystem>();
 }
 

@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Rect.h"
 
 namespace ui {
@@ -10,17 +11,26 @@ namespace ui {
 // The layout reference: every widget is placed on a 1280×720 screen, origin bottom-left.
 inline constexpr glm::vec2 kReferenceSize{1280.f, 720.f};
 
+// The layer UI objects live on (set on creation unless the scene chose another), so that the
+// world's layer-masked queries can leave the interface out.
+inline constexpr int kUiLayer = 5;
+
 // The point of the reference screen a widget hangs from.
 enum class Anchor { Center, TopLeft, Top, TopRight, Left, Right, BottomLeft, Bottom, BottomRight };
 
 glm::vec2 AnchorPoint(Anchor anchor);
 
+// The x, y of an object's placement under its topmost ancestor (zero for a root).
+glm::vec2 PlacementInRoot(const engine::SceneObject& object);
+
 // Base of the toolkit's widgets, on objects under the UI root.
 //
 // Layout rule, kept simple on purpose: a widget's screen position (the centre of its rect)
-// = its anchor point on the reference screen + offset + the x, y of its scene object's world
-// position (so moving a parent object moves all the widgets under it). Scale and rotation
-// play no part. Front-most among overlapping widgets: higher depth, then later in scene order.
+// = its anchor point on the reference screen + offset + the x, y of its scene object's
+// position relative to its topmost ancestor, the UI root (so moving a parent object moves all
+// the widgets under it, while the root itself may sit anywhere, e.g. well away from the world's
+// volumes). Scale and rotation play no part. Front-most among overlapping widgets: higher depth,
+// then later in scene order.
 class Widget : public engine::Component {
   public:
     Anchor anchor = Anchor::Center;

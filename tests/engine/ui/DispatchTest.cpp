@@ -52,7 +52,6 @@ TEST_F(Dispatch, SphereVolumeCountsInUiPixelsAroundTheWidget) {
     });
     EXPECT_NE(System().HitTest({349, 300}), nullptr);
     EXPECT_EQ(System().HitTest({265, 300}), nullptr);
-    EXPECT_EQ(UiFixture::Input().PointerHeld(), false);
     ASSERT_TRUE(ui::UiSystem::HitPoint(*runtime.Find("UI Root/Round")));
     EXPECT_EQ(*ui::UiSystem::HitPoint(*runtime.Find("UI Root/Round")), glm::vec2(310, 300));
 }

@@ -55,10 +55,11 @@ TEST_F(Widgets, SliderTellsListenersOnlyOfRealChanges) {
     EXPECT_EQ(heard, (std::vector<float>{0.4f, 0.f}));
 }
 
-TEST_F(Widgets, ScreenPositionIsAnchorPlusOffsetPlusPlacement) {
+TEST_F(Widgets, ScreenPositionIsAnchorPlusOffsetPlusPlacementUnderTheRoot) {
     ui::Label* label = nullptr;
     Load([&](engine::Scene& s) {
         engine::SceneObject& root = s.CreateObject("UI Root");
+        root.localPosition = {5000, -3000, 40};  // parked away from the world: does not count
         engine::SceneObject& panel = root.AddChild("Anchor-BottomRight");
         panel.localPosition = {10, 20, 0};
         label = &panel.AddChild("Coins").Add<ui::Label>();
@@ -72,6 +73,7 @@ TEST_F(Widgets, ScreenPositionIsAnchorPlusOffsetPlusPlacement) {
     EXPECT_EQ(r.max, glm::vec2(1230, 85));
     label->anchor = ui::Anchor::TopLeft;
     EXPECT_EQ(label->ScreenPosition(), glm::vec2(-90, 790));
+    EXPECT_EQ(label->Object().layer, ui::kUiLayer);
 }
 
 TEST_F(Widgets, SoundVolumeIsTheStoredFloatSoundClamped) {
