@@ -125,6 +125,7 @@ std::vector<glm::vec3> NavAgent::Corners() const {
 
 void NavAgent::Arrive() {
     corners_.clear();
+    segmentPolys_.clear();
     tail_.clear();
     next_ = 0;
     pending_ = false;
@@ -136,7 +137,8 @@ void NavAgent::Replan(const NavMesh& mesh) {
     if (start.poly == 0) start = Snap(mesh, at_.point);
     // The destination was placed on the mesh of its time; that mesh may have been replaced.
     const NavMesh::Located goal = Snap(mesh, target_);
-    if (start.poly == 0 || goal.poly == 0 || !mesh.Plan(start, goal, corners_, &complete_)) {
+    if (start.poly == 0 || goal.poly == 0 ||
+        !mesh.Plan(start, goal, corners_, &complete_, &segmentPolys_)) {
         Arrive();
         return;
     }
@@ -178,6 +180,10 @@ void NavAgent::Advance(const NavMesh& mesh, uint64_t meshVersion, float dt) {
             travel = 0.f;
         }
     }
+    // Straight lines between corners cut through bends in the ground; stand on the surface.
+    float height = 0.f;
+    if (next_ < corners_.size() && mesh.SurfaceHeight(segmentPolys_[next_], pos, &height))
+        pos.y = height;
     at_.point = pos;
 
     const float left = RemainingDistance();

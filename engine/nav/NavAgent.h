@@ -76,8 +76,9 @@ class NavAgent : public Component {
     bool pending_ = false;   // destination set, path not planned yet
     bool complete_ = false;  // the path reaches the destination
     std::vector<glm::vec3> corners_;
-    std::vector<float> tail_;  // path length from each corner to the end
-    size_t next_ = 0;          // index of the corner walked towards
+    std::vector<NavPolyRef> segmentPolys_;  // polygon under the way to each corner
+    std::vector<float> tail_;               // path length from each corner to the end
+    size_t next_ = 0;                       // index of the corner walked towards
     glm::vec3 velocity_{0.f};
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kMaxVertsPerPoly = 6;
 constexpr int kMaxPathPolys = 512;
-constexpr int kMaxCorners = 256;
+constexpr int kMaxCorners = kMaxPathPolys + 2;  // room for a point at every polygon crossed
 constexpr int kSearchNodes = 2048;
 constexpr unsigned short kWalkableFlag = 1;
 // A grid past this many columns would take seconds and gigabytes; a cell size slip.
@@ -321,7 +321,7 @@ std::optional<glm::vec3> NavMesh::NearestPoint(const glm::vec3& p, float maxDist
 }
 
 bool NavMesh::Plan(const Located& start, const Located& goal, std::vector<glm::vec3>& corners,
-                   bool* complete) const {
+                   bool* complete, std::vector<NavPolyRef>* segmentPolys) const {
     corners.clear();
     if (complete) *complete = false;
     if (start.poly == 0 || goal.poly == 0) return false;
@@ -341,14 +341,24 @@ bool NavMesh::Plan(const Located& start, const Located& goal, std::vector<glm::v
 
     float points[kMaxCorners * 3];
     int npoints = 0;
+    dtPolyRef refs[kMaxCorners];
+    const int options = segmentPolys ? DT_STRAIGHTPATH_ALL_CROSSINGS : 0;
     if (dtStatusFailed(query_->findStraightPath(&start.point.x, &end.x, polys, npolys, points,
-                                                nullptr, nullptr, &npoints, kMaxCorners)))
+                                                nullptr, refs, &npoints, kMaxCorners, options)))
         return false;
     corners.reserve(static_cast<size_t>(npoints));
     for (int i = 1; i < npoints; ++i)
         corners.emplace_back(points[i * 3], points[i * 3 + 1], points[i * 3 + 2]);
+    if (segmentPolys) {
+        // Each point's reference is the polygon entered there: the one its segment crosses.
+        segmentPolys->assign(refs, refs + std::max(npoints - 1, 0));
+    }
     if (complete) *complete = reached;
     return true;
+}
+
+bool NavMesh::SurfaceHeight(NavPolyRef poly, const glm::vec3& p, float* height) const {
+    return dtStatusSucceed(query_->getPolyHeight(poly, &p.x, height));
 }
 
 std::vector<glm::vec3> NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to,
@@ -360,7 +370,7 @@ std::vector<glm::vec3> NavMesh::FindPath(const glm::vec3& from, const glm::vec3&
     const Located goal = Locate(to, extents);
     std::vector<glm::vec3> corners;
     if (complete) *complete = false;
-    if (!Plan(start, goal, corners, complete)) return {};
+    if (!Plan(start, goal, corners, complete, nullptr)) return {};
     corners.insert(corners.begin(), start.point);
     return corners;
 }

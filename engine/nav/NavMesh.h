@@ -50,9 +50,13 @@ class NavMesh {
     // Nearest polygon within a box of `halfExtents` around `p` (poly 0 if none).
     Located Locate(const glm::vec3& p, const glm::vec3& halfExtents) const;
     // Fills `corners` (start excluded) along the corridor from `start` to `goal`;
-    // returns false if no corridor could be found. `complete` as in FindPath.
+    // returns false if no corridor could be found. `complete` as in FindPath. With
+    // `segmentPolys` a point is added wherever the path enters another polygon, and the
+    // polygon each segment (ending at corners[i]) runs over is stored, for SurfaceHeight.
     bool Plan(const Located& start, const Located& goal, std::vector<glm::vec3>& corners,
-              bool* complete) const;
+              bool* complete, std::vector<NavPolyRef>* segmentPolys) const;
+    // Height of the mesh surface of `poly` under `p`; false if `p` is not over it.
+    bool SurfaceHeight(NavPolyRef poly, const glm::vec3& p, float* height) const;
 
   private:
     NavMesh() = default;

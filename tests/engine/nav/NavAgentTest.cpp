@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -211,6 +212,28 @@ TEST_F(NavAgentTest, AChasedTargetMovingEveryFrameIsCaught) {
         if (Flat(Pos(), target) < 0.05f) break;
     }
     EXPECT_LT(frames, 600);
+}
+
+TEST_F(NavAgentTest, KeepsToTheSurfaceUpARampOntoAPlatform) {
+    // Floor at 0 up to x = 0, a ramp rising 2 m by x = 6, a platform beyond; 6 m wide.
+    NavGeometry g;
+    auto quad = [&g](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+        g.AddTriangle(a, d, c);
+        g.AddTriangle(a, c, b);
+    };
+    quad({-10, 0, -3}, {0, 0, -3}, {0, 0, 3}, {-10, 0, 3});
+    quad({0, 0, -3}, {6, 2, -3}, {6, 2, 3}, {0, 0, 3});
+    quad({6, 2, -3}, {12, 2, -3}, {12, 2, 3}, {6, 2, 3});
+    SceneObject& hill = runtime.ActiveScene()->CreateObject("Hill");
+    hill.Add<NavSurface>().SetMesh(NavMesh::Build(g, {}));
+    ASSERT_TRUE(agent->Warp({-8.f, 0.f, 0.f}));
+    ASSERT_TRUE(agent->SetDestination({10.f, 2.f, 0.f}));
+    for (int i = 0; i < 600 && (i == 0 || agent->RemainingDistance() != 0.f); ++i) {
+        Frames(1);
+        const float surface = std::clamp(Pos().x / 6.f, 0.f, 1.f) * 2.f;
+        ASSERT_NEAR(Pos().y, surface, 0.25f) << "at x " << Pos().x;
+    }
+    EXPECT_NEAR(Pos().x, 10.f, 1e-3f);
 }
 
 TEST_F(NavAgentTest, AgentsWalkOnTheLatestActiveSurfaceAndWaitWithoutOne) {
