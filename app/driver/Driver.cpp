@@ -21,12 +21,14 @@ bool ParseFloat(std::string_view text, float& out) {
 
 void AddStoreCommands(Driver& driver);
 void AddAnalyticsCommands(Driver& driver);
+void AddInputCommands(Driver& driver);
 
 Driver::Driver(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {
     runtime_.SetDeterministicLoads(true);
     AddCoreCommands();
     AddStoreCommands(*this);
     AddAnalyticsCommands(*this);
+    AddInputCommands(*this);
 }
 
 void Driver::AddCommand(std::string name, std::string usage, Handler handler) {
