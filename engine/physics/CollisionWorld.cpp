@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <glm/vector_relational.hpp>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Volume.h"
@@ -87,9 +88,10 @@ struct CollisionWorld::Impl {
 
     void Place(Entry& e) {
         e.shape = WorldShape::Of(*e.volume);
-        e.finite = e.shape.IsFinite();
+        Bounds b = e.shape.WorldBounds();
+        e.finite = WorldShape::IsFinite(b);
         // A NaN box would poison the tree for everyone; park it at the origin instead.
-        const Bounds b = e.finite ? e.shape.WorldBounds() : Bounds{};
+        if (!e.finite) b = Bounds{};
         if (e.proxy && b.min == e.box.min && b.max == e.box.max) return;
         e.box = b;
         if (e.proxy) broadphase.setAabb(e.proxy, Bt(b.min), Bt(b.max), nullptr);
@@ -257,6 +259,10 @@ void CollisionWorld::Step() {
         for (int slot : w.candidates) {
             const Impl::Entry& e = w.entries[slot];
             if (slot == t || !e.finite || &e.volume->Object() == own) continue;
+            // The tree's boxes are padded for movement; the exact ones reject most misses.
+            if (glm::any(glm::lessThan(e.box.max, trigger.box.min)) ||
+                glm::any(glm::lessThan(trigger.box.max, e.box.min)))
+                continue;
             if (trigger.shape.Overlaps(e.shape))
                 w.nextPairs.push_back(
                     Impl::Pair{trigger.sequence, e.sequence, trigger.volume, e.volume, false});

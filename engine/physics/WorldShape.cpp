@@ -79,6 +79,51 @@ struct BulletCore {
     }
 };
 
+bool GjkOverlap(const WorldShape& a, const WorldShape& b);
+
+// Separating-axis test of two oriented boxes: their 3 + 3 face normals and 9 edge pairs.
+bool BoxBoxOverlap(const WorldShape& a, const WorldShape& b) {
+    constexpr float kParallel = 1e-6f;  // keeps near-parallel edge axes from reading as gaps
+    float r[3][3], ar[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = glm::dot(a.basis[i], b.basis[j]);
+            ar[i][j] = std::abs(r[i][j]) + kParallel;
+        }
+    const glm::vec3 d = b.centre - a.centre;
+    const glm::vec3 t(glm::dot(d, a.basis[0]), glm::dot(d, a.basis[1]), glm::dot(d, a.basis[2]));
+    const glm::vec3& ea = a.half;
+    const glm::vec3& eb = b.half;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(t[i]) > ea[i] + eb[0] * ar[i][0] + eb[1] * ar[i][1] + eb[2] * ar[i][2])
+            return false;
+    for (int j = 0; j < 3; ++j)
+        if (std::abs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]) >
+            ea[0] * ar[0][j] + ea[1] * ar[1][j] + ea[2] * ar[2][j] + eb[j])
+            return false;
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const float ra = ea[i1] * ar[i2][j] + ea[i2] * ar[i1][j];
+            const float rb = eb[j1] * ar[i][j2] + eb[j2] * ar[i][j1];
+            if (std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
+bool SegmentBoxOverlap(const WorldShape& seg, const WorldShape& box) {
+    // Cheap answers first: the capsule's bounding sphere misses, or its middle or an end
+    // ball already touches.
+    if (!box.OverlapsSphere(seg.centre, glm::length(seg.axis) + seg.radius)) return false;
+    if (box.OverlapsSphere(seg.centre, seg.radius) ||
+        box.OverlapsSphere(seg.centre + seg.axis, seg.radius) ||
+        box.OverlapsSphere(seg.centre - seg.axis, seg.radius))
+        return true;
+    return GjkOverlap(seg, box);
+}
+
 bool GjkOverlap(const WorldShape& a, const WorldShape& b) {
     const BulletCore ca(a), cb(b);
     btGjkEpaSolver2::sResults result;
@@ -92,11 +137,18 @@ bool GjkOverlap(const WorldShape& a, const WorldShape& b) {
 
 WorldShape WorldShape::Of(const Volume& volume) {
     const SceneObject& o = volume.Object();
-    const glm::mat4 m = o.WorldMatrix();
-    const glm::vec3 s = glm::abs(o.LossyScale());
     WorldShape w;
-    w.centre = glm::vec3(m * glm::vec4(volume.center, 1.f));
-    w.rotation = o.Rotation();
+    glm::vec3 s;
+    if (!o.Parent()) {
+        // Most volumes sit on root objects: skip the matrix products.
+        s = glm::abs(o.localScale);
+        w.rotation = o.localRotation;
+        w.centre = o.localPosition + w.rotation * (o.localScale * volume.center);
+    } else {
+        s = glm::abs(o.LossyScale());
+        w.rotation = o.Rotation();
+        w.centre = glm::vec3(o.WorldMatrix() * glm::vec4(volume.center, 1.f));
+    }
     switch (volume.GetShape()) {
         case Volume::Shape::Sphere:
             w.radius = static_cast<const SphereVolume&>(volume).radius * std::max({s.x, s.y, s.z});
@@ -131,8 +183,7 @@ Bounds WorldShape::WorldBounds() const {
     return Bounds{centre - extent, centre + extent};
 }
 
-bool WorldShape::IsFinite() const {
-    const Bounds b = WorldBounds();
+bool WorldShape::IsFinite(const Bounds& b) {
     for (int i = 0; i < 3; ++i)
         if (!std::isfinite(b.min[i]) || !std::isfinite(b.max[i])) return false;
     return true;
@@ -169,7 +220,8 @@ bool WorldShape::Overlaps(const WorldShape& other) const {
         return SegmentSegmentDistance2(a.centre - a.axis, a.axis * 2.f, b.centre - b.axis,
                                        b.axis * 2.f) <= reach * reach;
     }
-    return GjkOverlap(a, b);
+    if (a.core == Core::Segment) return SegmentBoxOverlap(a, b);
+    return BoxBoxOverlap(a, b);
 }
 
 }  // namespace engine

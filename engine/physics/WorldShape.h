@@ -26,8 +26,8 @@ struct WorldShape {
     static WorldShape Of(const Volume& volume);
 
     Bounds WorldBounds() const;
-    // False for a placement with NaN or infinite values: such a volume matches nothing.
-    bool IsFinite() const;
+    // False for bounds with NaN or infinite values: such a volume matches nothing.
+    static bool IsFinite(const Bounds& bounds);
     bool OverlapsSphere(const glm::vec3& c, float r) const;
     bool Overlaps(const WorldShape& other) const;
 };
