@@ -381,8 +381,11 @@ void Runtime::ApplySceneLoad() {
         pendingLoad_ = {};
         ReplaceScene(BuildScene(index));
     }
-    if (pendingAsync_ && deterministicLoads_ && clock_.frame > pendingAsync_->requestFrame_)
+    if (pendingAsync_ && deterministicLoads_) {
+        // Same frames on every machine: never before, always at, the frame after the request.
+        if (clock_.frame <= pendingAsync_->requestFrame_) return;
         pendingAsync_->worker_.join();
+    }
     if (pendingAsync_ && pendingAsync_->built_.load()) {
         auto load = std::move(pendingAsync_);
         if (load->worker_.joinable()) load->worker_.join();
