@@ -13,43 +13,50 @@ namespace engine {
 // An animation controller: parameters, the states of one layer, the transitions between
 // them and the clips they play. Immutable once loaded, shared by every animator using it.
 //
-// File format (JSON), e.g. content/data/anim/iron_door.json:
+// File format (JSON; see content/data/anim/iron_door.json):
+// clang-format off
 //
 //   {
-//     "layer": "Base Layer",                      optional; state full names are "<layer>.<state>"
-//     "parameters": {
-//       "Run": "bool",                            bool | float | int | trigger
-//       "Speed": { "type": "float", "default": 0 }
-//     },
+//     "layer": "Base Layer",
+//     "parameters": { "Run": "bool", "Dead": "bool", "Speed": { "type": "float", "default": 0 } },
 //     "clips": {
-//       "Run": { "length": 0.8, "loop": true,     length in seconds (> 0); loop defaults to false
-//                "rootMotion": 4.5,               metres per second along the object's forward axis
-//                "events": [ { "time": 0.1, "call": "FootStepOne", "arg": true } ] }
-//     },                                          event time in seconds, 0..length; arg: optional
-//     bool "states": {
-//       "Idle": { "clip": "Idle" },
-//       "Run":  { "clip": "Run", "speed": 1.2 }   speed multiplies the clip's rate (>= 0; default
-//       1)
+//       "Idle": { "length": 2, "loop": true },
+//       "Run":  { "length": 0.8, "loop": true, "rootMotion": 4.5,
+//                 "events": [ { "time": 0.1, "call": "FootStepOne", "arg": true } ] },
+//       "Die":  { "length": 1.5 }
 //     },
+//     "states": { "Idle": { "clip": "Idle" }, "Run": { "clip": "Run", "speed": 1.2 },
+//                 "Dying": { "clip": "Die" } },
 //     "default": "Idle",
 //     "transitions": [
 //       { "from": "Idle", "to": "Run", "when": ["Run", "Speed > 0.1"] },
-//       { "from": "Slash1", "to": "Idle", "exitTime": 1.0 },
-//       { "from": "Any State", "to": "Dying", "when": ["Dead"] }
+//       { "from": "Run", "to": "Idle", "when": "!Run", "duration": 0.1 },
+//       { "from": "Any State", "to": "Dying", "when": ["Dead"] },
+//       { "from": "Run", "to": "Idle", "exitTime": 0.5, "when": "Speed < 0.1" }
 //     ]
 //   }
 //
-// Conditions ("when", all must hold): "Name" (bool true or trigger set), "!Name" (bool
-// false), "Name > 1.5", "Name < 1.5", "Name == 2", "Name != 2" (float and int parameters).
-// A transition that fires consumes the triggers it tested.
+// clang-format on
+// "layer" is optional ("Base Layer"); a state's full name is "<layer>.<state>".
+// Parameters are bool, float, int or trigger, by type name or { "type", "default" }.
+// A clip has a length in seconds (> 0), "loop" (default false), "rootMotion" (metres per
+// clip second along the object's forward axis, default 0) and "events": a time in seconds
+// within the clip, the operation to "call", and an optional bool "arg" (an operation taking
+// a bool gets false without one). A state plays a clip at "speed" times its rate (>= 0,
+// default 1). "default" names the state an animator starts in.
+//
+// Conditions ("when": one or a list, all must hold): "Name" (bool true or trigger set),
+// "!Name" (bool false), "Name > 1.5", "Name < 1.5", "Name == 2", "Name != 2" (float and
+// int parameters). A transition that fires consumes the triggers it tested.
 //
 // Transitions are checked in file order, "Any State" ones before the current state's own;
 // the one that can fire earliest in a frame wins. "exitTime" is a normalised time (1 = the
 // clip's end): on a one-shot clip, or with an exit time of 1 or more, the transition may fire
 // once the normalised time has reached it; on a looping clip an exit time below 1 is met
-// again at that point of every loop. Any State transitions never re-enter the current state
-// unless "canTransitionToSelf": true. "duration" (blend time) is accepted and ignored: every
-// transition is instant. Unknown fields are errors, so a misspelt key never goes unnoticed.
+// again at that point of every loop, only as it passes. Any State transitions never re-enter
+// the current state unless "canTransitionToSelf": true. "duration" (blend time) is accepted
+// and ignored: every transition is instant. Unknown fields are errors, so a misspelt key
+// never goes unnoticed.
 class AnimationController {
   public:
     enum class ParameterType { Bool, Float, Int, Trigger };

@@ -206,9 +206,9 @@ TEST_F(AnimatorTest, ExitTimeOnLoopingClipIsMetOncePerLoop) {
       "default": "Wait",
       "transitions": [ { "from": "Wait", "to": "Gone", "exitTime": 0.5, "when": ["Go"] } ]
     })");
-    Steps(6);  // 0.75: the first loop's exit point passed without the condition
+    Steps(4);  // ends exactly on the first loop's exit point, without the condition
     animator->SetBool("Go", true);
-    Steps(5);  // 1.375
+    Steps(7);  // 1.375
     EXPECT_TRUE(animator->IsInState("Wait"));
     Steps(1);  // passes 1.5
     EXPECT_TRUE(animator->IsInState("Gone"));
