@@ -93,7 +93,12 @@ void Runtime::AddSystem(Phase phase, std::function<void()> system) {
 }
 
 void Runtime::RunSystems(Phase phase) {
-    for (auto& system : systems_[static_cast<int>(phase)]) system();
+    // By index: a system may create a service that adds a system to this same phase.
+    auto& list = systems_[static_cast<int>(phase)];
+    for (size_t i = 0; i < list.size(); ++i) {
+        auto system = list[i];
+        system();
+    }
 }
 
 void Runtime::Post(std::function<void()> fn) {
