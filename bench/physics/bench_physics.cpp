@@ -29,14 +29,17 @@ struct QueryWorld {
     QueryWorld() {
         runtime.AddScene("Bench", [this](Scene& s) {
             std::mt19937 rng(7);
-            std::uniform_real_distribution<float> pos(0.f, kArea), unit(0.f, 1.f), angle(0.f, 360.f);
+            std::uniform_real_distribution<float> pos(0.f, kArea), unit(0.f, 1.f),
+                angle(0.f, 360.f);
             for (int i = 0; i < kVolumes; ++i) {
                 SceneObject& o = s.CreateObject("v" + std::to_string(i));
                 o.localPosition = {pos(rng), unit(rng) * 2.f, pos(rng)};
                 o.localRotation = SceneObject::FromEuler(0.f, angle(rng), 0.f);
                 o.layer = i % 8;
                 switch (i % 3) {
-                    case 0: volumes.push_back(&o.Add<SphereVolume>()); break;
+                    case 0:
+                        volumes.push_back(&o.Add<SphereVolume>());
+                        break;
                     case 1: {
                         auto& b = o.Add<BoxVolume>();
                         b.size = {1.f + 2.f * unit(rng), 1.f + unit(rng), 1.f + 2.f * unit(rng)};
@@ -128,7 +131,7 @@ BENCHMARK(BM_Sync1000)->Unit(benchmark::kMicrosecond);
 int gEvents = 0;
 
 class Counter : public Component {
-public:
+  public:
     void OnBodyEnter(Volume&) override { ++gEvents; }
     void OnBodyLeave(Volume&) override { ++gEvents; }
 };

@@ -17,7 +17,10 @@ struct Bounds {
 
 // A collision volume on a scene object: sphere, box or capsule, solid or trigger, on the
 // object's layer. Follows its object's placement. Enabled is the component's own flag;
-// a disabled volume (or one whose object is inactive) takes part in nothing.
+// a disabled volume (or one whose object is inactive) takes part in nothing: it is in the
+// runtime's CollisionWorld exactly while it is live. Scale applies: a sphere's radius by
+// the largest axis, a box per axis, a capsule's radius by the larger of x and z and its
+// height by y.
 class Volume : public Component {
   public:
     enum class Shape { Sphere, Box, Capsule };
