@@ -1,0 +1,110 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Runtime.h"
+#include "game/ads/Action.h"
+#include "services/adnet/Sdk.h"
+
+// The game's ad service: the one object between the game and the ad network. Lives for the
+// whole run. Every operation is fire-and-forget and is called on the main thread; the
+// network's events arrive on its own thread and are handed to the main thread before any
+// handler below runs.
+class AdsPlugin : public engine::Component {
+  public:
+    using BannerMap = std::map<std::string, std::shared_ptr<adnet::BannerView>>;
+    using InterstitialMap = std::map<std::string, std::shared_ptr<adnet::Interstitial>>;
+
+    // One banner view and one interstitial per ad unit.
+    static BannerMap _bannerPluginsDict;
+    static InterstitialMap _interstitialPluginsDict;
+    static bool bannerShouldHide;
+
+    std::shared_ptr<adnet::RewardedVideo> rewardedAd;  // absent until initiliazePlugin
+    // Called when a rewarded video closes after its reward was earned.
+    Action onCompleteRewardedVideo;
+    bool _IsRewardedComplete = false;
+    std::string _tempid;  // unit of the interstitial shown last
+
+    static const engine::ClassInfo& Class();
+    const engine::ClassInfo& Info() const override;
+
+    // The live ad service, or null.
+    static AdsPlugin* Instance();
+    // The same; when none is live yet, the first ad service placed in the loaded scenes is
+    // taken (and kept across loads). Nothing is ever created here.
+    static AdsPlugin* Instance(engine::Runtime& runtime);
+
+    void initiliazePlugin(bool consent);
+    adnet::Request CreateAdRequest() const;
+
+    void requestBannerAd(const std::string& adUnitId, adnet::AdSize size,
+                         adnet::AdPosition position);
+    void requestBannerAd();
+    void showBannerAd(const std::string& adUnitId);
+    void showBannerAd();
+    void hideBannerAd(const std::string& adUnitId);
+    void hideBannerAd();
+    void destroyBannerAd(const std::string& adUnitId);
+    void destroyBannerAd();
+
+    void requestRectangleAd(adnet::AdPosition position);
+    void showRectangleAd();
+    void hideRectangleAd();
+    void destroyRectangleAd();
+
+    std::shared_ptr<adnet::Interstitial> createInterstitialAd(const std::string& adUnitId);
+    void requestInterstitialAd(const std::string& adUnitId);
+    void showInterstitialAd(const std::string& adUnitId);
+    void destroyInterstitialAd(const std::string& adUnitId);
+
+    void initializeRewardedVideo();
+    void requestRewardedVideo(const std::string& adUnitId);
+    bool rewardedAvailable() const;
+    void showRewardedVideo();
+
+    // Network events, on the main thread.
+    void HandleAdLoaded(adnet::BannerView& sender);
+    void HandleAdFailedToLoad(adnet::BannerView& sender, const std::string& message);
+    void HandleAdOpened(adnet::BannerView& sender);
+    void HandleAdClosed(adnet::BannerView& sender);
+    void HandleAdLeftApplication(adnet::BannerView& sender);
+
+    void HandleInterstitialLoaded(adnet::Interstitial& sender);
+    void HandleInterstitialFailedToLoad(adnet::Interstitial& sender, const std::string& message);
+    void HandleInterstitialOpened(adnet::Interstitial& sender);
+    void HandleInterstitialClosed(adnet::Interstitial& sender);
+    void HandleInterstitialLeftApplication(adnet::Interstitial& sender);
+
+    void HandleRewardBasedVideoLoaded(adnet::RewardedVideo& sender);
+    void HandleRewardBasedVideoFailedToLoad(adnet::RewardedVideo& sender,
+                                            const std::string& message);
+    void HandleRewardBasedVideoOpened(adnet::RewardedVideo& sender);
+    void HandleRewardBasedVideoStarted(adnet::RewardedVideo& sender);
+    void HandleRewardBasedVideoRewarded(adnet::RewardedVideo& sender, const adnet::Reward& reward);
+    void HandleRewardBasedVideoClosed(adnet::RewardedVideo& sender);
+    void HandleRewardBasedVideoLeftApplication(adnet::RewardedVideo& sender);
+
+    void OnCreate() override;
+    void OnRemove() override;
+
+  private:
+    static engine::Ref<AdsPlugin> _instance;
+
+    std::shared_ptr<adnet::BannerView> createBannerAd(const std::string& adUnitId,
+                                                      adnet::AdSize size,
+                                                      adnet::AdPosition position);
+    engine::Sequence waitAdToLoad(std::shared_ptr<adnet::Interstitial> interstitial,
+                                  std::string adUnitId);
+    adnet::Sdk& Network() const;
+
+    // Driver and control bindings (no overloads in the published table).
+    void RequestBannerOp() { requestBannerAd(); }
+    void ShowBannerOp() { showBannerAd(); }
+    void HideBannerOp() { hideBannerAd(); }
+    void DestroyBannerOp() { destroyBannerAd(); }
+    void RequestRectangleTopRightOp() { requestRectangleAd(adnet::AdPosition::TopRight); }
+};

@@ -1,0 +1,17 @@
+#include "game/ads/Analytic_Handler.h"
+
+#include "engine/core/Runtime.h"
+#include "services/analytics/Analytics.h"
+
+const engine::ClassInfo& Analytic_Handler::Class() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo("Analytic_Handler").Op("AnalyticType", &Analytic_Handler::AnalyticType);
+    return info;
+}
+const engine::ClassInfo& Analytic_Handler::Info() const {
+    return Class();
+}
+
+void Analytic_Handler::AnalyticType(const std::string& analytic) {
+    Engine().GetService<analytics::Analytics>().DesignEvent(analytic);
+}

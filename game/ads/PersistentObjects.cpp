@@ -1,0 +1,115 @@
+#include "game/ads/PersistentObjects.h"
+
+#include "engine/audio/SoundBank.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Volume.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "game/ads/AdsController.h"
+#include "game/ads/AdsPlugin.h"
+#include "game/ads/RewardedHandler.h"
+
+namespace {
+
+// Makes the ad objects once the scene it sits in has started, then goes. The objects are
+// made in the persistent scene rather than in the starting scene itself, so that moving them
+// out of a scene while it starts cannot disturb the start of the scene's other objects.
+class PersistentAdObjectsStarter : public engine::Component {
+  public:
+    static const engine::ClassInfo& Class() {
+        static const engine::ClassInfo info("PersistentAdObjectsStarter");
+        return info;
+    }
+    const engine::ClassInfo& Info() const override { return Class(); }
+
+    void OnCreate() override {
+        EnsurePersistentAdObjects(Engine());
+        Object().Remove();
+    }
+};
+
+// A root built whole while inactive; activating it creates its components in order.
+engine::SceneObject& InactiveRoot(engine::Runtime& runtime, const char* name) {
+    engine::SceneObject& root = runtime.PersistentScene().CreateObject(name);
+    root.SetActive(false);
+    return root;
+}
+
+engine::SceneObject& AddButton(engine::SceneObject& parent, const char* name, const char* text,
+                               glm::vec2 offset) {
+    constexpr glm::vec2 kSize{260.f, 80.f};
+    engine::SceneObject& object = parent.AddChild(name);
+    auto& button = object.Add<ui::Button>();
+    button.offset = offset;
+    button.size = kSize;
+    button.depth = 101;
+    button.color = {0.85f, 0.55f, 0.1f, 1.f};
+    object.Add<engine::BoxVolume>().size = {kSize.x, kSize.y, 1.f};
+    auto& label = object.AddChild("Text").Add<ui::Label>();
+    label.text = text;
+    label.offset = offset;
+    label.size = kSize;
+    label.depth = 102;
+    label.fontSize = 28;
+    return object;
+}
+
+void MakeRewardFlow(engine::Runtime& runtime) {
+    engine::SceneObject& root = InactiveRoot(runtime, kRewardedRoot);
+    auto& handler = root.Add<RewardedHandler>();
+    root.Add<engine::SoundSource>();
+
+    engine::SceneObject& panel = root.AddChild("RewardedPanel");
+    auto& backdrop = panel.Add<ui::Panel>();
+    backdrop.size = {760.f, 420.f};
+    backdrop.depth = 100;
+    backdrop.color = {0.08f, 0.08f, 0.12f, 0.92f};
+    panel.SetActive(false);
+
+    engine::SceneObject& message = panel.AddChild("RwdMsg");
+    auto& label = message.Add<ui::Label>();
+    label.offset = {0.f, 70.f};
+    label.size = {700.f, 160.f};
+    label.depth = 101;
+    label.fontSize = 28;
+
+    engine::SceneObject& watch = AddButton(panel, "WatchVideoBtn", "Watch Video", {-160.f, -120.f});
+    watch.Get<ui::Button>()->Bind(&handler, "WatchVideo");
+
+    engine::SceneObject& cancel = AddButton(panel, "CancelBtn", "Cancel", {160.f, -120.f});
+    auto& cancelButton = *cancel.Get<ui::Button>();
+    cancelButton.onClick.push_back([panelRef = engine::Ref<engine::SceneObject>(&panel)] {
+        if (panelRef) panelRef->SetActive(false);
+    });
+    cancelButton.Bind(&handler, "Cancel");
+
+    handler.RewardedPanel = &panel;
+    handler.WatchVideoBtn = &watch;
+    handler.RwdMsg = &label;
+    handler.BtnPress = engine::SoundBank::Get("click");
+
+    root.SetActive(true);
+}
+
+}  // namespace
+
+void BuildPersistentAdObjects(engine::Scene& scene) {
+    scene.CreateObject("Persistent Ad Objects").Add<PersistentAdObjectsStarter>();
+}
+
+void EnsurePersistentAdObjects(engine::Runtime& runtime) {
+    // The service first: the others reach it as they are created.
+    if (!AdsPlugin::Instance(runtime)) {
+        engine::SceneObject& root = InactiveRoot(runtime, kAdServiceObject);
+        root.Add<AdsPlugin>();
+        root.SetActive(true);
+    }
+    if (!AdsController::_Instance) {
+        engine::SceneObject& root = InactiveRoot(runtime, kAdsControllerObject);
+        root.Add<AdsController>();
+        root.SetActive(true);
+    }
+    if (!RewardedHandler::_Instance) MakeRewardFlow(runtime);
+}

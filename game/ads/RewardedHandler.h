@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Sequence.h"
+#include "engine/ui/Label.h"
+#include "game/ads/Action.h"
+
+class AdsPlugin;
+
+// The one reward flow of the run: an offering screen opens the panel with its message and
+// sets the pending kind; the watch button plays a rewarded video; a completed video grants
+// the pending reward, closes the panel and asks for the next video.
+class RewardedHandler : public engine::Component {
+  public:
+    // Pending reward kinds.
+    static constexpr int kSkipLevel = 1;
+    static constexpr int kDoubleReward = 2;
+    static constexpr int kExtraTime = 3;
+    static constexpr int kFreeCoins = 4;
+    static constexpr const char* kApology =
+        "Sorry Video Ad is Not Available Right Now, Check Your Internet Connection And Try Again "
+        "Later !";
+
+    static engine::Ref<RewardedHandler> _Instance;
+    // Set by the offering screen right after it opens the panel; never cleared here.
+    static int Rwd_Value;
+
+    engine::Ref<engine::SceneObject> RewardedPanel;
+    engine::Ref<engine::SceneObject> WatchVideoBtn;
+    engine::Ref<ui::Label> RwdMsg;
+    engine::ClipPtr BtnPress;  // played once through the sound source on this object
+
+    static const engine::ClassInfo& Class();
+    const engine::ClassInfo& Info() const override;
+
+    void CheckRewarded(const std::string& Msg);
+    void WatchVideo();
+    void Cancel();
+    void LoadRewarded();
+    void Reward();
+    // Waits a second of real time, then rewards. Nothing in the game starts it.
+    engine::Sequence CallToReward();
+
+    bool RewardGiven() const { return rewardgiven; }
+
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+  private:
+    bool rewardgiven = false;
+    engine::Ref<AdsPlugin> subscribedTo_;
+    Action::Id subscription_ = 0;
+};
