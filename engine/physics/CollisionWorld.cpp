@@ -246,7 +246,9 @@ void CollisionWorld::Step() {
     w.triggers.clear();
     for (size_t i = 0; i < w.entries.size(); ++i) {
         const Impl::Entry& e = w.entries[i];
-        if (e.volume && e.finite && e.volume->isTrigger) w.triggers.push_back(static_cast<int>(i));
+        if (e.volume && e.finite && e.volume->isTrigger &&
+            (triggerLayers_ & LayerBit(e.volume->Object().layer)))
+            w.triggers.push_back(static_cast<int>(i));
     }
     std::sort(w.triggers.begin(), w.triggers.end(),
               [&](int a, int b) { return w.entries[a].sequence < w.entries[b].sequence; });
@@ -258,7 +260,9 @@ void CollisionWorld::Step() {
         w.Query(trigger.box.min, trigger.box.max, w.candidates);
         for (int slot : w.candidates) {
             const Impl::Entry& e = w.entries[slot];
-            if (slot == t || !e.finite || &e.volume->Object() == own) continue;
+            if (slot == t || !e.finite || &e.volume->Object() == own ||
+                !(triggerLayers_ & LayerBit(e.volume->Object().layer)))
+                continue;
             // The tree's boxes are padded for movement; the exact ones reject most misses.
             if (glm::any(glm::lessThan(e.box.max, trigger.box.min)) ||
                 glm::any(glm::lessThan(trigger.box.max, e.box.min)))

@@ -47,6 +47,11 @@ class CollisionWorld : public Service {
 
     size_t VolumeCount() const;
 
+    // Only volumes on these layers take part in trigger overlaps, as trigger or as body
+    // (the UI toolkit keeps its screen-space volumes out this way). Queries use their masks.
+    void SetTriggerLayers(uint32_t mask) { triggerLayers_ = mask; }
+    uint32_t TriggerLayers() const { return triggerLayers_; }
+
   private:
     friend class Volume;
     struct Impl;
@@ -57,6 +62,7 @@ class CollisionWorld : public Service {
 
     Runtime& runtime_;
     uint64_t lastSequence_ = 0;
+    uint32_t triggerLayers_ = kAllLayers;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/physics/CollisionWorld.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -72,6 +74,9 @@ UiSystem::UiSystem(engine::Runtime& runtime)
     : runtime_(runtime), input_(runtime.GetService<engine::Input>()) {
     // Input registered its edge system when it was created just above, so this runs after it.
     runtime.AddSystem(engine::Phase::Input, [this] { Dispatch(); });
+    // Widget volumes are sized in screen pixels: keep them out of the world's triggers.
+    auto& world = runtime.GetService<engine::CollisionWorld>();
+    world.SetTriggerLayers(world.TriggerLayers() & ~(1u << kUiLayer));
 }
 
 float UiSystem::SoundVolume(engine::Runtime& runtime) {
