@@ -268,6 +268,7 @@ void Runtime::ApplyRemovals() {
 
 void Runtime::DestroyScene(std::unique_ptr<Scene> scene) {
     // Every hook of the whole scene runs before anything of it is freed.
+    scene->unloading_ = true;
     for (auto& root : scene->roots_)
         if (root->Running() && root->ActiveInHierarchy()) DeactivateTree(*root);
     for (auto& root : scene->roots_) {

@@ -29,6 +29,9 @@ public:
     int BuildIndex() const { return buildIndex_; }
     Runtime& Engine() const { return *runtime_; }
     bool Started() const { return started_; }
+    // True while the scene is being taken down by a load: hooks still run, but subsystems
+    // hold back news about it (a trigger going away hears no leaves).
+    bool Unloading() const { return unloading_; }
 
     SceneObject& CreateObject(std::string name);
     const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
@@ -49,6 +52,7 @@ private:
     std::string name_;
     int buildIndex_;
     bool started_ = false;
+    bool unloading_ = false;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::map<std::string, TemplateBuilder> templates_;
     std::atomic<float> progress_{0.f};

@@ -1,5 +1,7 @@
 #include "engine/physics/CollisionWorld.h"
 
+#include "engine/core/Scene.h"
+
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
@@ -121,6 +123,7 @@ struct CollisionWorld::Impl {
             Volume* trigger = ev.triggerVolume.Get();
             Volume* other = ev.otherVolume.Get();
             if (!trigger || !other || !trigger->IsLive()) continue;
+            if (const Scene* scene = trigger->Object().GetScene(); scene && scene->Unloading()) continue;
             if (ev.enter) {
                 Pair* pair = FindPair(ev.trigger, ev.other);
                 if (!pair || pair->entered) continue;  // the pair ended before its turn

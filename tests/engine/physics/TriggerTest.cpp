@@ -315,3 +315,31 @@ TEST_F(Triggers, HooksThatChangeTheWorldMidDeliveryKeepEnterBeforeLeave) {
 }
 
 }  // namespace
+
+namespace {
+
+class LeaveCounter : public engine::Component {
+public:
+    static inline int leaves = 0;
+    void OnBodyLeave(engine::Volume&) override { ++leaves; }
+};
+
+class SceneLoadTriggers : public testing_support::SceneFixture {};
+
+// A scene going away takes its triggers with it: they hear nothing of bodies torn down first.
+TEST_F(SceneLoadTriggers, ATriggerInAnUnloadingSceneHearsNoLeaves) {
+    runtime.AddScene("Next", [](engine::Scene& s) { s.CreateObject("Empty"); });
+    Load([](engine::Scene& s) {
+        s.CreateObject("Body").Add<engine::SphereVolume>();
+        auto& zone = s.CreateObject("Zone");
+        zone.Add<engine::SphereVolume>().isTrigger = true;
+        zone.Add<LeaveCounter>();
+    });
+    Frames(3);
+    LeaveCounter::leaves = 0;
+    runtime.LoadScene("Next");
+    Frames(1);
+    EXPECT_EQ(LeaveCounter::leaves, 0);
+}
+
+}  // namespace
