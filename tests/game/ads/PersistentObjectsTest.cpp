@@ -60,6 +60,24 @@ TEST_F(PersistentObjectsTest, FirstSceneMakesTheRunLongObjectsOnceAndTheyOutlive
     EXPECT_EQ(AdsPlugin::Instance()->onCompleteRewardedVideo.Count(), 1u);
 }
 
+// Reads the ad service as a screen would when it is created.
+class ServiceReader : public engine::Component {
+  public:
+    AdsPlugin* seen = nullptr;
+    void OnCreate() override { seen = AdsPlugin::Instance(Engine()); }
+};
+
+TEST_F(PersistentObjectsTest, PlacedBeforeAnySceneTheyAreThereWhenALaterSceneStarts) {
+    EnsurePersistentAdObjects(runtime);
+    EnsurePersistentAdObjects(runtime);  // nothing twice
+    ServiceReader* reader = nullptr;
+    Load([&](engine::Scene& s) { reader = &s.CreateObject("Screen").Add<ServiceReader>(); });
+    ASSERT_NE(reader->seen, nullptr);
+    EXPECT_EQ(reader->seen, AdsPlugin::Instance());
+    EXPECT_EQ(CountRoots(kRewardedRoot), 1);
+    EXPECT_EQ(CountRoots(kAdServiceObject), 1);
+}
+
 TEST_F(PersistentObjectsTest, ServicePlacedInALaterSceneRemovesItselfAndTheFirstStays) {
     runtime.AddScene("Later", [](engine::Scene& s) { s.CreateObject("Copy").Add<AdsPlugin>(); });
     Load([](engine::Scene&) {});
