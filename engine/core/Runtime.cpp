@@ -159,6 +159,15 @@ void Runtime::ComponentEnabledChanged(Component& c) {
     else if (!c.enabled_ && c.live_) DeactivateComponent(c);
 }
 
+namespace {
+// The index after `at` in a walk whose hooks may move the visited object elsewhere (kept
+// across loads, re-parented): then the next sibling has slid into its place.
+size_t NextIndex(const std::vector<std::unique_ptr<SceneObject>>& list, size_t at,
+                 const SceneObject* visited) {
+    return at < list.size() && list[at].get() == visited ? at + 1 : at;
+}
+}  // namespace
+
 void Runtime::ActivateTree(SceneObject& object) {
     // Indexes, not iterators: a hook may add components or children while we walk.
     for (size_t i = 0; i < object.components_.size(); ++i) {
@@ -168,10 +177,11 @@ void Runtime::ActivateTree(SceneObject& object) {
         if (!c.created_) CreateComponent(c);
         if (c.enabled_ && !c.live_ && object.ActiveInHierarchy()) ActivateComponent(c);
     }
-    for (size_t i = 0; i < object.children_.size(); ++i) {
+    for (size_t i = 0; i < object.children_.size();) {
         if (!object.ActiveInHierarchy()) return;
-        SceneObject& child = *object.children_[i];
-        if (child.activeSelf_ && !child.removing_) ActivateTree(child);
+        SceneObject* child = object.children_[i].get();
+        if (child->activeSelf_ && !child->removing_) ActivateTree(*child);
+        i = NextIndex(object.children_, i, child);
     }
 }
 
@@ -181,9 +191,10 @@ void Runtime::DeactivateTree(SceneObject& object) {
         StopSequences(c);
         if (c.live_) DeactivateComponent(c);
     }
-    for (size_t i = 0; i < object.children_.size(); ++i) {
-        SceneObject& child = *object.children_[i];
-        if (child.activeSelf_) DeactivateTree(child);
+    for (size_t i = 0; i < object.children_.size();) {
+        SceneObject* child = object.children_[i].get();
+        if (child->activeSelf_) DeactivateTree(*child);
+        i = NextIndex(object.children_, i, child);
     }
 }
 
@@ -375,9 +386,10 @@ bool Runtime::ReplaceScene(std::unique_ptr<Scene> next) {
 void Runtime::StartScene(Scene& scene) {
     for (auto& [name, builder] : scene.templates_) templates_[name] = builder;
     scene.started_ = true;
-    for (size_t i = 0; i < scene.roots_.size(); ++i) {
-        SceneObject& root = *scene.roots_[i];
-        if (root.activeSelf_ && !root.removing_) ActivateTree(root);
+    for (size_t i = 0; i < scene.roots_.size();) {
+        SceneObject* root = scene.roots_[i].get();
+        if (root->activeSelf_ && !root->removing_) ActivateTree(*root);
+        i = NextIndex(scene.roots_, i, root);
     }
 }
 

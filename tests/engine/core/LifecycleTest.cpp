@@ -63,6 +63,26 @@ TEST_F(Lifecycle, CreationFollowsSceneOrderAndActivationInsideCreationIsImmediat
     EXPECT_EQ(gEvents, expected);
 }
 
+// Keeps itself across loads from its creation, as the run-long services do.
+class KeepSelf : public Component {
+public:
+    void OnCreate() override { Object().KeepAcrossLoads(); }
+};
+
+TEST_F(Lifecycle, AnObjectKeptDuringTheStartDoesNotSkipTheNextOne) {
+    Load([](Scene& s) {
+        s.CreateObject("Kept").Add<KeepSelf>();
+        AddRecorder(s.CreateObject("Next"), "next");
+        auto& parent = s.CreateObject("Parent");
+        parent.AddChild("KeptChild").Add<KeepSelf>();
+        AddRecorder(parent.AddChild("Sibling"), "sibling");
+    });
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"next.create", "next.activate", "sibling.create",
+                                                 "sibling.activate"}));
+    EXPECT_NE(runtime.Find("Kept"), nullptr);
+    EXPECT_NE(runtime.Find("KeptChild"), nullptr);
+}
+
 TEST_F(Lifecycle, StartOnceBeforeFirstFrameAndInactiveObjectsNeverRun) {
     SceneObject* off = nullptr;
     Load([&](Scene& s) {
