@@ -24,6 +24,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             options.headless = true;
         } else if (arg == "--data-dir") {
             if (!value(options.dataDir)) return false;
+        } else if (arg == "--ads") {
+            std::string text;
+            if (!value(text)) return false;
+            options.ads.push_back(std::move(text));
         } else if (arg == "--seconds") {
             std::string text;
             if (!value(text)) return false;

@@ -10,6 +10,7 @@ struct Options {
     std::string script;
     std::string dataDir;
     float seconds = -1;  // headless run length; negative: until the game quits
+    std::vector<std::string> ads;  // ad network overrides ("fill=0,delay=2"), in order
 };
 
 // Reads the command line; false with `error` set on an unknown flag or a missing value.

@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "engine/store/Store.h"
+#include "game/ads/MediationSettings.h"
+#include "services/adnet/Config.h"
+#include "services/adnet/SdkService.h"
 #include "services/analytics/Analytics.h"
 
 namespace app {
@@ -16,6 +19,25 @@ bool SetUpRuntime(engine::Runtime& runtime, const Options& options, std::string&
         return false;
     }
     runtime.GetService<analytics::Analytics>().WriteTo(engine::Store::DataDirectory() / "analytics.jsonl");
+
+    adnet::Config ads;
+    try {
+        ads = adnet::Config::Load(adnet::Config::DefaultPath());
+    } catch (const adnet::ConfigError& e) {
+        error = e.what();
+        return false;
+    }
+    // Headless runs see the same ad events on every machine: produced only as frames step.
+    ads.deterministic = options.headless;
+    for (const std::string& override : options.ads) {
+        std::string why;
+        if (!ads.ApplyOverride(override, &why)) {
+            error = "--ads " + override + ": " + why;
+            return false;
+        }
+    }
+    runtime.InstallService(std::make_unique<adnet::SdkService>(runtime, std::move(ads)));
+    if (!MediationSettings::Load(MediationSettings::DefaultPath(), &error)) return false;
     return true;
 }
 

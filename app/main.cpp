@@ -10,11 +10,12 @@
 #include "app/driver/Driver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/ads/PersistentObjects.h"
 
 namespace {
 
 const char* kUsage =
-    "usage: ronin [--headless] [--script FILE] [--data-dir DIR] [--seconds S]\n"
+    "usage: ronin [--headless] [--script FILE] [--data-dir DIR] [--seconds S] [--ads K=V,...]\n"
     "\n"
     "  --headless        no window: the game runs on a fixed 1/60 s clock, nothing sleeps\n"
     "  --script FILE     run an automation script (implies --headless); exit 0 when every\n"
@@ -22,6 +23,9 @@ const char* kUsage =
     "  --data-dir DIR    where the settings store lives (default $RONIN_DATA_DIR, else\n"
     "                    $XDG_DATA_HOME/ronin, else ~/.local/share/ronin)\n"
     "  --seconds S       headless without a script: run S seconds of game clock, then stop\n"
+    "  --ads K=V,...     simulated ad network: fill=0|1, fill.banner=, fill.interstitial=,\n"
+    "                    fill.rewarded=, delay=S, video=watch-to-end|close-early|manual,\n"
+    "                    interstitialClose=S (see content/data/adnet.json)\n"
     "  --help            this text\n";
 
 }  // namespace
@@ -44,6 +48,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    scriptDriver.SetSceneSetUp([](engine::Runtime& rt) { EnsurePersistentAdObjects(rt); });
     if (!options.script.empty()) return scriptDriver.RunFile(options.script);
 
     if (runtime.SceneCount() == 0) {

@@ -22,6 +22,7 @@ bool ParseFloat(std::string_view text, float& out) {
 void AddStoreCommands(Driver& driver);
 void AddAnalyticsCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
+void AddAdsCommands(Driver& driver);
 
 Driver::Driver(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {
     runtime_.SetDeterministicLoads(true);
@@ -29,6 +30,7 @@ Driver::Driver(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime),
     AddStoreCommands(*this);
     AddAnalyticsCommands(*this);
     AddInputCommands(*this);
+    AddAdsCommands(*this);
 }
 
 void Driver::AddCommand(std::string name, std::string usage, Handler handler) {
@@ -131,6 +133,7 @@ void Driver::AddCoreCommands() {
                    if (auto bad = Arity(a, 1, "scene NAME"); bad.kind != Outcome::Kind::Ok) return bad;
                    if (d.Engine().SceneIndex(a[0]) < 0)
                        return Outcome::Bad("scene '" + a[0] + "' is not in the build");
+                   if (d.sceneSetUp_) d.sceneSetUp_(d.Engine());
                    d.Engine().LoadSceneNow(a[0]);
                    d.Frames(1);
                    return Outcome::Ok();

@@ -51,6 +51,9 @@ public:
     std::vector<engine::SceneObject*> Resolve(std::string_view target) const;
     // Frames of the fixed clock.
     void Frames(int n);
+    // Runs before `scene` loads a scene directly (the app places the run-long objects that
+    // the first scene of the build would have made).
+    void SetSceneSetUp(std::function<void(engine::Runtime&)> setUp) { sceneSetUp_ = std::move(setUp); }
 
 private:
     struct Entry {
@@ -64,6 +67,7 @@ private:
     engine::LogCapture log_;
     std::map<std::string, Entry, std::less<>> commands_;
     std::map<std::string, Entry, std::less<>> expects_;
+    std::function<void(engine::Runtime&)> sceneSetUp_;
 };
 
 // Reads a number; false when the text is not one whole number.

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/render/Visual.h"
+
+namespace app {
+
+struct MeshVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+};
+
+// An indexed triangle list (counter-clockwise seen from outside).
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+// Unit shapes, centred on the origin: a 1×1×1 box, a sphere and a cylinder of diameter 1
+// and height 1, a 1×1 plane facing +y.
+MeshData MakeBox();
+MeshData MakeSphere(int slices = 24, int stacks = 16);
+MeshData MakeCylinder(int slices = 24);
+MeshData MakePlane();
+// A capsule of diameter 1 and overall height `height` (at least 1: below that it is a sphere).
+MeshData MakeCapsule(float height, int slices = 24, int capStacks = 8);
+
+// The mesh a visual's primitive is drawn with, and the scale that brings it to the visual's
+// size. Capsules depend on their proportions: `capsuleHeight` is the height for MakeCapsule
+// (rounded so that nearly equal capsules share one mesh).
+struct PrimitiveFit {
+    float capsuleHeight = 1.f;
+    glm::vec3 scale{1.f};
+};
+PrimitiveFit FitPrimitive(engine::Primitive primitive, glm::vec3 size);
+
+}  // namespace app
