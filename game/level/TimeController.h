@@ -1,0 +1,45 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Label.h"
+
+// The level's countdown: runs while the HUD's switch is on, shows minutes and seconds, and at
+// the time-out either offers extra time for a video (once a level) or fails the level.
+class TimeController : public engine::Component {
+  public:
+    static constexpr float kExtraTime = 30.f;
+    static constexpr const char* kTimeUpMessage = "Time's Up Better Luck Next Time...";
+    static constexpr const char* kExtraTimeOffer = "Watch Video Ad To Gain Some Extra Time...";
+
+    engine::Ref<ui::Label> timeTM;
+    static inline float timeToCompleteLevel = 0.f;  // seconds left
+    static inline bool isTimeOver = false;
+    static inline bool isGamePaused = false;  // nothing sets it; pausing stops frame time instead
+    static inline TimeController* Instance = nullptr;
+
+    static const engine::ClassInfo& Class();
+    const engine::ClassInfo& Info() const override;
+
+    void TimeReward();
+
+    // "minutes:seconds" of `t` seconds: floor(t / 60), and t mod 60 (sign of t) rounded half
+    // to even, each in shortest float form.
+    static std::string FormatTime(float t);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnRemove() override;
+
+  private:
+    std::array<int, 20> timeToCompleteLevels = {100, 180, 180, 180, 240, 240, 240, 240, 240, 240,
+                                                340, 340, 340, 340, 420, 440, 520, 520, 520, 620};
+    int lvlNo = 0;
+    bool chancegiven = false;
+    bool armed_ = false;  // the level has a time; a level without one never counts down
+
+    void TimeOut();
+};
