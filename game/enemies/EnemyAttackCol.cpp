@@ -1,0 +1,40 @@
+#include "game/enemies/EnemyAttackCol.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/physics/CollisionWorld.h"
+#include "game/state/Tags.h"
+
+const engine::ClassInfo& EnemyAttackCol::Class() {
+    static const engine::ClassInfo info = engine::ClassInfo("EnemyAttackCol")
+                                              .Op("WeapCol", &EnemyAttackCol::WeapCol)
+                                              .Field("radius", &EnemyAttackCol::radius)
+                                              .Field("collided", &EnemyAttackCol::collided)
+                                              .Field("damageCount", &EnemyAttackCol::damageCount);
+    return info;
+}
+const engine::ClassInfo& EnemyAttackCol::Info() const {
+    return Class();
+}
+
+void EnemyAttackCol::OnCreate() {
+    player = Engine().FindByTag(Tags::player);
+    if (engine::SceneObject* hero = player.Get()) ph = hero->FindComponent("PlayerHealth");
+}
+
+void EnemyAttackCol::OnFrame() {
+    WeapCol();
+}
+
+void EnemyAttackCol::WeapCol() {
+    const engine::SceneObject* point = hitPoint.Get();
+    if (!point) return;
+    Engine().GetService<engine::CollisionWorld>().OverlapSphere(point->Position(), radius,
+                                                                playerMask, found_);
+    // No memory of earlier frames: whatever is inside is struck again every frame, and the
+    // amount goes to the hero whichever object the volume belongs to; the mask decides.
+    for (engine::Volume* volume : found_) {
+        if (volume->isTrigger) continue;
+        collided = true;
+        if (engine::Component* health = ph.Get()) health->Invoke("TakeBlood", damageCount);
+    }
+}

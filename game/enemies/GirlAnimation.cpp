@@ -1,0 +1,11 @@
+#include "game/enemies/GirlAnimation.h"
+
+const engine::ClassInfo& GirlAnimation::Class() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo("GirlAnimation")
+            .Field("idleAnimationName", &GirlAnimation::idleAnimationName);
+    return info;
+}
+const engine::ClassInfo& GirlAnimation::Info() const {
+    return Class();
+}

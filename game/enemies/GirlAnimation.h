@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+// Animation names of the second enemy kind; data only.
+class GirlAnimation : public engine::Component {
+  public:
+    std::string idleAnimationName;
+
+    static const engine::ClassInfo& Class();
+    const engine::ClassInfo& Info() const override;
+};

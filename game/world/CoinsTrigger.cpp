@@ -1,0 +1,30 @@
+#include "game/world/CoinsTrigger.h"
+
+#include "engine/audio/SoundSource.h"
+#include "engine/core/SceneObject.h"
+#include "engine/store/Store.h"
+#include "game/state/GlobalClass.h"
+#include "game/state/Tags.h"
+
+const engine::ClassInfo& CoinsTrigger::Class() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo("CoinsTrigger").Field("num", &CoinsTrigger::num);
+    return info;
+}
+const engine::ClassInfo& CoinsTrigger::Info() const {
+    return Class();
+}
+
+void CoinsTrigger::OnBodyEnter(engine::Volume& other) {
+    if (other.Object().tag != Tags::player) return;
+    StartSequence(DestoryWaitTime());
+    engine::Store& store = engine::Store::Of(Engine());
+    store.SetInt(GlobalClass::TotalCash, store.GetInt(GlobalClass::TotalCash, 0) + num);
+    if (coinsSound)
+        if (auto* source = Object().Get<engine::SoundSource>()) source->PlayOneShot(coinsSound);
+}
+
+engine::Sequence CoinsTrigger::DestoryWaitTime() {
+    co_await engine::Wait(kDestroyDelay);
+    Object().Remove();
+}

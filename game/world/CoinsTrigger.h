@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
+#include "engine/physics/Volume.h"
+
+// A coin pickup: the hero walking in pays `num` straight into the stored coin total; the
+// pickup goes 0.3 s later, and pays again for every entry until then.
+class CoinsTrigger : public engine::Component {
+  public:
+    engine::ClipPtr coinsSound;
+    int num = 0;
+
+    static constexpr float kDestroyDelay = 0.3f;
+
+    static const engine::ClassInfo& Class();
+    const engine::ClassInfo& Info() const override;
+
+    void OnBodyEnter(engine::Volume& other) override;
+
+    engine::Sequence DestoryWaitTime();
+};
