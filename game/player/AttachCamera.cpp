@@ -1,0 +1,25 @@
+#include "game/player/AttachCamera.h"
+
+#include "game/level/GamePlayController.h"
+
+const engine::ClassInfo& AttachCamera::Class() {
+    static const engine::ClassInfo info = engine::ClassInfo("AttachCamera");
+    return info;
+}
+const engine::ClassInfo& AttachCamera::Info() const {
+    return Class();
+}
+
+void AttachCamera::OnStart() {
+    myTransform = &Object();
+    if (GamePlayController* controller = GamePlayController::Instance) target = controller->Player;
+}
+
+// A vanished hero leaves the camera where it is; it never looks for another.
+void AttachCamera::OnPhysicsStep() {
+    engine::SceneObject* hero = target.Get();
+    engine::SceneObject* self = myTransform.Get();
+    if (!hero || !self) return;
+    self->SetPosition(hero->Position() + offset);
+    self->LookAt(hero->Position(), glm::vec3(0.f, 1.f, 0.f));
+}

@@ -1,0 +1,29 @@
+#include "game/player/AttackBossCol.h"
+
+#include "engine/core/Runtime.h"
+#include "game/player/BossStrike.h"
+#include "game/player/SolidHits.h"
+#include "game/player/SpawnEffect.h"
+
+const engine::ClassInfo& AttackBossCol::Class() {
+    static const engine::ClassInfo info = engine::ClassInfo("AttackBossCol")
+                                              .Field("radius", &AttackBossCol::radius)
+                                              .Field("damageCount", &AttackBossCol::damageCount);
+    return info;
+}
+const engine::ClassInfo& AttackBossCol::Info() const {
+    return Class();
+}
+
+void AttackBossCol::OnFrame() {
+    engine::SceneObject* point = hitPoint.Get();
+    if (!point) return;
+    ForEachSolidHit(
+        Engine(), point->Position(), radius, ignoreLayers, found_, [&](engine::Volume& volume) {
+            engine::Component* boss = BossHealthOf(volume.Object());
+            if (!boss) return;  // not the boss: nothing to damage
+            bh = boss;
+            SpawnEffect(Engine(), attackEffectPrefab, point->Position(), point->Rotation());
+            StrikeBoss(*boss, damageCount);
+        });
+}

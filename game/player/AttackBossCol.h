@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Volume.h"
+
+// The sword's strike against the boss: like AttackCol, on the same hit point.
+class AttackBossCol : public engine::Component {
+  public:
+    uint32_t ignoreLayers = 0;  // despite the name: the layers struck
+    float radius = 0.5f;
+    std::string attackEffectPrefab;
+    engine::Ref<engine::SceneObject> hitPoint;
+    float damageCount = 0.f;            // per body per frame
+    engine::Ref<engine::Component> bh;  // the boss's BossHealth
+
+    static const engine::ClassInfo& Class();
+    const engine::ClassInfo& Info() const override;
+
+    void OnFrame() override;
+
+  private:
+    std::vector<engine::Volume*> found_;
+};

@@ -1,0 +1,30 @@
+#include "game/player/AttackCol.h"
+
+#include "engine/core/Runtime.h"
+#include "game/enemies/EnemyHealth.h"
+#include "game/player/SolidHits.h"
+#include "game/player/SpawnEffect.h"
+
+const engine::ClassInfo& AttackCol::Class() {
+    static const engine::ClassInfo info = engine::ClassInfo("AttackCol")
+                                              .Field("radius", &AttackCol::radius)
+                                              .Field("damageCount", &AttackCol::damageCount);
+    return info;
+}
+const engine::ClassInfo& AttackCol::Info() const {
+    return Class();
+}
+
+void AttackCol::OnFrame() {
+    engine::SceneObject* point = hitPoint.Get();
+    if (!point) return;
+    ForEachSolidHit(
+        Engine(), point->Position(), radius, ignoreLayers, found_, [&](engine::Volume& volume) {
+            // A solid body that is no enemy (a wall on a damage layer) takes nothing.
+            EnemyHealth* enemy = volume.Object().Get<EnemyHealth>();
+            if (!enemy) return;
+            attackTarget = enemy;
+            SpawnEffect(Engine(), attackEffectPrefab, point->Position(), point->Rotation());
+            enemy->EnemyTakeBlood(damageCount);
+        });
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Volume.h"
+
+class EnemyHealth;
+
+// On the sword's hit point, active only inside a slash's window: every frame, strikes each
+// enemy body within `radius` of the hit point and throws a spark there.
+class AttackCol : public engine::Component {
+  public:
+    uint32_t ignoreLayers = 0;  // despite the name: the layers struck
+    float radius = 0.5f;
+    std::string attackEffectPrefab;
+    engine::Ref<engine::SceneObject> hitPoint;
+    float damageCount = 0.f;  // per body per frame
+    engine::Ref<EnemyHealth> attackTarget;
+
+    static const engine::ClassInfo& Class();
+    const engine::ClassInfo& Info() const override;
+
+    void OnFrame() override;
+
+  private:
+    std::vector<engine::Volume*> found_;
+};

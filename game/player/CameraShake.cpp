@@ -1,0 +1,38 @@
+#include "game/player/CameraShake.h"
+
+#include <random>
+
+#include "engine/core/Runtime.h"
+
+namespace {
+std::mt19937& Random() {
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+}  // namespace
+
+const engine::ClassInfo& CameraShake::Class() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo("CameraShake").Field("_shakeCount", &CameraShake::_shakeCount);
+    return info;
+}
+const engine::ClassInfo& CameraShake::Info() const {
+    return Class();
+}
+
+void CameraShake::OnStart() {
+    if (!cameraTransform) cameraTransform = &Object();
+    _currentPosition = cameraTransform->Position();
+    _shakeCount = std::uniform_int_distribution<int>(50, 59)(Random());
+}
+
+void CameraShake::OnFrame() {
+    const double now = Engine().Time().gameTime;
+    if (!(now > _shakeTime + _shakeCD) || _shakeCount <= 0) return;
+    --_shakeCount;
+    const float r = std::uniform_real_distribution<float>(-0.01f, 0.01f)(Random());
+    _shakeTime = static_cast<float>(now);
+    const float k = _shakeCount == 1 ? 0.f : r;
+    if (engine::SceneObject* shaken = cameraTransform.Get())
+        shaken->SetPosition(_currentPosition + glm::vec3(k));
+}

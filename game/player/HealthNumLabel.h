@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Label.h"
+
+class PlayerHealth;
+
+// Shows the hero's maximum health.
+class HealthNumLabel : public engine::Component {
+  public:
+    engine::Ref<ui::Label> healthNumLabel;  // on this object
+
+    static const engine::ClassInfo& Class();
+    const engine::ClassInfo& Info() const override;
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+  private:
+    engine::Ref<engine::SceneObject> player;
+    engine::Ref<PlayerHealth> ph;
+};

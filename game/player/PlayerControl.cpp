@@ -1,0 +1,107 @@
+#include "game/player/PlayerControl.h"
+
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <numbers>
+
+#include "engine/core/Runtime.h"
+#include "engine/ui/EventListener.h"
+#include "game/player/HeroSound.h"
+
+const engine::ClassInfo& PlayerControl::Class() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo("PlayerControl")
+            .Op("OnAttackButtonPress", &PlayerControl::AttackPressed)
+            .Op("OnSkillOneButtonPress", &PlayerControl::SkillOnePressed)
+            .Op("OnSkillTwoButtonPress", &PlayerControl::SkillTwoPressed)
+            .Op("OnSkillThreeButtonPress", &PlayerControl::SkillThreePressed)
+            .Op("On_JoystickMoveEnd", &PlayerControl::On_JoystickMoveEnd)
+            .Op("FootStepOne", &PlayerControl::FootStepOne)
+            .Op("FootStepTwo", &PlayerControl::FootStepTwo);
+    return info;
+}
+const engine::ClassInfo& PlayerControl::Info() const {
+    return Class();
+}
+
+void PlayerControl::OnCreate() {
+    a = Object().Get<engine::Animator>();
+
+    using Handler = void (PlayerControl::*)(engine::SceneObject&, bool);
+    const std::pair<std::string_view, Handler> hooks[] = {
+        {kAttackButtonPath, &PlayerControl::OnAttackButtonPress},
+        {kSkill1Path, &PlayerControl::OnSkillOneButtonPress},
+        {kSkill2Path, &PlayerControl::OnSkillTwoButtonPress},
+        {kSkill3Path, &PlayerControl::OnSkillThreeButtonPress},
+    };
+    const engine::Ref<PlayerControl> self(this);
+    for (const auto& [path, handler] : hooks) {
+        engine::SceneObject* button = Engine().Find(path);
+        if (!button) continue;  // authoring fault: that button simply does nothing
+        ui::BindPress(*button, [self, handler](engine::SceneObject& pressed, bool isPressed) {
+            if (PlayerControl* control = self.Get()) (control->*handler)(pressed, isPressed);
+        });
+    }
+
+    playerTransform = &Object();
+}
+
+void PlayerControl::OnActivate() {
+    const engine::Ref<PlayerControl> self(this);
+    moveSubscription_ = ui::Joystick::SubscribeMove([self](glm::vec2 axis) {
+        if (PlayerControl* control = self.Get()) control->On_JoystickMove(axis);
+    });
+    moveEndSubscription_ = ui::Joystick::SubscribeMoveEnd([self] {
+        if (PlayerControl* control = self.Get()) control->On_JoystickMoveEnd();
+    });
+}
+
+void PlayerControl::OnDeactivate() {
+    if (moveSubscription_) ui::Joystick::Unsubscribe(moveSubscription_);
+    if (moveEndSubscription_) ui::Joystick::Unsubscribe(moveEndSubscription_);
+    moveSubscription_ = moveEndSubscription_ = 0;
+}
+
+void PlayerControl::SetBool(std::string_view parameter, bool value) {
+    if (engine::Animator* animator = a.Get()) animator->SetBool(parameter, value);
+}
+
+void PlayerControl::OnAttackButtonPress(engine::SceneObject&, bool isPressed) {
+    SetBool("Attack", isPressed);
+}
+
+// A skill press cancels a held attack; its release leaves "Attack" alone.
+void PlayerControl::SkillPress(std::string_view parameter, bool isPressed) {
+    SetBool(parameter, isPressed);
+    if (isPressed) SetBool("Attack", false);
+}
+
+void PlayerControl::OnSkillOneButtonPress(engine::SceneObject&, bool isPressed) {
+    SkillPress("Skill1", isPressed);
+}
+void PlayerControl::OnSkillTwoButtonPress(engine::SceneObject&, bool isPressed) {
+    SkillPress("Skill2", isPressed);
+}
+void PlayerControl::OnSkillThreeButtonPress(engine::SceneObject&, bool isPressed) {
+    SkillPress("Skill3", isPressed);
+}
+
+void PlayerControl::On_JoystickMove(glm::vec2 axis) {
+    // 0 = stick straight up, +90 right; the facing is offset a fixed 45° from the stick.
+    const float angle = std::atan2(axis.x, axis.y) * 180.f / std::numbers::pi_v<float>;
+    const float yaw = angle - 45.f;
+    if (engine::SceneObject* hero = playerTransform.Get())
+        hero->SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0.f, 1.f, 0.f)));
+    SetBool("Run", true);
+}
+
+void PlayerControl::On_JoystickMoveEnd() {
+    SetBool("Run", false);
+}
+
+void PlayerControl::FootStepOne(bool isTrue) {
+    if (isTrue) PlayOnce(Object(), footStep1);
+}
+void PlayerControl::FootStepTwo(bool isTrue) {
+    if (isTrue) PlayOnce(Object(), footStep2);
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <string_view>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Joystick.h"
+
+// Turns the joystick and the four fight buttons into the hero's facing and animation
+// parameters. Never moves the hero: the run clip's root motion does.
+class PlayerControl : public engine::Component {
+  public:
+    static constexpr std::string_view kAttackButtonPath =
+        "UI Root/Camera/Anchor-BottomRight/Panel/Sprite/AttackButton";
+    static constexpr std::string_view kSkill1Path =
+        "UI Root/Camera/Anchor-BottomRight/Panel/Skill1";
+    static constexpr std::string_view kSkill2Path =
+        "UI Root/Camera/Anchor-BottomRight/Panel/Skill2";
+    static constexpr std::string_view kSkill3Path =
+        "UI Root/Camera/Anchor-BottomRight/Panel/Skill3";
+
+    engine::Ref<engine::SceneObject> playerTransform;  // overwritten with the hero when created
+    engine::Ref<engine::Animator> a;
+    engine::ClipPtr footStep1;
+    engine::ClipPtr footStep2;
+
+    static const engine::ClassInfo& Class();
+    const engine::ClassInfo& Info() const override;
+
+    void OnAttackButtonPress(engine::SceneObject& button, bool isPressed);
+    void OnSkillOneButtonPress(engine::SceneObject& button, bool isPressed);
+    void OnSkillTwoButtonPress(engine::SceneObject& button, bool isPressed);
+    void OnSkillThreeButtonPress(engine::SceneObject& button, bool isPressed);
+    void On_JoystickMove(glm::vec2 axis);
+    void On_JoystickMoveEnd();
+    void FootStepOne(bool isTrue);
+    void FootStepTwo(bool isTrue);
+
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+  private:
+    void SkillPress(std::string_view parameter, bool isPressed);
+    void SetBool(std::string_view parameter, bool value);
+    // Published forms of the press handlers, for bindings and the driver (no button object).
+    void AttackPressed(bool isPressed) { OnAttackButtonPress(Object(), isPressed); }
+    void SkillOnePressed(bool isPressed) { OnSkillOneButtonPress(Object(), isPressed); }
+    void SkillTwoPressed(bool isPressed) { OnSkillTwoButtonPress(Object(), isPressed); }
+    void SkillThreePressed(bool isPressed) { OnSkillThreeButtonPress(Object(), isPressed); }
+
+    ui::SubscriptionId moveSubscription_ = 0;
+    ui::SubscriptionId moveEndSubscription_ = 0;
+};

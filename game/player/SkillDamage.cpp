@@ -1,0 +1,29 @@
+#include "game/player/SkillDamage.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "game/enemies/EnemyHealth.h"
+#include "game/player/SolidHits.h"
+#include "game/player/SpawnEffect.h"
+
+const engine::ClassInfo& SkillDamage::Class() {
+    static const engine::ClassInfo info = engine::ClassInfo("SkillDamage")
+                                              .Field("radius", &SkillDamage::radius)
+                                              .Field("damageCount", &SkillDamage::damageCount);
+    return info;
+}
+const engine::ClassInfo& SkillDamage::Info() const {
+    return Class();
+}
+
+void SkillDamage::OnFrame() {
+    const engine::SceneObject& self = Object();
+    ForEachSolidHit(Engine(), self.Position(), radius, ignoreLayers, found_,
+                    [&](engine::Volume& volume) {
+                        EnemyHealth* enemy = volume.Object().Get<EnemyHealth>();
+                        if (!enemy) return;  // not an enemy: nothing to damage
+                        attackTarget = enemy;
+                        SpawnEffect(Engine(), damageEffect, self.Position(), self.Rotation());
+                        enemy->EnemyTakeBlood(damageCount);
+                    });
+}

@@ -1,0 +1,29 @@
+#include "game/player/SkillDamageBoss.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "game/player/BossStrike.h"
+#include "game/player/SolidHits.h"
+#include "game/player/SpawnEffect.h"
+
+const engine::ClassInfo& SkillDamageBoss::Class() {
+    static const engine::ClassInfo info = engine::ClassInfo("SkillDamageBoss")
+                                              .Field("radius", &SkillDamageBoss::radius)
+                                              .Field("damageCount", &SkillDamageBoss::damageCount);
+    return info;
+}
+const engine::ClassInfo& SkillDamageBoss::Info() const {
+    return Class();
+}
+
+void SkillDamageBoss::OnFrame() {
+    const engine::SceneObject& self = Object();
+    ForEachSolidHit(Engine(), self.Position(), radius, ignoreLayers, found_,
+                    [&](engine::Volume& volume) {
+                        engine::Component* boss = BossHealthOf(volume.Object());
+                        if (!boss) return;  // not the boss: nothing to damage
+                        attackTarget = boss;
+                        SpawnEffect(Engine(), damageEffect, self.Position(), self.Rotation());
+                        StrikeBoss(*boss, damageCount);
+                    });
+}

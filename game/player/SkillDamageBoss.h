@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/physics/Volume.h"
+
+// A skill's damage effect against the boss: like SkillDamage.
+class SkillDamageBoss : public engine::Component {
+  public:
+    uint32_t ignoreLayers = 0;  // despite the name: the layers struck
+    float radius = 1.f;
+    float damageCount = 0.f;                      // per body per frame
+    engine::Ref<engine::Component> attackTarget;  // the boss's BossHealth
+    std::string damageEffect;
+
+    static const engine::ClassInfo& Class();
+    const engine::ClassInfo& Info() const override;
+
+    void OnFrame() override;
+
+  private:
+    std::vector<engine::Volume*> found_;
+};
