@@ -68,8 +68,8 @@ void AddCapRings(std::vector<Ring>& rings, float y, float r, int stacks, bool to
         const int k = top ? s : stacks - s;  // bottom cap runs pole → equator
         const float phi = glm::half_pi<float>() * float(k) / float(stacks);
         const float sign = top ? 1.f : -1.f;
-        rings.push_back({y + sign * r * std::sin(phi), r * std::cos(phi), sign * std::sin(phi),
-                         std::cos(phi)});
+        rings.push_back(
+            {y + sign * r * std::sin(phi), r * std::cos(phi), sign * std::sin(phi), std::cos(phi)});
     }
 }
 

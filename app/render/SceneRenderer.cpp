@@ -203,8 +203,9 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    // Scaled-by-minus-one objects flip their winding, and planes are seen from below too:
-    // no culling, the shader lights back faces with the flipped normal.
+    // No culling: planes are seen from below too, and the shader lights back faces with the
+    // flipped normal. Which side is front depends on the view's mirroring (see Camera) and on
+    // the object's own mirroring (a negative scale), set per object.
     glDisable(GL_CULL_FACE);
     glUseProgram(lit_.Id());
     glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE,
@@ -229,6 +230,7 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
         glUniformMatrix3fv(normalSlot, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         glUniform4fv(colorSlot, 1, glm::value_ptr(v.color));
         glUniform1i(checkerSlot, v.primitive == engine::Primitive::Plane ? 1 : 0);
+        glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.f ? GL_CCW : GL_CW);
         glBindVertexArray(mesh.vao);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     };
@@ -241,6 +243,7 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     for (const DrawItem& item : blended) drawItem(item);
     DrawTrails(runtime, viewProjection);
     glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
     glBindVertexArray(0);
 }
 
@@ -256,8 +259,8 @@ void SceneRenderer::DrawTrails(const engine::Runtime& runtime, const glm::mat4& 
                 const float along = float(k) / float(n - 1);
                 float byAge = 1.f;
                 if (trail->lifetime > 0.f)
-                    byAge = std::clamp(
-                        1.f - float(now - segments[k].time) / trail->lifetime, 0.f, 1.f);
+                    byAge =
+                        std::clamp(1.f - float(now - segments[k].time) / trail->lifetime, 0.f, 1.f);
                 return 0.7f * along * byAge;
             };
             const auto& a = segments[i - 1];

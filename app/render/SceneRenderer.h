@@ -1,6 +1,7 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <map>
 #include <string>

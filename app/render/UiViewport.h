@@ -8,7 +8,8 @@ namespace app {
 // bands on two sides (the 3D view still fills the whole window). The pointer goes through the
 // same mapping, so a click lands on what is drawn under it.
 struct UiViewport {
-    glm::vec2 origin{0.f};  // bottom-left corner of the reference screen, window pixels from bottom-left
+    glm::vec2 origin{
+        0.f};  // bottom-left corner of the reference screen, window pixels from bottom-left
     float scale = 1.f;      // window pixels per reference pixel
     glm::vec2 window{0.f};  // window size in pixels
 

@@ -1,0 +1,22 @@
+#include "app/render/Renderer.h"
+
+#include "app/render/FontAtlas.h"
+#include "app/render/SceneRenderer.h"
+#include "app/render/UiRenderer.h"
+
+namespace app {
+
+Renderer::Renderer()
+    : scene_(std::make_unique<SceneRenderer>()), ui_(std::make_unique<UiRenderer>()) {}
+Renderer::~Renderer() = default;
+
+bool Renderer::Init(std::string& error) {
+    return scene_->Init(error) && ui_->Init(FontAtlas::kDefaultFont, error);
+}
+
+void Renderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
+    scene_->Draw(runtime, size);
+    ui_->Draw(runtime, size);
+}
+
+}  // namespace app

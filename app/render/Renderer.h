@@ -1,0 +1,36 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+class SceneRenderer;
+class UiRenderer;
+
+// The window's picture of a runtime: the world, then the UI over it. Create, Init and Draw
+// with the same GL 3.3 core context current.
+class Renderer {
+  public:
+    Renderer();
+    ~Renderer();
+
+    // Compiles the shaders and bakes the font; false with one line in `error`.
+    bool Init(std::string& error);
+    // Draws the scenes as they are after the last Step into a framebuffer of `size` pixels.
+    void Draw(const engine::Runtime& runtime, glm::ivec2 size);
+
+  private:
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<UiRenderer> ui_;
+};
+
+// Reads back the current framebuffer (`size` pixels from the bottom-left) and writes it to
+// a PNG file; false with one line in `error`.
+bool SaveScreenshot(const std::string& path, glm::ivec2 size, std::string& error);
+
+}  // namespace app

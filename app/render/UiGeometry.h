@@ -1,0 +1,32 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+#include "engine/ui/Rect.h"
+
+namespace app {
+
+// One corner of a UI triangle, in reference pixels. A negative u marks solid colour (no
+// texture lookup), so shapes and text share one batch.
+struct UiVertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+};
+
+inline constexpr glm::vec2 kSolid{-1.f, -1.f};
+
+void AppendRect(std::vector<UiVertex>& out, const ui::Rect& rect, glm::vec4 color);
+// A textured quad: `uvMin` at the rect's top-left, `uvMax` at its bottom-right.
+void AppendQuad(std::vector<UiVertex>& out, const ui::Rect& rect, glm::vec2 uvMin, glm::vec2 uvMax,
+                glm::vec4 color);
+void AppendDisc(std::vector<UiVertex>& out, glm::vec2 centre, float radius, glm::vec4 color,
+                int segments = 32);
+void AppendRing(std::vector<UiVertex>& out, glm::vec2 centre, float inner, float outer,
+                glm::vec4 color, int segments = 48);
+
+// The part of `rect` a fill amount shows: from the left edge, `amount` (0..1) of the width.
+ui::Rect FillRect(const ui::Rect& rect, float amount);
+
+}  // namespace app

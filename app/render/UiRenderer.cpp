@@ -1,0 +1,172 @@
+#include "app/render/UiRenderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+
+namespace app {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    float coverage = vUv.x < 0.0 ? 1.0 : texture(uAtlas, vUv).r;
+    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+}
+)";
+
+// Opacity handed down by the panels on the widget's object and its ancestors.
+float InheritedAlpha(const engine::SceneObject& object) {
+    float alpha = 1.f;
+    for (const engine::SceneObject* o = &object; o; o = o->Parent())
+        if (const ui::Panel* panel = o->Get<ui::Panel>()) alpha *= panel->Alpha();
+    return alpha;
+}
+
+glm::vec4 Shade(glm::vec4 color, float factor) {
+    return {glm::vec3(color) * factor, color.a};
+}
+
+void AppendWidget(const ui::Widget& widget, const FontAtlas& font, std::vector<UiVertex>& out) {
+    glm::vec4 color = widget.color;
+    color.a *= InheritedAlpha(widget.Object());
+    if (color.a <= 0.f) return;
+    const ui::Rect rect = widget.ScreenRect();
+
+    if (const auto* label = dynamic_cast<const ui::Label*>(&widget)) {
+        font.Append(out, label->text, rect.Center(), float(label->fontSize), color);
+    } else if (const auto* slider = dynamic_cast<const ui::Slider*>(&widget)) {
+        const glm::vec2 c = rect.Center(), s = rect.Size();
+        const ui::Rect track = ui::Rect::Centered(c, {s.x, std::max(s.y * 0.3f, 2.f)});
+        AppendRect(out, track, Shade(color, 0.35f));
+        AppendRect(out, FillRect(track, slider->Value()), color);
+        const float x = rect.min.x + s.x * slider->Value();
+        const float h = s.y;
+        AppendRect(out, ui::Rect::Centered({x, c.y}, {std::max(h * 0.5f, 6.f), h}),
+                   Shade(color, 1.f));
+    } else if (const auto* stick = dynamic_cast<const ui::Joystick*>(&widget)) {
+        const glm::vec2 c = widget.ScreenPosition();
+        const float r = stick->radius;
+        AppendDisc(out, c, r, {glm::vec3(color) * 0.2f, color.a * 0.25f});
+        AppendRing(out, c, r * 0.92f, r, {glm::vec3(color), color.a * 0.8f});
+        AppendDisc(out, c + stick->Axis() * r, r * 0.4f, {glm::vec3(color), color.a * 0.85f});
+    } else if (const auto* button = dynamic_cast<const ui::Button*>(&widget)) {
+        AppendRect(out, rect, button->interactable ? color : Shade(color, 0.5f));
+    } else if (const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget)) {
+        AppendRect(out, FillRect(rect, sprite->FillAmount()), color);
+    } else if (const auto* image = dynamic_cast<const ui::Image*>(&widget)) {
+        AppendRect(out, FillRect(rect, image->FillAmount()), color);
+    } else if (dynamic_cast<const ui::Panel*>(&widget)) {
+        AppendRect(out, rect, color);
+    }
+}
+
+}  // namespace
+
+void BuildUi(const engine::Runtime& runtime, const FontAtlas& font, std::vector<UiVertex>& out) {
+    std::vector<ui::Widget*> widgets;
+    for (engine::Scene* scene : runtime.LoadedScenes())
+        for (const auto& root : scene->Roots()) root->GetAllInChildren(widgets);
+    std::erase_if(widgets, [](const ui::Widget* w) { return !w->IsLive(); });
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [](const ui::Widget* a, const ui::Widget* b) { return a->depth < b->depth; });
+    for (const ui::Widget* widget : widgets) AppendWidget(*widget, font, out);
+}
+
+UiRenderer::~UiRenderer() {
+    if (texture_) glDeleteTextures(1, &texture_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+}
+
+bool UiRenderer::Init(const std::string& fontPath, std::string& error) {
+    if (!font_.Load(fontPath, error)) return false;
+    if (!program_.Build(kVertex, kFragment, error)) return false;
+
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_.Width(), font_.Height(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, font_.Pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void UiRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
+    vertices_.clear();
+    BuildUi(runtime, font_, vertices_);
+    if (vertices_.empty() || size.x <= 0 || size.y <= 0) return;
+
+    const UiViewport fit = UiViewport::Fit(glm::vec2(size));
+    const glm::vec2 extent = fit.Size();
+    glViewport(int(fit.origin.x), int(fit.origin.y), int(extent.x + 0.5f), int(extent.y + 0.5f));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    glUseProgram(program_.Id());
+    const glm::mat4 projection =
+        glm::ortho(0.f, ui::kReferenceSize.x, 0.f, ui::kReferenceSize.y, -1.f, 1.f);
+    glUniformMatrix4fv(program_.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glUniform1i(program_.Uniform("uAtlas"), 0);
+
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(UiVertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+    glBindVertexArray(0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+}  // namespace app

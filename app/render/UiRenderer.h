@@ -1,0 +1,48 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <string>
+#include <vector>
+
+#include "app/render/FontAtlas.h"
+#include "app/render/GlProgram.h"
+#include "app/render/UiGeometry.h"
+#include "app/render/UiViewport.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+// Every live widget of the loaded scenes, back to front (depth, then scene order), as
+// triangles in reference pixels.
+//   Sprite, Image: a rectangle filled from the left up to the fill amount;
+//   Panel: a rectangle in its colour (backdrops); its alpha multiplies everything under it;
+//   Button: a rectangle, dimmed while not interactable (its text is a child label);
+//   Slider: a track, the part up to the value, and a handle;
+//   Joystick: a ring of its radius and a knob at its axis;
+//   Label: its text centred in its rect, `fontSize` reference pixels tall.
+// Plain widgets draw nothing. Pure CPU: the UI renderer draws the result.
+void BuildUi(const engine::Runtime& runtime, const FontAtlas& font, std::vector<UiVertex>& out);
+
+// Draws the UI over the world, the reference screen fitted into the window (see UiViewport).
+class UiRenderer {
+  public:
+    UiRenderer() = default;
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Loads and uploads the font; false with one line in `error`.
+    bool Init(const std::string& fontPath, std::string& error);
+    void Draw(const engine::Runtime& runtime, glm::ivec2 size);
+
+  private:
+    FontAtlas font_;
+    GlProgram program_;
+    GLuint texture_ = 0, vao_ = 0, vbo_ = 0;
+    std::vector<UiVertex> vertices_;
+};
+
+}  // namespace app

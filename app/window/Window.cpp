@@ -1,0 +1,248 @@
+#include "app/window/Window.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <memory>
+
+#include "app/render/Renderer.h"
+#include "app/render/UiViewport.h"
+#include "app/window/KeyNames.h"
+#include "engine/audio/Mixer.h"
+#include "engine/input/Input.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kMaxFrame = 0.1f;  // a stall (drag, breakpoint) must not teleport play
+constexpr float kStickDeadZone = 0.2f;
+
+int Fail(const std::string& what) {
+    std::cerr << "ronin: " << what << "\n";
+    return 1;
+}
+
+// Raw controller axis to −1..1 with a radial dead zone, y up.
+glm::vec2 StickValue(SDL_GameController* pad) {
+    const auto read = [pad](SDL_GameControllerAxis axis) {
+        return float(SDL_GameControllerGetAxis(pad, axis)) / 32767.f;
+    };
+    glm::vec2 v{read(SDL_CONTROLLER_AXIS_LEFTX), -read(SDL_CONTROLLER_AXIS_LEFTY)};
+    const float length = std::sqrt(v.x * v.x + v.y * v.y);
+    if (length < kStickDeadZone) return glm::vec2(0.f);
+    const float scaled = std::min((length - kStickDeadZone) / (1.f - kStickDeadZone), 1.f);
+    return v * (scaled / length);
+}
+
+class FrontEnd {
+  public:
+    FrontEnd(engine::Runtime& runtime, SDL_Window* window)
+        : runtime_(runtime), window_(window), input_(runtime.GetService<engine::Input>()) {}
+
+    ~FrontEnd() {
+        for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+    }
+
+    // False once the window was closed.
+    bool PollEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    return false;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+                    break;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP:
+                    if (e.key.repeat) break;
+                    if (std::string name = KeyName(e.key.keysym.sym); !name.empty())
+                        input_.SetKey(name, e.type == SDL_KEYDOWN);
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    // Touches arrive as finger events; SDL's mouse copies of them are skipped.
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                        break;
+                    input_.SetPointer(Reference(float(e.button.x), float(e.button.y)),
+                                      e.type == SDL_MOUSEBUTTONDOWN);
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
+                    input_.SetPointer(Reference(float(e.motion.x), float(e.motion.y)),
+                                      (e.motion.state & SDL_BUTTON_LMASK) != 0);
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP:
+                    Finger(e.tfinger);
+                    break;
+                case SDL_CONTROLLERDEVICEADDED:
+                    if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+                        pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+                    break;
+                case SDL_CONTROLLERDEVICEREMOVED:
+                    if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+                        SDL_GameControllerClose(it->second);
+                        pads_.erase(it);
+                    }
+                    break;
+                case SDL_CONTROLLERBUTTONDOWN:
+                case SDL_CONTROLLERBUTTONUP:
+                    if (std::string key = ControllerButtonKey(e.cbutton.button); !key.empty())
+                        input_.SetKey(key, e.type == SDL_CONTROLLERBUTTONDOWN);
+                    break;
+                default:
+                    break;
+            }
+        }
+        // Every on-screen joystick reads the engine's stick; the first pad off centre wins.
+        glm::vec2 stick{0.f};
+        for (auto& [id, pad] : pads_) {
+            stick = StickValue(pad);
+            if (stick != glm::vec2(0.f)) break;
+        }
+        input_.SetStick(stick);
+        return true;
+    }
+
+  private:
+    glm::vec2 Reference(float x, float y) const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        return UiViewport::Fit({float(w), float(h)}).ToReference({x, y});
+    }
+
+    // The engine has one pointer: the first finger down drives it until it lifts.
+    void Finger(const SDL_TouchFingerEvent& f) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        const glm::vec2 at = Reference(f.x * float(w), f.y * float(h));
+        if (f.type == SDL_FINGERDOWN && !finger_) {
+            finger_ = true;
+            fingerId_ = f.fingerId;
+            input_.SetPointer(at, true);
+        } else if (finger_ && f.fingerId == fingerId_) {
+            const bool up = f.type == SDL_FINGERUP;
+            input_.SetPointer(at, !up);
+            if (up) finger_ = false;
+        }
+    }
+
+    engine::Runtime& runtime_;
+    SDL_Window* window_;
+    engine::Input& input_;
+    std::map<SDL_JoystickID, SDL_GameController*> pads_;
+    bool finger_ = false;
+    SDL_FingerID fingerId_ = 0;
+};
+
+struct SdlSession {
+    ~SdlSession() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER); }
+};
+
+SDL_Window* OpenWindow(const WindowOptions& options, bool multisample) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return SDL_CreateWindow("Ronin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            std::max(options.width, 64), std::max(options.height, 64), flags);
+}
+
+}  // namespace
+
+bool DisplayAvailable() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // The dummy driver opens windows nobody can see.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool usable = driver && std::strcmp(driver, "dummy") != 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return usable;
+}
+
+int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0)
+        return Fail(std::string("cannot start the window system: ") + SDL_GetError());
+    SdlSession session;
+
+    SDL_Window* window = OpenWindow(options, true);
+    if (!window) window = OpenWindow(options, false);
+    if (!window) return Fail(std::string("cannot open a window: ") + SDL_GetError());
+    const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> windowOwner(window, SDL_DestroyWindow);
+
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context)
+        return Fail(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
+    const std::unique_ptr<void, void (*)(SDL_GLContext)> contextOwner(context,
+                                                                      SDL_GL_DeleteContext);
+    const bool vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!options.vsync) SDL_GL_SetSwapInterval(0);
+
+    auto renderer = std::make_unique<Renderer>();
+    std::string error;
+    if (!renderer->Init(error)) return Fail(error);
+
+    auto& mixer = runtime.GetService<engine::Mixer>();
+    mixer.UseSdlBackend();
+    // The sound device goes before the window system does.
+    struct SilenceOnExit {
+        engine::Mixer& mixer;
+        ~SilenceOnExit() { mixer.UseNullBackend(); }
+    } silence{mixer};
+
+    if (!runtime.ActiveScene() && runtime.SceneCount() > 0)
+        runtime.LoadSceneNow(runtime.SceneName(0));
+
+    FrontEnd frontEnd(runtime, window);
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    int drawn = 0;
+    int status = 0;
+    while (frontEnd.PollEvents()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float dt = std::clamp(float(double(now - last) / frequency), 0.f, kMaxFrame);
+        last = now;
+
+        runtime.Step(dt);
+        if (runtime.QuitRequested()) {
+            status = runtime.QuitStatus();
+            break;
+        }
+
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        renderer->Draw(runtime, {w, h});
+        ++drawn;
+        if (!options.screenshot.empty() && drawn == std::max(options.screenshotFrame, 1)) {
+            if (!SaveScreenshot(options.screenshot, {w, h}, error)) {
+                status = Fail(error);
+                break;
+            }
+            if (options.quitAfterScreenshot) break;
+        }
+        SDL_GL_SwapWindow(window);
+        // Without vsync (refused, or minimised) hold about 60 frames a second rather than spin.
+        const bool minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+        if ((options.vsync && !vsync) || minimised) {
+            const double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - spent) * 1000.0));
+        }
+    }
+    renderer.reset();  // GL objects go while their context lives
+    return status;
+}
+
+}  // namespace app

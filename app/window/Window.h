@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Runtime.h"
+
+namespace app {
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;  // desktop-sized, borderless
+    bool vsync = true;
+    std::string screenshot;    // PNG path; empty: none
+    int screenshotFrame = 60;  // taken after this many frames were drawn (1 = the first)
+    bool quitAfterScreenshot = false;
+};
+
+// Whether a window can be opened here (a display server answers). Prints nothing.
+bool DisplayAvailable();
+
+// Opens the window and runs the game in it until the window is closed or the runtime asks
+// to quit: real frame time (at most 0.1 s a frame) → Step → draw → present. Feeds the
+// pointer, keys and gamepad to engine::Input and plays sound on the device. Returns the
+// runtime's quit status, 0 on a closed window, 1 when the window or GL could not start or
+// the screenshot could not be written (one line on stderr).
+int RunWindow(engine::Runtime& runtime, const WindowOptions& options);
+
+}  // namespace app

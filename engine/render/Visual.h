@@ -1,0 +1,30 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// The generated shapes a scene can be drawn with.
+enum class Primitive { Box, Sphere, Capsule, Cylinder, Plane };
+
+// What a scene author attaches to make an object visible: a primitive shape placed at the
+// object (scaled by its world scale too), `offset` from its origin in its own axes.
+//
+// Shape extents in object units: Box, Sphere and Cylinder fill `size` (Sphere: an ellipsoid
+// unless all three agree); Capsule: `size.x` / `size.z` wide, `size.y` tall overall, its caps
+// round while x and z agree; Plane: `size.x` × `size.z` facing +y (size.y ignored).
+class Visual : public Component {
+  public:
+    Primitive primitive = Primitive::Box;
+    glm::vec3 size{1.f};
+    glm::vec3 offset{0.f};
+    glm::vec4 color{0.8f, 0.8f, 0.8f, 1.f};
+    bool castShadow = true;
+
+    static const ClassInfo& Class();
+    const ClassInfo& Info() const override;
+};
+
+}  // namespace engine
