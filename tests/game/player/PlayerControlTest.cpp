@@ -6,6 +6,8 @@
 #include "HeroFixture.h"
 #include "engine/ui/EventListener.h"
 #include "game/player/AttachCamera.h"
+#include "game/player/LookAtTarget01.h"
+#include "game/player/MouseDragRotate.h"
 
 namespace {
 
@@ -118,6 +120,50 @@ TEST_F(PlayerControlTest, CameraKeepsItsOffsetAndLooksAtTheHeroUntilHeIsGone) {
     const glm::vec3 stay = camera->Position();
     Frames(3);
     EXPECT_EQ(camera->Position(), stay);
+}
+
+TEST_F(PlayerControlTest, SmoothedLookEasesTowardItsTargetAtFrameTimeTimesSpeed) {
+    engine::SceneObject *eye = nullptr, *mark = nullptr;
+    LoadLevel([&](engine::Scene& s) {
+        mark = &s.CreateObject("Mark");
+        mark->localPosition = {4, 0, 8};
+        eye = &s.CreateObject("Eye");
+        auto& look = eye->Add<LookAtTarget01>();
+        look._target = mark;
+        look._speed = 30;  // half way each 1/60 s frame
+    });
+    Frames(1);
+    auto* look = eye->Get<LookAtTarget01>();
+    EXPECT_NEAR(glm::length(look->_lookAtTarget - glm::vec3(2, 0, 4)), 0.f, 1e-4f);
+    EXPECT_NEAR(glm::dot(eye->Forward(), glm::normalize(glm::vec3(2, 0, 4))), 1.f, 1e-5f);
+    look->_speed = 600;  // t is limited to 1: lands on the target, no overshoot
+    Frames(1);
+    EXPECT_NEAR(glm::length(look->_lookAtTarget - mark->Position()), 0.f, 1e-4f);
+}
+
+TEST_F(PlayerControlTest, DragTurnsOnlyWhatThePointerWentDownOn) {
+    engine::SceneObject* model = nullptr;
+    LoadLevel([&](engine::Scene& s) {
+        model = &s.CreateObject("Model");  // a root: its press area sits at the screen centre
+        model->Add<ui::EventListener>();
+        model->Add<engine::BoxVolume>().size = {200, 200, 1};
+        model->Add<MouseDragRotate>();
+    });
+    auto& input = runtime.GetService<engine::Input>();
+    const glm::vec2 centre = ui::AnchorPoint(ui::Anchor::Center);
+    input.SetPointer(centre, true);
+    Frames(1);
+    input.SetPointer(centre + glm::vec2(100, 40), true);  // "Mouse X" 10: 6 degrees
+    Frames(1);
+    EXPECT_NEAR(Yaw(*model), -6.f, 1e-3f) << "about its own downward axis";
+    input.SetPointer(centre + glm::vec2(100, 40), false);
+    Frames(1);
+
+    input.SetPointer({50, 700}, true);  // a drag that started elsewhere
+    Frames(1);
+    input.SetPointer(centre, true);
+    Frames(1);
+    EXPECT_NEAR(Yaw(*model), -6.f, 1e-3f);
 }
 
 }  // namespace
