@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include "app/render/PrimitiveMesh.h"
+
+using app::MeshData;
+
+namespace {
+
+struct MeshCase {
+    const char* name;
+    MeshData mesh;
+    size_t vertices;
+    size_t triangles;
+    glm::vec3 extent;  // bounding box size
+};
+
+// Checks every triangle: indices in range, and its winding (counter-clockwise seen from
+// outside) agreeing with its vertices' normals, which must point away from the centre.
+void ExpectWellFormed(const MeshData& m) {
+    ASSERT_EQ(m.indices.size() % 3, 0u);
+    for (size_t t = 0; t < m.indices.size(); t += 3) {
+        for (int k = 0; k < 3; ++k) ASSERT_LT(m.indices[t + k], m.vertices.size());
+        const auto& a = m.vertices[m.indices[t]];
+        const auto& b = m.vertices[m.indices[t + 1]];
+        const auto& c = m.vertices[m.indices[t + 2]];
+        const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        if (glm::length(face) < 1e-7f) continue;  // degenerate at a pole
+        for (const auto* v : {&a, &b, &c}) {
+            EXPECT_NEAR(glm::length(v->normal), 1.f, 1e-4f);
+            EXPECT_GT(glm::dot(face, v->normal), 0.f) << "triangle " << t / 3 << " winds inwards";
+        }
+        const glm::vec3 centroid = (a.position + b.position + c.position) / 3.f;
+        if (glm::length(centroid) > 1e-4f) {
+            EXPECT_GE(glm::dot(face, centroid), 0.f) << "triangle " << t / 3 << " faces the centre";
+        }
+    }
+}
+
+TEST(PrimitiveMesh, ShapesAreClosedUnitSizedAndFaceOutwards) {
+    const MeshCase cases[] = {
+        {"box", app::MakeBox(), 24, 12, {1, 1, 1}},
+        {"sphere", app::MakeSphere(8, 4), 9 * 5, 8 * 4 * 2, {1, 1, 1}},
+        {"cylinder", app::MakeCylinder(8), 9 * 2 + 2 * 10, 8 * 2 + 2 * 8, {1, 1, 1}},
+        {"plane", app::MakePlane(), 4, 2, {1, 0, 1}},
+        {"capsule", app::MakeCapsule(2.f, 8, 3), 9 * 8, 8 * 7 * 2, {1, 2, 1}},
+    };
+    for (const MeshCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.mesh.vertices.size(), c.vertices);
+        EXPECT_EQ(c.mesh.indices.size(), c.triangles * 3);
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const auto& v : c.mesh.vertices) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(hi[axis] - lo[axis], c.extent[axis], 1e-4f) << "axis " << axis;
+            EXPECT_NEAR(hi[axis] + lo[axis], 0.f, 1e-4f) << "centred, axis " << axis;
+        }
+        ExpectWellFormed(c.mesh);
+    }
+}
+
+TEST(PrimitiveMesh, CapsuleFitKeepsCapsRoundAndReachesTheAskedHeight) {
+    const struct {
+        glm::vec3 size;
+        float meshHeight;
+    } cases[] = {
+        {{1.f, 2.f, 1.f}, 2.f},
+        {{0.8f, 2.f, 0.8f}, 2.5f},
+        {{0.5f, 0.3f, 0.5f}, 1.f},  // shorter than wide: a squashed sphere
+    };
+    for (const auto& c : cases) {
+        const app::PrimitiveFit fit = app::FitPrimitive(engine::Primitive::Capsule, c.size);
+        EXPECT_FLOAT_EQ(fit.capsuleHeight, c.meshHeight);
+        EXPECT_NEAR(fit.capsuleHeight * fit.scale.y, c.size.y, 1e-5f) << "overall height";
+        EXPECT_FLOAT_EQ(fit.scale.x, c.size.x);
+        EXPECT_FLOAT_EQ(fit.scale.z, c.size.z);
+    }
+    const app::PrimitiveFit box = app::FitPrimitive(engine::Primitive::Box, {2.f, 3.f, 4.f});
+    EXPECT_EQ(box.scale, glm::vec3(2.f, 3.f, 4.f));
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/render/FontAtlas.h"
+#include "app/render/UiRenderer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "tests/support/SceneFixture.h"
+
+using engine::SceneObject;
+
+namespace {
+
+// The UI as triangles, from scenes built by each test, with the system font baked.
+class UiBuild : public testing_support::SceneFixture {
+  protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        ASSERT_TRUE(font().Load(app::FontAtlas::kDefaultFont, error)) << error;
+    }
+    static app::FontAtlas& font() {
+        static app::FontAtlas atlas;
+        return atlas;
+    }
+    std::vector<app::UiVertex> Build() {
+        std::vector<app::UiVertex> out;
+        app::BuildUi(runtime, font(), out);
+        return out;
+    }
+    static ui::Sprite& AddSprite(SceneObject& parent, const char* name, glm::vec2 offset,
+                                 glm::vec4 color, int depth = 0) {
+        auto& sprite = parent.AddChild(name).Add<ui::Sprite>();
+        sprite.offset = offset;
+        sprite.size = {100.f, 20.f};
+        sprite.color = color;
+        sprite.depth = depth;
+        return sprite;
+    }
+};
+
+struct Box {
+    glm::vec2 min{1e9f}, max{-1e9f};
+};
+Box Bounds(const std::vector<app::UiVertex>& v, size_t from, size_t to) {
+    Box b;
+    for (size_t i = from; i < to; ++i) {
+        b.min = glm::min(b.min, v[i].position);
+        b.max = glm::max(b.max, v[i].position);
+    }
+    return b;
+}
+
+TEST_F(UiBuild, FillShowsFromTheLeftAndPanelAlphaReachesEveryDescendant) {
+    ui::Sprite* bar = nullptr;
+    ui::Panel* outer = nullptr;
+    Load([&](engine::Scene& s) {
+        SceneObject& root = s.CreateObject("UI Root");
+        outer = &root.AddChild("Outer").Add<ui::Panel>();
+        outer->color = {0, 0, 0, 0};  // an invisible group
+        auto& inner = outer->Object().AddChild("Inner").Add<ui::Panel>();
+        inner.color = {0, 0, 0, 0};
+        inner.SetAlpha(0.5f);
+        bar = &AddSprite(inner.Object(), "Bar", {0, 0}, {1, 0, 0, 0.8f});
+    });
+    outer->SetAlpha(0.5f);
+    bar->SetFillAmount(0.6f);
+
+    const auto v = Build();
+    ASSERT_EQ(v.size(), 6u) << "two transparent panels draw nothing, the bar one rect";
+    const Box b = Bounds(v, 0, v.size());
+    EXPECT_FLOAT_EQ(b.min.x, 640.f - 50.f);
+    EXPECT_FLOAT_EQ(b.max.x, 640.f - 50.f + 60.f);
+    EXPECT_FLOAT_EQ(b.max.y - b.min.y, 20.f);
+    for (const auto& vertex : v) EXPECT_FLOAT_EQ(vertex.color.a, 0.8f * 0.5f * 0.5f);
+
+    outer->SetAlpha(0.f);
+    EXPECT_TRUE(Build().empty()) << "a fully faded panel hides its children";
+}
+
+TEST_F(UiBuild, BackToFrontByDepthThenSceneOrderAndOnlyLiveWidgets) {
+    SceneObject* hidden = nullptr;
+    Load([&](engine::Scene& s) {
+        SceneObject& root = s.CreateObject("UI Root");
+        AddSprite(root, "Front", {0, 0}, {0, 0, 1, 1}, 5);
+        AddSprite(root, "First", {0, 0}, {1, 0, 0, 1});
+        AddSprite(root, "Second", {0, 0}, {0, 1, 0, 1});
+        hidden = &AddSprite(root, "Hidden", {0, 0}, {1, 1, 1, 1}, 9).Object();
+    });
+    hidden->SetActive(false);
+    const auto v = Build();
+    ASSERT_EQ(v.size(), 18u);
+    EXPECT_EQ(v[0].color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(v[6].color, glm::vec4(0, 1, 0, 1));
+    EXPECT_EQ(v[12].color, glm::vec4(0, 0, 1, 1)) << "highest depth drawn last";
+}
+
+TEST_F(UiBuild, LabelTextIsCentredOnItsRectAtItsFontSize) {
+    ui::Label* label = nullptr;
+    Load([&](engine::Scene& s) {
+        label = &s.CreateObject("UI Root").AddChild("Title").Add<ui::Label>();
+        label->anchor = ui::Anchor::TopLeft;
+        label->offset = {300.f, -100.f};
+        label->size = {400.f, 80.f};
+        label->text = "HOME";
+        label->fontSize = 40;
+    });
+    auto v = Build();
+    ASSERT_EQ(v.size(), 4u * 6u) << "one quad a letter";
+    Box b = Bounds(v, 0, v.size());
+    const glm::vec2 centre = (b.min + b.max) * 0.5f;
+    EXPECT_NEAR(centre.x, 300.f, 2.f);
+    EXPECT_NEAR(centre.y, 620.f, 3.f);
+    EXPECT_NEAR(b.max.y - b.min.y, 40.f * 0.73f, 4.f) << "capital height of a 40 px font";
+    EXPECT_NEAR(b.max.x - b.min.x, font().Measure("HOME", 40.f), 6.f);
+
+    label->text = "A\nB";
+    v = Build();
+    ASSERT_EQ(v.size(), 12u);
+    const Box a = Bounds(v, 0, 6), bb = Bounds(v, 6, 12);
+    EXPECT_GT(a.min.y, bb.max.y) << "the second line goes below the first";
+    EXPECT_NEAR((a.max.y + bb.min.y) * 0.5f, 620.f, 6.f) << "the block stays centred";
+}
+
+TEST(FontAtlas, MissingFileIsAnErrorNamingIt) {
+    app::FontAtlas atlas;
+    std::string error;
+    EXPECT_FALSE(atlas.Load("/nonexistent/font.ttf", error));
+    EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos);
+    EXPECT_FALSE(atlas.Loaded());
+    std::vector<app::UiVertex> out;
+    atlas.Append(out, "text", {0, 0}, 20.f, glm::vec4(1.f));
+    EXPECT_TRUE(out.empty());
+}
+
+}  // namespace
