@@ -39,7 +39,8 @@ void EnemyAI::OnFrame() {
     // Without a hero there is nobody to chase: the enemy keeps to its patrol.
     const float d = hero ? glm::distance(self.Position(), hero->Position())
                          : std::numeric_limits<float>::infinity();
-    const float health = eh ? eh->realHealth : 0.f;
+    // An enemy authored without a health cannot be killed, so it counts as alive.
+    const float health = eh ? eh->realHealth : 1.f;
     if (health > 0.f) {
         if (d > kChaseDistance) {
             Patrol();
