@@ -1,0 +1,13 @@
+#include "content/scenes/BuildList.h"
+
+#include "content/scenes/GamePlay.h"
+
+namespace content {
+
+void RegisterScenes(engine::Runtime& runtime) {
+    // The consent scene joins at index 0, and the other front-end scenes after it, as they
+    // are made.
+    runtime.AddScene("GamePlay", [](engine::Scene& scene) { BuildGamePlay(scene); });
+}
+
+}  // namespace content

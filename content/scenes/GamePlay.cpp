@@ -1,0 +1,119 @@
+#include "content/scenes/GamePlay.h"
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/ContentDir.h"
+#include "content/scenes/GamePlayParts.h"
+#include "content/scenes/Tables.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/core/Log.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/ui/Label.h"
+
+namespace content {
+namespace {
+
+// The only thing a scene with bad tables holds: the problems, on screen.
+void BuildErrorScene(engine::Scene& scene, const std::vector<std::string>& errors) {
+    std::string text = "The level's content did not load:";
+    for (const std::string& e : errors) {
+        engine::LogError(e);
+        text += "\n" + e;
+    }
+    engine::SceneObject& root = scene.CreateObject("Content Error");
+    auto& label = root.Add<ui::Label>();
+    label.text = text;
+    label.anchor = ui::Anchor::TopLeft;
+    label.offset = {640.f, -360.f};
+    label.size = {1200.f, 680.f};
+    label.fontSize = 18;
+}
+
+}  // namespace
+
+namespace gameplay {
+
+Sounds LoadSounds(std::vector<std::string>& errors) {
+    auto get = [&](const char* name) {
+        std::string error;
+        engine::ClipPtr clip = engine::SoundBank::Get(name, &error);
+        if (!clip) errors.push_back("sounds: " + error);
+        return clip;
+    };
+    Sounds s;
+    s.swish = get("swish");
+    s.hit = get("hit");
+    s.coin = get("coin");
+    s.click = get("click");
+    s.footstep = get("footstep");
+    s.footstep2 = get("footstep2");
+    s.cry = get("cry");
+    s.skill = get("skill");
+    s.victory = get("victory");
+    s.defeat = get("defeat");
+    return s;
+}
+
+engine::Visual& AddVisual(engine::SceneObject& object, engine::Primitive shape, glm::vec3 size,
+                          glm::vec4 color, glm::vec3 offset) {
+    auto& v = object.Add<engine::Visual>();
+    v.primitive = shape;
+    v.size = size;
+    v.color = color;
+    v.offset = offset;
+    return v;
+}
+
+}  // namespace gameplay
+
+void BuildGamePlay(engine::Scene& scene) {
+    BuildGamePlay(scene, ContentDir() / "data");
+}
+
+bool BuildGamePlay(engine::Scene& scene, const std::filesystem::path& dataDir) {
+    using namespace gameplay;
+    std::vector<std::string> errors;
+    const GamePlayTables tables = LoadGamePlayTables(dataDir, errors);
+    scene.ReportProgress(0.1f);
+
+    std::shared_ptr<engine::NavMesh> mesh;
+    if (errors.empty()) {
+        std::string error;
+        mesh = engine::NavMesh::Build(ArenaGeometry(), ArenaNavSettings(), &error);
+        if (!mesh)
+            errors.push_back("arena navigation mesh: " + error);
+        else
+            CheckPatrolPoints(tables, *mesh, errors);
+    }
+    scene.ReportProgress(0.6f);
+    Sounds sounds = LoadSounds(errors);
+    if (!errors.empty()) {
+        BuildErrorScene(scene, errors);
+        return false;
+    }
+
+    Context c(scene, tables, std::move(sounds), std::move(mesh));
+    // Scene order is creation order.
+    c.environment = &scene.CreateObject("Environment");
+    c.gameController = &scene.CreateObject("GameController");
+    c.allPlayers = &scene.CreateObject("AllPlayers");
+    c.levelObjects = &scene.CreateObject("levelObjects");
+    c.waypoints = &scene.CreateObject("Waypoints");
+    c.mainCamera = &scene.CreateObject("Main Camera");
+    c.uiRoot = &scene.CreateObject("UI Root");
+
+    BuildArena(c);
+    AddControllers(c);
+    BuildHud(c);
+    BuildPanels(c);
+    BuildCharacters(c);
+    BuildLevels(c);
+    BuildCamera(c);
+    DefineTemplates(c);
+    WireControllers(c);
+    scene.ReportProgress(1.f);
+    return true;
+}
+
+}  // namespace content

@@ -1,0 +1,123 @@
+#include <string>
+
+#include "content/scenes/GamePlayParts.h"
+#include "content/scenes/Layers.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/Volume.h"
+#include "game/enemies/EnemyAI.h"
+#include "game/enemies/EnemyAnimationEvent.h"
+#include "game/enemies/EnemyAttackCol.h"
+#include "game/enemies/EnemyBloodPanel.h"
+#include "game/enemies/EnemyHealth.h"
+#include "game/state/Tags.h"
+
+namespace content::gameplay {
+namespace {
+
+std::string TwoDigits(size_t n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+engine::SceneObject& StrikePoint(engine::SceneObject& enemy, const char* name, float side,
+                                 const EnemyKind& kind) {
+    engine::SceneObject& p = enemy.AddChild(name);
+    p.localPosition = {side, 1.f, 0.9f};
+    p.SetActive(false);  // open only during its strike window
+    auto& strike = p.Add<EnemyAttackCol>();
+    strike.playerMask = layers::kEnemyStrikes;
+    strike.radius = 0.9f;
+    strike.hitPoint = &p;
+    strike.damageCount = kind.strike;
+    return p;
+}
+
+}  // namespace
+
+void BuildEnemy(engine::SceneObject& root, const EnemyKind& kind,
+                const std::shared_ptr<const engine::AnimationController>& animation,
+                const Sounds& sounds, std::vector<engine::Ref<engine::SceneObject>> patrol) {
+    root.tag = std::string(Tags::enemy);
+    root.layer = layers::kEnemy;
+    root.localScale = glm::vec3(kind.scale);
+
+    auto& body = root.Add<engine::CapsuleVolume>();
+    body.radius = 0.45f;
+    body.height = 1.8f;
+    body.center = {0.f, 0.9f, 0.f};
+    root.Add<engine::Animator>().controller = animation;
+    auto& agent = root.Add<engine::NavAgent>();
+    agent.speed = kind.walkSpeed;
+    root.Add<engine::SoundSource>();
+
+    AddVisual(root, engine::Primitive::Capsule, {0.8f, 1.45f, 0.6f}, Opaque(kind.color),
+              {0.f, 0.72f, 0.f});
+    engine::SceneObject& head = root.AddChild("Head");
+    head.localPosition = {0.f, 1.6f, 0.f};
+    AddVisual(head, engine::Primitive::Sphere, glm::vec3(0.36f), Opaque(kind.color * 0.8f));
+    AddVisual(head.AddChild("Mask"), engine::Primitive::Box, {0.3f, 0.1f, 0.05f},
+              {0.9f, 0.85f, 0.75f, 1.f}, {0.f, 0.02f, 0.17f});
+    engine::SceneObject& blade = root.AddChild("Blade");
+    blade.localPosition = {0.45f, 0.9f, 0.35f};
+    blade.localRotation = engine::SceneObject::FromEuler(70.f, 0.f, 0.f);
+    AddVisual(blade, engine::Primitive::Box, {0.05f, 0.9f, 0.08f}, {0.6f, 0.6f, 0.62f, 1.f},
+              {0.f, 0.45f, 0.f});
+
+    engine::SceneObject& one = StrikePoint(root, "AttackPointOne", 0.3f, kind);
+    engine::SceneObject& two = StrikePoint(root, "AttackPointTwo", -0.3f, kind);
+    engine::SceneObject& deadPoint = root.AddChild("DeadEffectPoint");
+    deadPoint.localPosition = {0.f, 0.6f, 0.f};
+
+    auto& health = root.Add<EnemyHealth>();
+    health.enemyHealth = kind.health;
+    health.realHealth = kind.health;
+    health.enemyDeadSound = sounds.cry;
+    health.deadEffectPrefab = kDeathEffect;
+    health.deadEffectPoint = &deadPoint;
+    health.attackPointOne = &one;
+    health.attackPointTwo = &two;
+    health.coins = kCoin;
+
+    auto& ai = root.Add<EnemyAI>();
+    ai.navMeshTransforms = std::move(patrol);
+    ai.chaseSpeed = kind.chaseSpeed;
+
+    auto& events = root.Add<EnemyAnimationEvent>();
+    events.attackPointOne = &one;
+    events.attackPointTwo = &two;
+    events.enemyAttackEffectPrefab = kEnemyStrikeSpark;
+
+    auto& bar = root.Add<EnemyBloodPanel>();
+    bar.offectY = 0.35f;
+    bar.enemyBloodPanelPrefab = kHealthBar;
+}
+
+void BuildLevels(Context& c) {
+    const auto& levels = c.tables.levels;
+    for (size_t li = 0; li < levels.size(); ++li) {
+        const std::string name = "Level " + TwoDigits(li + 1);
+        engine::SceneObject& level = c.levelObjects->AddChild(name);
+        level.SetActive(false);  // the level controller activates the chosen one
+        // Patrol points live apart from the level, whose children must be its enemies only.
+        engine::SceneObject& points = c.waypoints->AddChild(name);
+        const auto& enemies = levels[li].enemies;
+        for (size_t ei = 0; ei < enemies.size(); ++ei) {
+            const EnemyEntry& e = enemies[ei];
+            const EnemyKind& kind = c.tables.kinds[e.kind];
+            const std::string enemyName = "Enemy " + TwoDigits(ei + 1);
+            engine::SceneObject& route = points.AddChild(enemyName);
+            std::vector<engine::Ref<engine::SceneObject>> patrol;
+            for (size_t pi = 0; pi < e.patrol.size(); ++pi) {
+                engine::SceneObject& p = route.AddChild("P" + std::to_string(pi));
+                p.localPosition = e.patrol[pi];
+                patrol.emplace_back(&p);
+            }
+            engine::SceneObject& enemy = level.AddChild(enemyName + " (" + kind.name + ")");
+            enemy.localPosition = e.patrol.front();
+            BuildEnemy(enemy, kind, c.tables.enemyAnimation, c.sounds, std::move(patrol));
+        }
+    }
+}
+
+}  // namespace content::gameplay

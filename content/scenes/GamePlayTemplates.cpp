@@ -1,0 +1,158 @@
+#include <string>
+
+#include "content/scenes/GamePlayParts.h"
+#include "content/scenes/Layers.h"
+#include "content/scenes/Lifetime.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/physics/Volume.h"
+#include "engine/ui/Sprite.h"
+#include "game/enemies/EnemyBloodUI.h"
+#include "game/player/CameraShake.h"
+#include "game/player/SkillDamage.h"
+#include "game/player/SkillDamageBoss.h"
+#include "game/player/SkillEffect.h"
+#include "game/world/CoinsTrigger.h"
+
+namespace content::gameplay {
+
+std::string SkillOneBlast(int hero) {
+    return "SkillOneBlast " + std::to_string(hero);
+}
+std::string SkillTwoBlast(int hero) {
+    return "SkillTwoBlast " + std::to_string(hero);
+}
+std::string SkillThreeBolt(int hero) {
+    return "SkillThreeBolt " + std::to_string(hero);
+}
+std::string SkillThreeBurst(int hero) {
+    return "SkillThreeBurst " + std::to_string(hero);
+}
+
+namespace {
+
+// A flash that shows and goes.
+engine::TemplateBuilder Flash(engine::Primitive shape, glm::vec3 size, glm::vec4 color,
+                              float seconds, bool shake = false) {
+    return [=](engine::SceneObject& root) {
+        root.layer = layers::kEffect;
+        AddVisual(root, shape, size, color).castShadow = false;
+        root.Add<Lifetime>().seconds = seconds;
+        if (shake) root.Add<CameraShake>();  // the dust of the blow jolts
+    };
+}
+
+// Damage for as long as it lasts: per frame, to every enemy (and the boss) within `radius`.
+engine::TemplateBuilder Blast(float radius, float damage, float seconds, glm::vec4 color) {
+    return [=](engine::SceneObject& root) {
+        root.layer = layers::kEffect;
+        AddVisual(root, engine::Primitive::Sphere, glm::vec3(radius * 1.6f), color).castShadow =
+            false;
+        auto& hit = root.Add<SkillDamage>();
+        hit.ignoreLayers = layers::kHeroStrikes;
+        hit.radius = radius;
+        hit.damageCount = damage;
+        hit.damageEffect = kSkillHit;
+        auto& boss = root.Add<SkillDamageBoss>();
+        boss.ignoreLayers = layers::kHeroStrikesBoss;
+        boss.radius = radius;
+        boss.damageCount = damage;
+        boss.damageEffect = kSkillHit;
+        root.Add<Lifetime>().seconds = seconds;
+    };
+}
+
+// Flies straight ahead until it meets an enemy or a wall, then bursts.
+engine::TemplateBuilder Bolt(std::string burst) {
+    return [burst](engine::SceneObject& root) {
+        root.layer = layers::kEffect;
+        AddVisual(root, engine::Primitive::Sphere, glm::vec3(0.45f), {0.75f, 0.35f, 1.f, 1.f})
+            .castShadow = false;
+        auto& flight = root.Add<engine::AnimationPlayer>();
+        flight.clip.name = "Flight";
+        flight.clip.length = 1.f;
+        flight.clip.loop = true;
+        flight.clip.rootMotion = 12.f;
+        auto& effect = root.Add<SkillEffect>();
+        effect.ignoreLayers = layers::kTravellerPassesThrough;
+        effect.skillEffectPrefab = burst;
+        effect.radius = 0.45f;
+        root.Add<Lifetime>().seconds = 1.5f;  // out of range: fizzles
+    };
+}
+
+}  // namespace
+
+void DefineTemplates(Context& c) {
+    engine::Scene& s = c.scene;
+    const Sounds sounds = c.sounds;
+
+    s.DefineTemplate(kHitSpark, Flash(engine::Primitive::Sphere, glm::vec3(0.25f),
+                                      {1.f, 0.9f, 0.4f, 1.f}, 0.15f));
+    s.DefineTemplate(kEnemyStrikeSpark, Flash(engine::Primitive::Sphere, glm::vec3(0.35f),
+                                              {1.f, 0.3f, 0.2f, 1.f}, 0.25f));
+    s.DefineTemplate(
+        kSkillHit, Flash(engine::Primitive::Sphere, glm::vec3(0.3f), {0.6f, 0.9f, 1.f, 1.f}, 0.2f));
+    s.DefineTemplate(kSlashThreeImpact, Flash(engine::Primitive::Cylinder, {2.4f, 0.1f, 2.4f},
+                                              {0.75f, 0.65f, 0.5f, 0.8f}, 0.6f, true));
+    s.DefineTemplate(kDeathEffect, Flash(engine::Primitive::Sphere, glm::vec3(1.4f),
+                                         {0.35f, 0.35f, 0.38f, 0.7f}, 1.2f));
+    s.DefineTemplate(kSkillOneCast, Flash(engine::Primitive::Cylinder, {6.5f, 0.05f, 6.5f},
+                                          {0.3f, 0.6f, 1.f, 0.5f}, 1.6f));
+    s.DefineTemplate(kSkillTwoCast, Flash(engine::Primitive::Cylinder, {1.5f, 0.05f, 1.5f},
+                                          {1.f, 0.8f, 0.2f, 0.6f}, 1.6f));
+
+    for (size_t i = 0; i < c.tables.heroes.size(); ++i) {
+        const int hero = static_cast<int>(i);
+        const float f = c.tables.heroes[i].skillDamage;
+        s.DefineTemplate(SkillOneBlast(hero), Blast(1.6f, 6.f * f, 0.5f, {0.3f, 0.6f, 1.f, 0.6f}));
+        s.DefineTemplate(SkillTwoBlast(hero), Blast(1.4f, 5.f * f, 0.6f, {1.f, 0.8f, 0.2f, 0.6f}));
+        s.DefineTemplate(SkillThreeBurst(hero),
+                         Blast(2.2f, 10.f * f, 0.4f, {0.75f, 0.35f, 1.f, 0.6f}));
+        s.DefineTemplate(SkillThreeBolt(hero), Bolt(SkillThreeBurst(hero)));
+    }
+
+    // What a killed enemy leaves: picked up by walking over it.
+    s.DefineTemplate(kCoin, [sounds](engine::SceneObject& root) {
+        root.layer = layers::kPickup;
+        auto& volume = root.Add<engine::SphereVolume>();
+        volume.isTrigger = true;
+        volume.radius = 0.8f;
+        volume.center = {0.f, 0.5f, 0.f};
+        root.Add<engine::SoundSource>();
+        auto& coin = root.Add<CoinsTrigger>();
+        coin.num = kCoinsPerPickup;
+        coin.coinsSound = sounds.coin;
+        AddVisual(root, engine::Primitive::Cylinder, {0.55f, 0.08f, 0.55f}, {1.f, 0.8f, 0.15f, 1.f},
+                  {0.f, 0.5f, 0.f});
+    });
+
+    // Sized in bar units: the enemy's panel scales it down to world size when it spawns it.
+    s.DefineTemplate(kHealthBar, [](engine::SceneObject& root) {
+        root.layer = layers::kEffect;
+        AddVisual(root, engine::Primitive::Box, {104.f, 14.f, 1.f}, {0.1f, 0.1f, 0.1f, 0.8f})
+            .castShadow = false;
+        engine::SceneObject& fill = root.AddChild("Fill");
+        fill.layer = layers::kEffect;
+        auto& sprite = fill.Add<ui::Sprite>();
+        sprite.spriteName = "enemy_health";
+        sprite.size = {100.f, 10.f};
+        sprite.color = {0.85f, 0.1f, 0.1f, 1.f};
+        fill.Add<EnemyBloodUI>().enemyBloodUI = &sprite;
+        AddVisual(fill, engine::Primitive::Box, {100.f, 10.f, 1.f}, {0.85f, 0.1f, 0.1f, 1.f},
+                  {0.f, 0.f, -0.6f})
+            .castShadow = false;
+    });
+
+    // Spawners place this one; it guards where it stands.
+    const EnemyKind* kind = &c.tables.kinds.front();
+    for (const EnemyKind& k : c.tables.kinds)
+        if (k.name == "grunt") kind = &k;
+    s.DefineTemplate(
+        kEnemy, [kind = *kind, sounds, anim = c.tables.enemyAnimation](engine::SceneObject& root) {
+            engine::SceneObject& post = root.AddChild("Post");
+            BuildEnemy(root, kind, anim, sounds, {engine::Ref<engine::SceneObject>(&post)});
+        });
+}
+
+}  // namespace content::gameplay

@@ -1,0 +1,60 @@
+#pragma once
+// Small helpers for laying out the HUD and its panels, as a scene author's presets would.
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+
+#include "content/scenes/Layers.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Volume.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
+
+namespace content::gameplay {
+
+struct Place {
+    ui::Anchor anchor = ui::Anchor::Center;
+    glm::vec2 offset{0.f};
+    glm::vec2 size{100.f, 100.f};
+    int depth = 0;
+};
+
+inline engine::SceneObject& UiObject(engine::SceneObject& parent, std::string name) {
+    engine::SceneObject& o = parent.AddChild(std::move(name));
+    o.layer = layers::kUi;
+    return o;
+}
+
+template <class W>
+W& AddWidget(engine::SceneObject& o, const Place& p, glm::vec4 color = glm::vec4(1.f)) {
+    W& w = o.Add<W>();
+    w.anchor = p.anchor;
+    w.offset = p.offset;
+    w.size = p.size;
+    w.depth = p.depth;
+    w.color = color;
+    return w;
+}
+
+inline ui::Label& AddLabel(engine::SceneObject& parent, std::string name, const Place& p,
+                           std::string text, int fontSize = 24, glm::vec4 color = glm::vec4(1.f)) {
+    ui::Label& l = AddWidget<ui::Label>(UiObject(parent, std::move(name)), p, color);
+    l.text = std::move(text);
+    l.fontSize = fontSize;
+    return l;
+}
+
+// A clickable button with its caption; its box volume is what takes the presses.
+inline ui::Button& AddButton(engine::SceneObject& parent, std::string name, const Place& p,
+                             std::string caption, glm::vec4 color = {0.2f, 0.22f, 0.28f, 1.f}) {
+    engine::SceneObject& o = UiObject(parent, std::move(name));
+    ui::Button& b = AddWidget<ui::Button>(o, p, color);
+    o.Add<engine::BoxVolume>().size = {p.size.x, p.size.y, 1.f};
+    Place text = p;
+    text.depth = p.depth + 1;
+    AddLabel(o, "Label", text, std::move(caption), 26);
+    return b;
+}
+
+}  // namespace content::gameplay

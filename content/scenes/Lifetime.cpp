@@ -1,0 +1,26 @@
+#include "content/scenes/Lifetime.h"
+
+#include "engine/core/ClassInfo.h"
+#include "engine/core/SceneObject.h"
+
+namespace content {
+
+const engine::ClassInfo& Lifetime::Class() {
+    static const engine::ClassInfo info = engine::ClassInfo("Lifetime")
+                                              .Op("Expire", &Lifetime::Expire)
+                                              .Field("seconds", &Lifetime::seconds);
+    return info;
+}
+const engine::ClassInfo& Lifetime::Info() const {
+    return Class();
+}
+
+void Lifetime::OnCreate() {
+    CallLater("Expire", seconds);
+}
+
+void Lifetime::Expire() {
+    Object().Remove();
+}
+
+}  // namespace content

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace content {
+
+// Removes its object `seconds` of game time after it is created: how spawned effects
+// (sparks, skill blasts, death puffs) end.
+class Lifetime : public engine::Component {
+  public:
+    float seconds = 1.f;
+
+    static const engine::ClassInfo& Class();
+    const engine::ClassInfo& Info() const override;
+
+    void Expire();
+
+    void OnCreate() override;
+};
+
+}  // namespace content

@@ -1,0 +1,315 @@
+#include "content/scenes/Tables.h"
+
+#include <algorithm>
+#include <fstream>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/nav/NavMesh.h"
+
+namespace content {
+namespace {
+
+using nlohmann::json;
+
+// The first problem of a file, already worded "<file>: <field>: <problem>".
+struct TableError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Strict reading of one file: every lookup names its field path in the error it raises.
+class Reader {
+  public:
+    explicit Reader(std::string file) : file_(std::move(file)) {}
+
+    [[noreturn]] void Fail(const std::string& path, const std::string& problem) const {
+        throw TableError(file_ + ": " + path + ": " + problem);
+    }
+
+    json Open(const std::filesystem::path& dir) const {
+        std::ifstream in(dir / file_);
+        if (!in) throw TableError(file_ + ": cannot be opened in " + dir.string());
+        try {
+            return json::parse(in);
+        } catch (const json::parse_error& e) {
+            throw TableError(file_ + ": not valid JSON: " + e.what());
+        }
+    }
+
+    const json& Object(const json& parent, const char* key, const std::string& path) const {
+        const json& v = Field(parent, key, path);
+        if (!v.is_object()) Fail(Join(path, key), "must be an object");
+        return v;
+    }
+    const json& Array(const json& parent, const char* key, const std::string& path) const {
+        const json& v = Field(parent, key, path);
+        if (!v.is_array()) Fail(Join(path, key), "must be a list");
+        return v;
+    }
+    float Number(const json& parent, const char* key, const std::string& path, float min,
+                 float max) const {
+        const json& v = Field(parent, key, path);
+        if (!v.is_number()) Fail(Join(path, key), "must be a number");
+        const float f = v.get<float>();
+        if (f < min || f > max)
+            Fail(Join(path, key), "must lie within " + Text(min) + ".." + Text(max));
+        return f;
+    }
+    std::string String(const json& parent, const char* key, const std::string& path) const {
+        const json& v = Field(parent, key, path);
+        if (!v.is_string() || v.get<std::string>().empty())
+            Fail(Join(path, key), "must be a non-empty text");
+        return v.get<std::string>();
+    }
+    glm::vec3 Color(const json& parent, const char* key, const std::string& path) const {
+        const json& v = Field(parent, key, path);
+        const std::string at = Join(path, key);
+        if (!v.is_array() || v.size() != 3) Fail(at, "must be a colour [r, g, b]");
+        glm::vec3 c;
+        for (int i = 0; i < 3; ++i) {
+            if (!v[i].is_number() || v[i].get<float>() < 0.f || v[i].get<float>() > 1.f)
+                Fail(at, "must be a colour [r, g, b] of values within 0..1");
+            c[i] = v[i].get<float>();
+        }
+        return c;
+    }
+    void OnlyKeys(const json& object, const std::string& path,
+                  std::initializer_list<const char*> keys) const {
+        for (const auto& [key, _] : object.items())
+            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
+                Fail(Join(path, key.c_str()), "unknown field");
+    }
+
+    static std::string Join(const std::string& path, const char* key) {
+        return path.empty() ? std::string(key) : path + "." + key;
+    }
+    static std::string Index(const std::string& path, size_t i) {
+        return path + "[" + std::to_string(i) + "]";
+    }
+
+  private:
+    const json& Field(const json& parent, const char* key, const std::string& path) const {
+        auto it = parent.find(key);
+        if (it == parent.end()) Fail(Join(path, key), "missing");
+        return *it;
+    }
+    static std::string Text(float f) {
+        std::string s = std::to_string(f);
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.') s.pop_back();
+        return s;
+    }
+
+    std::string file_;
+};
+
+void ReadLevels(const std::filesystem::path& dir, GamePlayTables& t) {
+    const Reader r("levels.json");
+    const json root = r.Open(dir);
+    if (!root.is_object()) r.Fail("(top)", "must be an object");
+    r.OnlyKeys(root, "", {"kinds", "levels"});
+
+    const json& kinds = r.Object(root, "kinds", "");
+    if (kinds.empty()) r.Fail("kinds", "no enemy kind");
+    for (const auto& [name, k] : kinds.items()) {
+        const std::string at = "kinds." + name;
+        if (!k.is_object()) r.Fail(at, "must be an object");
+        r.OnlyKeys(k, at, {"health", "strike", "chaseSpeed", "walkSpeed", "scale", "color"});
+        EnemyKind kind;
+        kind.name = name;
+        kind.health = r.Number(k, "health", at, 1.f, 1e6f);
+        kind.strike = r.Number(k, "strike", at, -100.f, 0.f);
+        kind.chaseSpeed = r.Number(k, "chaseSpeed", at, 0.f, 20.f);
+        kind.walkSpeed = r.Number(k, "walkSpeed", at, 0.1f, 20.f);
+        kind.scale = r.Number(k, "scale", at, 0.25f, 4.f);
+        kind.color = r.Color(k, "color", at);
+        t.kinds.push_back(kind);
+    }
+
+    const json& levels = r.Array(root, "levels", "");
+    if (levels.size() != GamePlayTables::kLevelCount)
+        r.Fail("levels", std::to_string(levels.size()) + " entries; the game has " +
+                             std::to_string(GamePlayTables::kLevelCount) + " levels");
+    for (size_t li = 0; li < levels.size(); ++li) {
+        const std::string at = Reader::Index("levels", li);
+        const json& level = levels[li];
+        if (!level.is_object()) r.Fail(at, "must be an object");
+        r.OnlyKeys(level, at, {"enemies"});
+        const json& enemies = r.Array(level, "enemies", at);
+        if (enemies.empty()) r.Fail(at + ".enemies", "no enemy");
+        LevelEntry entry;
+        for (size_t ei = 0; ei < enemies.size(); ++ei) {
+            const std::string eat = Reader::Index(at + ".enemies", ei);
+            const json& e = enemies[ei];
+            if (!e.is_object()) r.Fail(eat, "must be an object");
+            r.OnlyKeys(e, eat, {"kind", "patrol"});
+            const std::string kindName = r.String(e, "kind", eat);
+            auto kind = std::find_if(t.kinds.begin(), t.kinds.end(),
+                                     [&](const EnemyKind& k) { return k.name == kindName; });
+            if (kind == t.kinds.end()) r.Fail(eat + ".kind", "unknown kind \"" + kindName + "\"");
+            EnemyEntry enemy;
+            enemy.kind = static_cast<int>(kind - t.kinds.begin());
+            const json& patrol = r.Array(e, "patrol", eat);
+            if (patrol.empty()) r.Fail(eat + ".patrol", "no patrol point");
+            for (size_t pi = 0; pi < patrol.size(); ++pi) {
+                const json& p = patrol[pi];
+                if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+                    r.Fail(Reader::Index(eat + ".patrol", pi), "must be a point [x, z]");
+                enemy.patrol.emplace_back(p[0].get<float>(), 0.f, p[1].get<float>());
+            }
+            entry.enemies.push_back(std::move(enemy));
+        }
+        t.levels.push_back(std::move(entry));
+    }
+}
+
+void ReadCharacters(const std::filesystem::path& dir, GamePlayTables& t) {
+    const Reader r("characters.json");
+    const json root = r.Open(dir);
+    if (!root.is_object()) r.Fail("(top)", "must be an object");
+    r.OnlyKeys(root, "", {"skills", "characters"});
+
+    const json& skills = r.Array(root, "skills", "");
+    if (skills.size() != 3) r.Fail("skills", "must list the three skills");
+    for (size_t i = 0; i < skills.size(); ++i) {
+        const std::string at = Reader::Index("skills", i);
+        if (!skills[i].is_object()) r.Fail(at, "must be an object");
+        r.OnlyKeys(skills[i], at, {"cooldown", "cost"});
+        // A cooldown of 0 would divide the cover's fill by zero.
+        t.skills.push_back({r.Number(skills[i], "cooldown", at, 0.1f, 600.f),
+                            r.Number(skills[i], "cost", at, 0.f, 100.f)});
+    }
+
+    const json& characters = r.Array(root, "characters", "");
+    if (characters.empty()) r.Fail("characters", "no character");
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const std::string at = Reader::Index("characters", i);
+        const json& c = characters[i];
+        if (!c.is_object()) r.Fail(at, "must be an object");
+        r.OnlyKeys(c, at, {"name", "hero"});
+        HeroEntry h;
+        h.name = r.String(c, "name", at);
+        const std::string hat = at + ".hero";
+        const json& hero = r.Object(c, "hero", at);
+        r.OnlyKeys(hero, hat,
+                   {"health", "power", "replySpeed", "swordDamage", "skillDamage", "height", "body",
+                    "trim", "blade"});
+        // Health and power run on a fixed 0..100 scale.
+        h.health = r.Number(hero, "health", hat, 1.f, 100.f);
+        h.power = r.Number(hero, "power", hat, 1.f, 100.f);
+        h.replySpeed = r.Number(hero, "replySpeed", hat, 0.f, 100.f);
+        h.swordDamage = r.Number(hero, "swordDamage", hat, 0.f, 1000.f);
+        h.skillDamage = r.Number(hero, "skillDamage", hat, 0.f, 100.f);
+        h.height = r.Number(hero, "height", hat, 1.f, 3.f);
+        h.body = r.Color(hero, "body", hat);
+        h.trim = r.Color(hero, "trim", hat);
+        h.blade = r.Color(hero, "blade", hat);
+        t.heroes.push_back(std::move(h));
+    }
+}
+
+void ReadObjectives(const std::filesystem::path& dir, size_t levels, GamePlayTables& t) {
+    const Reader r("objectives.json");
+    const json root = r.Open(dir);
+    if (!root.is_object()) r.Fail("(top)", "must be an object");
+    r.OnlyKeys(root, "", {"objectives"});
+    const json& list = r.Array(root, "objectives", "");
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_string() || list[i].get<std::string>().empty())
+            r.Fail(Reader::Index("objectives", i), "must be a non-empty text");
+        t.objectives.push_back(list[i].get<std::string>());
+    }
+    if (list.size() != levels)
+        r.Fail("objectives", std::to_string(list.size()) + " entries; one per level needs " +
+                                 std::to_string(levels));
+}
+
+// What the hero's and the enemies' components ask of their controllers.
+struct Needs {
+    std::vector<const char*> states;
+    std::vector<const char*> parameters;
+};
+
+std::shared_ptr<const engine::AnimationController> ReadController(
+    const std::filesystem::path& dir, const std::string& file, const Needs& needs,
+    std::vector<std::string>& errors) {
+    const std::string name = "anim/" + file;
+    std::ifstream in(dir / "anim" / file);
+    if (!in) {
+        errors.push_back(name + ": cannot be opened in " + dir.string());
+        return nullptr;
+    }
+    nlohmann::json data;
+    try {
+        data = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        errors.push_back(name + ": not valid JSON: " + e.what());
+        return nullptr;
+    }
+    std::string error;
+    auto controller = engine::AnimationController::Parse(data, name, &error);
+    if (!controller) {
+        errors.push_back(error);
+        return nullptr;
+    }
+    const size_t before = errors.size();
+    for (const char* s : needs.states)
+        if (controller->FindState(s) < 0)
+            errors.push_back(name + ": states." + s + ": missing, the game plays it");
+    for (const char* p : needs.parameters)
+        if (controller->FindParameter(p) < 0)
+            errors.push_back(name + ": parameters." + p + ": missing, the game sets it");
+    return errors.size() == before ? controller : nullptr;
+}
+
+template <class Fn>
+void Guard(std::vector<std::string>& errors, Fn&& fn) {
+    try {
+        fn();
+    } catch (const TableError& e) {
+        errors.push_back(e.what());
+    } catch (const nlohmann::json::exception& e) {
+        errors.push_back(std::string("content table: ") + e.what());
+    }
+}
+
+}  // namespace
+
+GamePlayTables LoadGamePlayTables(const std::filesystem::path& dataDir,
+                                  std::vector<std::string>& errors) {
+    GamePlayTables t;
+    Guard(errors, [&] { ReadLevels(dataDir, t); });
+    Guard(errors, [&] { ReadCharacters(dataDir, t); });
+    Guard(errors, [&] { ReadObjectives(dataDir, GamePlayTables::kLevelCount, t); });
+    t.heroAnimation = ReadController(
+        dataDir, "hero.json",
+        {{"Dying", "Victory"}, {"Run", "Attack", "Skill1", "Skill2", "Skill3", "Dead", "Victory"}},
+        errors);
+    t.enemyAnimation = ReadController(
+        dataDir, "enemy.json",
+        {{"Stand", "Hit", "Dying"}, {"Speed", "Run", "Attack", "Victory", "BeAttacked", "Dead"}},
+        errors);
+    return t;
+}
+
+void CheckPatrolPoints(const GamePlayTables& tables, const engine::NavMesh& mesh,
+                       std::vector<std::string>& errors) {
+    for (size_t li = 0; li < tables.levels.size(); ++li) {
+        const auto& enemies = tables.levels[li].enemies;
+        for (size_t ei = 0; ei < enemies.size(); ++ei) {
+            for (size_t pi = 0; pi < enemies[ei].patrol.size(); ++pi) {
+                const glm::vec3 p = enemies[ei].patrol[pi];
+                const auto on = mesh.NearestPoint(p, 2.f);
+                const float dx = on ? on->x - p.x : 0.f, dz = on ? on->z - p.z : 0.f;
+                const bool near = on && dx * dx + dz * dz <= kPatrolTolerance * kPatrolTolerance;
+                if (!near)
+                    errors.push_back("levels.json: levels[" + std::to_string(li) + "].enemies[" +
+                                     std::to_string(ei) + "].patrol[" + std::to_string(pi) +
+                                     "]: off the navigation mesh");
+            }
+        }
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,92 @@
+#pragma once
+#include <filesystem>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationController.h"
+
+namespace engine {
+class NavMesh;
+}
+
+namespace content {
+
+// The designer's tables of the GamePlay scene (content/data), as loaded and checked.
+//
+// levels.json:      { "kinds": { NAME: EnemyKind }, "levels": [ { "enemies": [ Enemy ] } × 20 ] }
+//                   EnemyKind: health, strike (hero health per frame of a strike window, < 0),
+//                   chaseSpeed, walkSpeed, scale, color [r, g, b]
+//                   Enemy: kind, patrol [[x, z], …] (metres on the ground; the first point is
+//                   where the enemy starts)
+// characters.json:  { "skills": [ { cooldown, cost } × 3 ], "characters": [ { name, hero } ] }
+//                   hero: health, power (both on the 0..100 scale), replySpeed (power per
+//                   second), swordDamage (per frame of a slash window), skillDamage (factor),
+//                   height, body, trim, blade [r, g, b]
+// objectives.json:  { "objectives": [ TEXT × one per level ] }
+// anim/hero.json, anim/enemy.json: animation controllers (engine format) that must hold the
+//                   states and parameters the game's components use.
+// Unknown keys are errors, so a misspelt field never goes unnoticed.
+
+struct EnemyKind {
+    std::string name;
+    float health = 100.f;
+    float strike = -1.f;
+    float chaseSpeed = 1.f;
+    float walkSpeed = 2.f;
+    float scale = 1.f;
+    glm::vec3 color{0.5f};
+};
+
+struct EnemyEntry {
+    int kind = 0;  // index into kinds
+    std::vector<glm::vec3> patrol;
+};
+
+struct LevelEntry {
+    std::vector<EnemyEntry> enemies;
+};
+
+struct SkillEntry {
+    float cooldown = 5.f;
+    float cost = 30.f;
+};
+
+struct HeroEntry {
+    std::string name;
+    float health = 100.f;
+    float power = 100.f;
+    float replySpeed = 5.f;
+    float swordDamage = 2.f;
+    float skillDamage = 1.f;
+    float height = 1.8f;
+    glm::vec3 body{0.2f}, trim{0.8f, 0.1f, 0.1f}, blade{0.85f};
+};
+
+struct GamePlayTables {
+    static constexpr int kLevelCount = 20;
+
+    std::vector<EnemyKind> kinds;
+    std::vector<LevelEntry> levels;
+    std::vector<SkillEntry> skills;
+    std::vector<HeroEntry> heroes;
+    std::vector<std::string> objectives;
+    std::shared_ptr<const engine::AnimationController> heroAnimation;
+    std::shared_ptr<const engine::AnimationController> enemyAnimation;
+};
+
+// Reads and checks every table under `dataDir`. Each problem is one line naming the file,
+// the entry and the field ("levels.json: levels[4].enemies: no enemy"); `errors` empty
+// means the tables are whole. Pure: safe on a scene-building thread.
+GamePlayTables LoadGamePlayTables(const std::filesystem::path& dataDir,
+                                  std::vector<std::string>& errors);
+
+// How far (metres, along the ground) a patrol point may lie from the navigation mesh.
+inline constexpr float kPatrolTolerance = 0.3f;
+
+// One line for each patrol point off `mesh`.
+void CheckPatrolPoints(const GamePlayTables& tables, const engine::NavMesh& mesh,
+                       std::vector<std::string>& errors);
+
+}  // namespace content

@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+#include <string>
+
+#include "content/scenes/ContentDir.h"
+#include "content/scenes/Tables.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/enemies/EnemyHealth.h"
+#include "game/level/GamePlayUIController.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerPower.h"
+#include "game/state/GlobalClass.h"
+#include "tests/content/scenes/GamePlayFixture.h"
+
+namespace {
+
+using ::testing::IsEmpty;
+
+class GamePlaySceneTest : public GamePlayFixture {
+  protected:
+    std::string Text(const char* path) const {
+        engine::SceneObject* o = runtime.FindIncludingInactive(path);
+        if (!o) return "<no object " + std::string(path) + ">";
+        auto* label = o->Get<ui::Label>();
+        return label ? label->text : "<no label>";
+    }
+};
+
+TEST_F(GamePlaySceneTest, StartsTheChosenLevelWithTheChosenHero) {
+    Play(5, 2);
+    engine::SceneObject* players = runtime.Find("AllPlayers");
+    ASSERT_NE(players, nullptr);
+    EXPECT_EQ(players->ChildCount(), 7);
+    ASSERT_NE(Hero(), nullptr);
+    EXPECT_EQ(Hero(), players->Child(2));
+    for (int i = 0; i < players->ChildCount(); ++i)
+        EXPECT_EQ(players->Child(i)->ActiveSelf(), i == 2) << "character " << i;
+
+    engine::SceneObject* levels = runtime.Find("levelObjects");
+    ASSERT_NE(levels, nullptr);
+    ASSERT_EQ(levels->ChildCount(), 20);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(levels->Child(i)->ActiveSelf(), i == 4) << "level " << i + 1;
+    EXPECT_EQ(GlobalClass::TotalEnemies, levels->Child(4)->ChildCount());
+    EXPECT_EQ(GlobalClass::EnemyCounter, 0);
+    EXPECT_EQ(runtime.FindAllByTag("Enemy").size(), static_cast<size_t>(GlobalClass::TotalEnemies));
+
+    EXPECT_EQ(Text("UI Root/Camera/Anchor-Top/LevelText"), "Level_5");
+    EXPECT_TRUE(runtime.Find("UI Root/Camera/Anchor-Center/Panels/ObjectivePanel"));
+    std::vector<std::string> errors;
+    const auto tables = content::LoadGamePlayTables(content::ContentDir() / "data", errors);
+    ASSERT_THAT(errors, IsEmpty());
+    EXPECT_EQ(Text("UI Root/Camera/Anchor-Center/Panels/ObjectivePanel/Message"),
+              tables.objectives[4]);
+    // The countdown waits for the start control: the authored text stays.
+    EXPECT_EQ(Text("UI Root/Camera/Anchor-Top/TimeText"), "--:--");
+    EXPECT_EQ(runtime.TimeScale(), 1.f);
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(GamePlaySceneTest, ObjectsThePartsAddressAreWhereTheyLook) {
+    Play(1);
+    // Looked up by path while the level runs.
+    for (const char* path : {
+             "UI Root/Camera/Anchor-BottomRight/Panel/Sprite/AttackButton",
+             "UI Root/Camera/Anchor-BottomRight/Panel/Skill1",
+             "UI Root/Camera/Anchor-BottomRight/Panel/Skill2",
+             "UI Root/Camera/Anchor-BottomRight/Panel/Skill3",
+             "UI Root/Camera/Anchor-BottomLeft/Joystick",
+             "UI Root/Camera/RedPanel",
+             "UI Root/Camera/Anchor-TopLeft/Panel/Health",
+             "UI Root/Camera/Anchor-TopLeft/Panel/Power",
+             "UI Root/Camera/Anchor-TopRight/PauseBtn",
+             "GameController",
+             "Main Camera",
+             "Environment",
+         })
+        EXPECT_NE(runtime.Find(path), nullptr) << path;
+
+    // Panels by child index, all hidden until something opens them.
+    engine::SceneObject* panels = runtime.Find("UI Root/Camera/Anchor-Center/Panels");
+    ASSERT_NE(panels, nullptr);
+    const char* byIndex[] = {"WinPanel", "FailPanel", "PausePanel", "ObjectivePanel", "RatePanel"};
+    ASSERT_EQ(panels->ChildCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(panels->Child(i)->name, byIndex[i]);
+        EXPECT_EQ(panels->Child(i)->ActiveSelf(), i == 3) << byIndex[i];
+    }
+    engine::SceneObject* doubleCoin =
+        runtime.FindIncludingInactive("UI Root/Camera/Anchor-Center/Panels/WinPanel/DoubleCoinBtn");
+    ASSERT_NE(doubleCoin, nullptr);
+    EXPECT_FALSE(doubleCoin->ActiveSelf());
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(GamePlaySceneTest, StartControlClosesTheObjectiveAndStartsTheCountdown) {
+    Play(1);
+    EXPECT_FALSE(GamePlayUIController::isTime);
+    auto* start = runtime.Find("UI Root/Camera/Anchor-Center/Panels/ObjectivePanel/StartBtn")
+                      ->Get<ui::Button>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->Click());
+    Frames(1);
+    EXPECT_EQ(runtime.Find("UI Root/Camera/Anchor-Center/Panels/ObjectivePanel"), nullptr);
+    EXPECT_TRUE(GamePlayUIController::isTime);
+    EXPECT_EQ(Text("UI Root/Camera/Anchor-Top/TimeText"), "1:40");
+}
+
+// A fight touches every wiring the tables cannot check: the animation events reach their
+// receivers, and each side's strikes find the other's body on its layer.
+TEST_F(GamePlaySceneTest, HeroAndEnemyStrikeEachOther) {
+    Play(1);
+    engine::SceneObject* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    engine::SceneObject* enemy = runtime.Find("levelObjects/Level 01")->Child(0);
+    auto* enemyHealth = enemy->Get<EnemyHealth>();
+    auto* heroHealth = hero->Get<PlayerHealth>();
+    const float heroStart = heroHealth->realHealth;
+
+    // Standing by an enemy, the hero is struck.
+    const glm::vec3 at = enemy->Position();
+    hero->SetPosition(at + glm::vec3(0.f, 0.f, -2.f));
+    hero->LookAt(at);
+    Seconds(3.f);
+    EXPECT_LT(heroHealth->realHealth, heroStart);
+
+    // Slashing back damages it.
+    const float enemyStart = enemyHealth->realHealth;
+    hero->Get<engine::Animator>()->SetBool("Attack", true);
+    Seconds(1.5f);
+    EXPECT_TRUE(enemyHealth->enemyDead || enemyHealth->realHealth < enemyStart);
+
+    // A skill spends power.
+    auto* power = hero->Get<PlayerPower>();
+    const float powerBefore = power->realPower;
+    hero->Get<engine::Animator>()->SetBool("Attack", false);
+    hero->Get<engine::Animator>()->SetBool("Skill1", true);
+    Seconds(0.5f);
+    EXPECT_LT(power->realPower, powerBefore);
+    hero->Get<engine::Animator>()->SetBool("Skill1", false);
+    Seconds(2.f);
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(GamePlaySceneTest, LoadsOffTheMainThread) {
+    engine::Store::Of(runtime).SetInt("LevelNo", 20);
+    auto load = runtime.LoadSceneAsync("GamePlay");
+    ASSERT_NE(load, nullptr);
+    for (int i = 0; i < 10 && !load->IsDone(); ++i) Frames(1);
+    Frames(1);
+    ASSERT_TRUE(load->IsDone());
+    EXPECT_NE(Hero(), nullptr);
+    EXPECT_EQ(GlobalClass::TotalEnemies, 12);
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "content/scenes/ContentDir.h"
+#include "content/scenes/GamePlay.h"
+#include "content/scenes/GamePlayParts.h"
+#include "content/scenes/Tables.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/nav/NavMesh.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+const fs::path kData = content::ContentDir() / "data";
+
+json Read(const fs::path& file) {
+    std::ifstream in(file);
+    return json::parse(in);
+}
+
+// A copy of the real tables with one file changed.
+class EditedTables {
+  public:
+    EditedTables(const std::string& file, const std::function<void(json&)>& edit) {
+        fs::create_directories(dir_.path() / "anim");
+        for (const char* f : {"levels.json", "characters.json", "objectives.json", "anim/hero.json",
+                              "anim/enemy.json"})
+            fs::copy_file(kData / f, dir_.path() / f);
+        json data = Read(dir_.path() / file);
+        edit(data);
+        std::ofstream(dir_.path() / file) << data.dump(1);
+    }
+    const fs::path& Dir() const { return dir_.path(); }
+
+  private:
+    testing_support::TempDir dir_;
+};
+
+struct BadTable {
+    const char* what;
+    const char* file;
+    std::function<void(json&)> edit;
+    const char* error;
+};
+
+TEST(GamePlayTables, EachBadTableIsNamedAndNothingIsBuilt) {
+    const BadTable cases[] = {
+        {"a level with no enemy", "levels.json",
+         [](json& d) { d["levels"][4]["enemies"] = json::array(); },
+         "error: levels.json: levels[4].enemies: no enemy"},
+        {"a patrol point outside the arena", "levels.json",
+         [](json& d) {
+             d["levels"][4]["enemies"][2]["patrol"][1] = {60, 5};
+         },
+         "error: levels.json: levels[4].enemies[2].patrol[1]: off the navigation mesh"},
+        {"a patrol point inside a pillar", "levels.json",
+         [](json& d) {
+             d["levels"][0]["enemies"][0]["patrol"][0] = {-15, 0};
+         },
+         "error: levels.json: levels[0].enemies[0].patrol[0]: off the navigation mesh"},
+        {"an unknown enemy kind", "levels.json",
+         [](json& d) { d["levels"][2]["enemies"][1]["kind"] = "dragon"; },
+         "error: levels.json: levels[2].enemies[1].kind: unknown kind \"dragon\""},
+        {"a misspelt field", "levels.json", [](json& d) { d["kinds"]["grunt"]["helth"] = 5; },
+         "error: levels.json: kinds.grunt.helth: unknown field"},
+        {"nineteen levels", "levels.json", [](json& d) { d["levels"].erase(19); },
+         "error: levels.json: levels: 19 entries; the game has 20 levels"},
+        {"a character without a hero", "characters.json",
+         [](json& d) { d["characters"][3].erase("hero"); },
+         "error: characters.json: characters[3].hero: missing"},
+        {"health above the scale", "characters.json",
+         [](json& d) { d["characters"][0]["hero"]["health"] = 150; },
+         "error: characters.json: characters[0].hero.health: must lie within 1..100"},
+        {"a skill without cooldown", "characters.json",
+         [](json& d) { d["skills"][1]["cooldown"] = 0; },
+         "error: characters.json: skills[1].cooldown: must lie within 0.1..600"},
+        {"an objective short", "objectives.json", [](json& d) { d["objectives"].erase(7); },
+         "error: objectives.json: objectives: 19 entries; one per level needs 20"},
+        {"a transition to an unknown state", "anim/enemy.json",
+         [](json& d) { d["transitions"][0]["to"] = "Flying"; },
+         "error: anim/enemy.json: transitions[0].to: unknown state \"Flying\""},
+        {"a state the game plays, missing", "anim/hero.json",
+         [](json& d) {
+             d["states"].erase("Victory");
+             json kept = json::array();
+             for (const json& t : d["transitions"])
+                 if (t["from"] != "Victory" && t["to"] != "Victory") kept.push_back(t);
+             d["transitions"] = kept;
+         },
+         "error: anim/hero.json: states.Victory: missing, the game plays it"},
+    };
+    engine::SetLogEcho(false);
+    for (const BadTable& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EditedTables tables(c.file, c.edit);
+        engine::LogCapture log;
+        engine::Runtime runtime;
+        bool built = true;
+        runtime.AddScene(
+            "GamePlay", [&](engine::Scene& s) { built = content::BuildGamePlay(s, tables.Dir()); });
+        ASSERT_TRUE(runtime.LoadSceneNow("GamePlay"));
+        EXPECT_FALSE(built);
+        EXPECT_THAT(log.Lines(), ElementsAre(c.error));
+        const auto& roots = runtime.ActiveScene()->Roots();
+        ASSERT_EQ(roots.size(), 1u);
+        EXPECT_EQ(roots[0]->name, "Content Error");
+        EXPECT_EQ(roots[0]->ChildCount(), 0);
+    }
+    engine::SetLogEcho(true);
+}
+
+TEST(GamePlayTables, TheRealTablesHoldTogether) {
+    std::vector<std::string> errors;
+    const content::GamePlayTables t = content::LoadGamePlayTables(kData, errors);
+    ASSERT_THAT(errors, IsEmpty());
+    ASSERT_EQ(t.levels.size(), 20u);
+    EXPECT_EQ(t.heroes.size(), 7u);
+
+    // Every patrol point lies on the mesh the enemies walk.
+    auto mesh = engine::NavMesh::Build(content::gameplay::ArenaGeometry(),
+                                       content::gameplay::ArenaNavSettings());
+    ASSERT_NE(mesh, nullptr);
+    content::CheckPatrolPoints(t, *mesh, errors);
+    EXPECT_THAT(errors, IsEmpty());
+
+    // The levels grow: never fewer enemies, never less health to cut through, than the one
+    // before; from a pair of weak ones to a dozen strong ones.
+    float previousHealth = 0.f;
+    size_t previousCount = 0;
+    for (size_t i = 0; i < t.levels.size(); ++i) {
+        float health = 0.f;
+        for (const auto& e : t.levels[i].enemies) health += t.kinds[e.kind].health;
+        EXPECT_GE(t.levels[i].enemies.size(), previousCount) << "level " << i + 1;
+        EXPECT_GT(health, previousHealth) << "level " << i + 1;
+        previousHealth = health;
+        previousCount = t.levels[i].enemies.size();
+    }
+    EXPECT_EQ(t.levels.front().enemies.size(), 2u);
+    EXPECT_GE(t.levels.back().enemies.size(), 12u);
+}
+
+}  // namespace
