@@ -1,0 +1,111 @@
+#include "app/bot/Autoplay.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+
+#include "app/bot/Bot.h"
+#include "app/bot/Hands.h"
+#include "engine/store/Store.h"
+#include "game/ads/PersistentObjects.h"
+
+namespace app {
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+constexpr int kLevels = 20;
+// What the countdown allows when its display cannot be read.
+constexpr std::array<int, kLevels> kAllowed = {100, 180, 180, 180, 240, 240, 240, 240, 240, 240,
+                                               340, 340, 340, 340, 420, 440, 520, 520, 520, 620};
+// Past the allowed time by this much with no end panel: the level is stuck, give up.
+constexpr float kGrace = 30.f;
+
+std::string Decimal(double v, int digits) {
+    char buffer[32];
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, digits);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+}  // namespace
+
+std::string FormatResult(const LevelResult& r) {
+    return "level " + std::to_string(r.level) + ": " + (r.won ? "won" : "lost") + " in " +
+           Decimal(r.used, 1) + " s (allowed " + Decimal(r.allowed, 0) + " s)";
+}
+
+LevelResult PlayLevel(engine::Runtime& runtime, int level, const BotOptions& options,
+                      const std::string& scene, const HudPaths& paths) {
+    LevelResult result;
+    result.level = level;
+    result.allowed = level >= 1 && level <= kLevels
+                         ? static_cast<float>(kAllowed[static_cast<size_t>(level - 1)])
+                         : 0.f;
+
+    // What the level and character screens would have stored.
+    engine::Store& store = engine::Store::Of(runtime);
+    store.SetInt("LevelNo", level);
+    store.SetInt("SelectedTank", options.character);
+    if (store.GetInt("LevelOpen") < level) store.SetInt("LevelOpen", level);
+
+    EnsurePersistentAdObjects(runtime);
+    if (!runtime.LoadSceneNow(scene)) return result;
+    for (int i = 0; i < 2; ++i) runtime.Step(kFrame);
+
+    Hands hands(runtime);
+    PlayerView view(runtime, paths);
+    hands.Tap(paths.startButton, kFrame);
+    const double start = runtime.Time().gameTime;
+    Sight sight;
+    view.Look(sight);
+    // The display right after the start shows the whole time, less a frame or two.
+    if (sight.timeLeft && *sight.timeLeft > 0.f) result.allowed = std::round(*sight.timeLeft);
+
+    Bot bot(hands, paths, options.clumsy, static_cast<uint32_t>(level * 7919 + options.character));
+    const double giveUp = start + result.allowed + kGrace;
+    while (true) {
+        view.Look(sight);
+        if (sight.won || sight.failed) {
+            result.won = sight.won && !sight.failed;
+            break;
+        }
+        if (sight.offer) {
+            // Time out, with a video offered for more: this player declines.
+            hands.Stick({0.f, 0.f});
+            hands.Tap(paths.offerDecline, kFrame);
+            continue;
+        }
+        if (runtime.Time().gameTime > giveUp || runtime.QuitRequested()) break;
+        bot.Act(sight, kFrame);
+        runtime.Step(kFrame);
+    }
+    result.used = static_cast<float>(runtime.Time().gameTime - start);
+    hands.Stick({0.f, 0.f});
+    hands.Lift();
+    runtime.Step(kFrame);
+    return result;
+}
+
+int RunAutoplay(engine::Runtime& runtime, const BotOptions& options, std::ostream& out) {
+    const int first = options.level > 0 ? options.level : 1;
+    const int last = options.level > 0 ? options.level : kLevels;
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double gameStart = runtime.Time().gameTime;
+    int won = 0;
+    for (int level = first; level <= last; ++level) {
+        const LevelResult r = PlayLevel(runtime, level, options);
+        won += r.won ? 1 : 0;
+        out << FormatResult(r) << "\n" << std::flush;
+    }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double game = runtime.Time().gameTime - gameStart;
+    out << "autoplay: won " << won << " of " << (last - first + 1) << "; " << Decimal(game, 1)
+        << " s of game time in " << Decimal(wall, 2) << " s ("
+        << Decimal(wall > 0 ? game / wall : 0.0, 0) << "x real time)\n";
+    return 0;
+}
+
+}  // namespace app

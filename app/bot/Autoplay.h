@@ -1,0 +1,36 @@
+#pragma once
+#include <ostream>
+#include <string>
+
+#include "app/bot/PlayerView.h"
+#include "engine/core/Runtime.h"
+
+namespace app {
+
+struct BotOptions {
+    int level = 0;  // 0 = all twenty, in turn
+    int character = 0;
+    bool clumsy = false;
+};
+
+struct LevelResult {
+    int level = 0;
+    bool won = false;
+    float used = 0.f;     // game seconds from the start control to the end panel
+    float allowed = 0.f;  // seconds the level allows, as the time display showed them
+};
+
+// "level N: won|lost in T s (allowed A s)"
+std::string FormatResult(const LevelResult& result);
+
+// Plays one level of the scene `scene` as a player would: chooses the level and character in
+// the store, loads the scene, presses the objective's start control and fights until the win
+// or the fail panel shows (or the time is out).
+LevelResult PlayLevel(engine::Runtime& runtime, int level, const BotOptions& options,
+                      const std::string& scene = "GamePlay", const HudPaths& paths = {});
+
+// `ronin --autoplay`: plays the chosen level, or all twenty, printing a line per level and a
+// summary with the speed against real time. 0 when it ran (a lost level is not an error).
+int RunAutoplay(engine::Runtime& runtime, const BotOptions& options, std::ostream& out);
+
+}  // namespace app

@@ -1,0 +1,166 @@
+#include "app/bot/Bot.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "app/bot/Steering.h"
+
+namespace app {
+namespace {
+
+// The sword's point sweeps about 1.1 m ahead with a 1.3 m reach: in reach well before the
+// enemy's own 2.5 m.
+constexpr float kReach = 2.2f;
+// A fight is "close" once the enemy stands and strikes: then a skill's delayed blasts land.
+constexpr float kEngaged = 3.5f;
+// Switch to another enemy only when it is clearly nearer than the one being fought.
+constexpr float kRetargetMargin = 1.5f;
+constexpr int kSkillHoldFrames = 3;
+constexpr float kSkillSpacing = 0.6f;  // seconds between two skill presses
+// Clumsy play.
+constexpr float kClumsyReach = 1.6f;
+constexpr float kClumsyAimErrorDeg = 40.f;
+constexpr float kClumsyWanderChance = 0.25f;
+constexpr float kClumsyHesitation = 0.8f;  // seconds in reach before the first swing
+
+glm::vec2 Ground(glm::vec3 v) {
+    return {v.x, v.z};
+}
+
+glm::vec2 Rotate(glm::vec2 d, float degrees) {
+    const float r = glm::radians(degrees);
+    // Positive turns from +z toward +x, as the hero's yaw does.
+    return {d.x * std::cos(r) + d.y * std::sin(r), -d.x * std::sin(r) + d.y * std::cos(r)};
+}
+
+}  // namespace
+
+Bot::Bot(Hands& hands, const HudPaths& paths, bool clumsy, uint32_t seed)
+    : hands_(hands), paths_(paths), clumsy_(clumsy), random_(seed) {}
+
+void Bot::Act(const Sight& sight, float dt) {
+    if (!sight.heroSeen) {
+        hands_.Stick({0.f, 0.f});
+        hands_.Lift();
+        return;
+    }
+    if (clumsy_)
+        ActClumsy(sight, dt);
+    else
+        ActWell(sight, dt);
+}
+
+const glm::vec3* Bot::PickTarget(const Sight& sight) {
+    const glm::vec2 hero = Ground(sight.hero);
+    const glm::vec3* nearest = nullptr;
+    float nearestDistance = 0.f;
+    const glm::vec3* current = nullptr;
+    float currentDistance = 0.f;
+    for (const glm::vec3& e : sight.enemies) {
+        const float d = glm::distance(hero, Ground(e));
+        if (!nearest || d < nearestDistance) nearest = &e, nearestDistance = d;
+        // The enemy fought last frame is the live one closest to where it was.
+        if (hasTarget_ && glm::distance(Ground(e), Ground(target_)) < 1.f)
+            current = &e, currentDistance = d;
+    }
+    const glm::vec3* pick = nearest;
+    if (current && currentDistance < nearestDistance + kRetargetMargin) pick = current;
+    hasTarget_ = pick != nullptr;
+    if (pick) target_ = *pick;
+    return pick;
+}
+
+void Bot::Face(glm::vec2 direction) {
+    hands_.Stick(StickFor(glm::length(direction) > 1e-4f ? glm::normalize(direction) : direction));
+}
+
+int Bot::PickSkill(const Sight& sight, float distance) const {
+    if (distance > kEngaged || sinceSkill_ < kSkillSpacing) return -1;
+    // The bolts of the third first, then the line ahead, then the ring around.
+    for (int i : {2, 1, 0})
+        if (sight.skillReady[static_cast<size_t>(i)]) return i;
+    return -1;
+}
+
+void Bot::ActWell(const Sight& sight, float dt) {
+    sinceSkill_ += dt;
+    const glm::vec3* target = PickTarget(sight);
+    const glm::vec2 toTarget = target ? Ground(*target) - Ground(sight.hero) : glm::vec2(0.f);
+
+    if (skillPressed_ >= 0) {
+        // The finger stays on the skill a few frames, then lifts: held longer, the skill
+        // would play again.
+        if (target) Face(toTarget);
+        const std::string& button = paths_.skillButtons[static_cast<size_t>(skillPressed_)];
+        if (skillFrames_ > 0) {
+            if (hands_.Hold(button)) --skillFrames_;
+            return;
+        }
+        hands_.Lift();
+        skillPressed_ = -1;
+        return;
+    }
+
+    if (!target) {
+        hands_.Stick({0.f, 0.f});
+        hands_.Lift();
+        return;
+    }
+    const float d = glm::length(toTarget);
+    Face(toTarget);
+    if (int skill = PickSkill(sight, d); skill >= 0) {
+        skillPressed_ = skill;
+        skillFrames_ = kSkillHoldFrames;
+        sinceSkill_ = 0.f;
+        hands_.Lift();
+        return;
+    }
+    if (d <= kReach)
+        hands_.Hold(paths_.attackButton);
+    else if (!hands_.Holding().empty())
+        hands_.Lift();
+}
+
+void Bot::ActClumsy(const Sight& sight, float dt) {
+    const glm::vec3* target = PickTarget(sight);
+    const glm::vec2 toTarget = target ? Ground(*target) - Ground(sight.hero) : glm::vec2(0.f);
+    const float d = glm::length(toTarget);
+    if (target && d <= kClumsyReach)
+        inReach_ += dt;
+    else
+        inReach_ = 0.f;
+
+    nextThought_ -= dt;
+    if (nextThought_ > 0.f) return;  // slow to react: the hands stay as they were
+    std::uniform_real_distribution<float> unit(0.f, 1.f);
+    nextThought_ = 0.35f + 0.3f * unit(random_);
+
+    if (!target) {
+        hands_.Stick({0.f, 0.f});
+        hands_.Lift();
+        return;
+    }
+    wandering_ = unit(random_) < kClumsyWanderChance;
+    if (wandering_) {
+        const float a = glm::radians(360.f * unit(random_));
+        heading_ = {std::sin(a), std::cos(a)};
+        hands_.Lift();
+        Face(heading_);
+        return;
+    }
+    heading_ = Rotate(glm::normalize(toTarget), kClumsyAimErrorDeg * (2.f * unit(random_) - 1.f));
+    if (d > kClumsyReach) {
+        hands_.Lift();
+        Face(heading_);
+        return;
+    }
+    // In reach: stands (keeping whatever facing it had), hesitates, then swings on and off.
+    hands_.Stick({0.f, 0.f});
+    swinging_ = inReach_ > kClumsyHesitation && !swinging_;
+    if (swinging_)
+        hands_.Hold(paths_.attackButton);
+    else
+        hands_.Lift();
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/bot/Autoplay.h"
+#include "content/scenes/ContentDir.h"
+#include "content/scenes/GamePlay.h"
+#include "engine/store/Store.h"
+#include "game/ads/MediationSettings.h"
+#include "game/ads/PersistentObjects.h"
+#include "services/adnet/SdkService.h"
+#include "tests/support/SceneFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real level scene, built from a copy of the tables whose first level holds one enemy.
+class AutoplayTest : public testing_support::SceneFixture {
+  protected:
+    testing_support::TempDir data;
+
+    AutoplayTest() {
+        if (!MediationSettings::EnsureLoaded()) ADD_FAILURE() << "ads.json did not load";
+        adnet::Config config;
+        config.deterministic = true;
+        runtime.InstallService(std::make_unique<adnet::SdkService>(runtime, config));
+        fs::copy(content::ContentDir() / "data", data.path(), fs::copy_options::recursive);
+        nlohmann::json levels;
+        std::ifstream(data.path() / "levels.json") >> levels;
+        auto& enemies = levels["levels"][0]["enemies"];
+        enemies = nlohmann::json::array({enemies[0]});
+        std::ofstream(data.path() / "levels.json") << levels.dump();
+        runtime.AddScene("GamePlay", [dir = data.path()](engine::Scene& scene) {
+            content::BuildGamePlay(scene, dir);
+        });
+        Load([](engine::Scene&) {}, "Boot");
+    }
+};
+
+TEST_F(AutoplayTest, WinsAOneEnemyLevelWellInsideItsTime) {
+    const app::LevelResult r = app::PlayLevel(runtime, 1, app::BotOptions{});
+    EXPECT_TRUE(r.won) << app::FormatResult(r);
+    EXPECT_EQ(r.allowed, 100.f);
+    // The win comes 4 s after the kill, and the kill takes a walk and some slashes.
+    EXPECT_GT(r.used, 4.f);
+    EXPECT_LT(r.used, 0.75f * r.allowed);
+    EXPECT_EQ(engine::Store::Of(runtime).GetInt("LevelOpen"), 2);
+    EXPECT_EQ(app::FormatResult(r).rfind("level 1: won in ", 0), 0u) << app::FormatResult(r);
+}
+
+}  // namespace
