@@ -51,13 +51,13 @@ engine::NavGeometry ArenaGeometry() {
     return g;
 }
 
-// The mesh agents walk: coarse enough to build within the load budget, fine enough to keep
-// the agents off the obstacles' corners.
+// The mesh agents walk: cells as wide as an agent's radius keep the build well inside the
+// load budget; the obstacles are plain boxes, so nothing finer is lost.
 engine::NavSettings ArenaNavSettings() {
     engine::NavSettings s;
-    s.cellSize = 0.3f;
+    s.cellSize = 0.4f;
     s.cellHeight = 0.2f;
-    s.agentRadius = 0.45f;
+    s.agentRadius = 0.4f;
     return s;
 }
 

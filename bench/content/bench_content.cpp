@@ -1,0 +1,65 @@
+// Loading the level scene: reading and checking the tables, building the arena's navigation
+// mesh and every object, then starting it (the level controller activates a level and its
+// hero). The figure is a whole load of "GamePlay", as a player waits for it.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "content/scenes/BuildList.h"
+#include "content/scenes/ContentDir.h"
+#include "content/scenes/GamePlayParts.h"
+#include "content/scenes/Tables.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/store/Store.h"
+#include "game/ads/MediationSettings.h"
+#include "game/ads/PersistentObjects.h"
+#include "services/adnet/SdkService.h"
+
+namespace {
+
+struct Game {
+    engine::Runtime runtime;
+    Game() {
+        engine::SetLogEcho(false);
+        MediationSettings::EnsureLoaded();
+        adnet::Config config;
+        config.deterministic = true;
+        runtime.InstallService(std::make_unique<adnet::SdkService>(runtime, config));
+        content::RegisterScenes(runtime);
+        runtime.AddScene("Boot", [](engine::Scene&) {});
+        runtime.LoadSceneNow("Boot");
+        EnsurePersistentAdObjects(runtime);
+    }
+};
+
+void BM_LoadGamePlay(benchmark::State& state) {
+    Game game;
+    engine::Store::Of(game.runtime).SetInt("LevelNo", static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        game.runtime.LoadSceneNow("GamePlay");
+        game.runtime.Step(1.f / 60.f);  // the first frame starts the level
+    }
+}
+BENCHMARK(BM_LoadGamePlay)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// The parts of a load, to see where it goes.
+void BM_ReadTables(benchmark::State& state) {
+    const auto dir = content::ContentDir() / "data";
+    for (auto _ : state) {
+        std::vector<std::string> errors;
+        benchmark::DoNotOptimize(content::LoadGamePlayTables(dir, errors));
+    }
+}
+BENCHMARK(BM_ReadTables)->Unit(benchmark::kMillisecond);
+
+void BM_BuildArenaMesh(benchmark::State& state) {
+    const auto geometry = content::gameplay::ArenaGeometry();
+    const auto settings = content::gameplay::ArenaNavSettings();
+    for (auto _ : state) benchmark::DoNotOptimize(engine::NavMesh::Build(geometry, settings));
+}
+BENCHMARK(BM_BuildArenaMesh)->Unit(benchmark::kMillisecond);
+
+}  // namespace
