@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/scenes/GamePlayParts.h"
+#include "content/scenes/KeepOnMesh.h"
 #include "content/scenes/Layers.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/WeaponTrail.h"
@@ -157,6 +158,8 @@ void BuildHero(Context& c, engine::SceneObject& hero, int index) {
     trail.earthHitMusic = s.hit;
     trail.jiaoHanSheng = s.cry;
     trail.playerDeadSound = s.cry;
+
+    hero.Add<KeepOnMesh>().mesh = c.mesh;  // the run must not carry him through a wall
 }
 
 }  // namespace

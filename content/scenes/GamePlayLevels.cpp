@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/scenes/GamePlayParts.h"
+#include "content/scenes/KeepOnMesh.h"
 #include "content/scenes/Layers.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundSource.h"
@@ -37,7 +38,8 @@ engine::SceneObject& StrikePoint(engine::SceneObject& enemy, const char* name, f
 
 void BuildEnemy(engine::SceneObject& root, const EnemyKind& kind,
                 const std::shared_ptr<const engine::AnimationController>& animation,
-                const Sounds& sounds, std::vector<engine::Ref<engine::SceneObject>> patrol) {
+                const Sounds& sounds, std::vector<engine::Ref<engine::SceneObject>> patrol,
+                const std::shared_ptr<const engine::NavMesh>& mesh) {
     root.tag = std::string(Tags::enemy);
     root.layer = layers::kEnemy;
     root.localScale = glm::vec3(kind.scale);
@@ -91,6 +93,9 @@ void BuildEnemy(engine::SceneObject& root, const EnemyKind& kind,
     auto& bar = root.Add<EnemyBloodPanel>();
     bar.offectY = 0.35f;
     bar.enemyBloodPanelPrefab = kHealthBar;
+
+    // Last, so a knock-back into a wall is undone in the frame it happens.
+    root.Add<KeepOnMesh>().mesh = mesh;
 }
 
 void BuildLevels(Context& c) {
@@ -115,7 +120,7 @@ void BuildLevels(Context& c) {
             }
             engine::SceneObject& enemy = level.AddChild(enemyName + " (" + kind.name + ")");
             enemy.localPosition = e.patrol.front();
-            BuildEnemy(enemy, kind, c.tables.enemyAnimation, c.sounds, std::move(patrol));
+            BuildEnemy(enemy, kind, c.tables.enemyAnimation, c.sounds, std::move(patrol), c.mesh);
         }
     }
 }

@@ -148,11 +148,11 @@ void DefineTemplates(Context& c) {
     const EnemyKind* kind = &c.tables.kinds.front();
     for (const EnemyKind& k : c.tables.kinds)
         if (k.name == "grunt") kind = &k;
-    s.DefineTemplate(
-        kEnemy, [kind = *kind, sounds, anim = c.tables.enemyAnimation](engine::SceneObject& root) {
-            engine::SceneObject& post = root.AddChild("Post");
-            BuildEnemy(root, kind, anim, sounds, {engine::Ref<engine::SceneObject>(&post)});
-        });
+    s.DefineTemplate(kEnemy, [kind = *kind, sounds, anim = c.tables.enemyAnimation,
+                              mesh = c.mesh](engine::SceneObject& root) {
+        engine::SceneObject& post = root.AddChild("Post");
+        BuildEnemy(root, kind, anim, sounds, {engine::Ref<engine::SceneObject>(&post)}, mesh);
+    });
 }
 
 }  // namespace content::gameplay

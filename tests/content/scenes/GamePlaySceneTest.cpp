@@ -146,6 +146,28 @@ TEST_F(GamePlaySceneTest, HeroAndEnemyStrikeEachOther) {
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
+// The run is root motion, which nothing else holds back: the arena's edges and obstacles must.
+TEST_F(GamePlaySceneTest, RunningIntoAWallOrAPillarStopsThere) {
+    struct Case {
+        const char* what;
+        glm::vec3 from;
+        float stopBefore;  // z of the face he runs at
+    };
+    for (const Case& c : {Case{"north wall", {0.f, 0.f, 34.f}, 40.f},
+                          Case{"west pillar", {-15.f, 0.f, -8.f}, -2.f}}) {
+        SCOPED_TRACE(c.what);
+        Play(1);
+        engine::SceneObject* hero = Hero();
+        hero->SetPosition(c.from);
+        hero->SetRotation(glm::quat(1.f, 0.f, 0.f, 0.f));  // facing +z
+        hero->Get<engine::Animator>()->SetBool("Run", true);
+        Seconds(3.f);  // far enough to have gone through
+        EXPECT_LT(hero->Position().z, c.stopBefore);
+        EXPECT_GT(hero->Position().z, c.stopBefore - 1.f);  // he did get there
+        EXPECT_NEAR(hero->Position().x, c.from.x, 0.01f);
+    }
+}
+
 TEST_F(GamePlaySceneTest, LoadsOffTheMainThread) {
     engine::Store::Of(runtime).SetInt("LevelNo", 20);
     auto load = runtime.LoadSceneAsync("GamePlay");

@@ -1,0 +1,33 @@
+#include "content/scenes/KeepOnMesh.h"
+
+#include "engine/core/ClassInfo.h"
+#include "engine/core/SceneObject.h"
+#include "engine/nav/NavMesh.h"
+
+namespace content {
+
+namespace {
+// Closer than this counts as on the mesh (its surface is a few centimetres off the ground).
+constexpr float kOnMesh = 0.02f;
+}  // namespace
+
+const engine::ClassInfo& KeepOnMesh::Class() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo("KeepOnMesh").Field("reach", &KeepOnMesh::reach);
+    return info;
+}
+const engine::ClassInfo& KeepOnMesh::Info() const {
+    return Class();
+}
+
+void KeepOnMesh::OnFrame() {
+    if (!mesh) return;
+    engine::SceneObject& self = Object();
+    const glm::vec3 here = self.Position();
+    const auto on = mesh->NearestPoint(here, reach);
+    if (!on) return;
+    const float dx = on->x - here.x, dz = on->z - here.z;
+    if (dx * dx + dz * dz > kOnMesh * kOnMesh) self.SetPosition({on->x, here.y, on->z});
+}
+
+}  // namespace content

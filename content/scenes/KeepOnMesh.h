@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class NavMesh;
+}
+
+namespace content {
+
+// The arena's invisible walls for what moves by itself rather than by a navigation agent
+// (the hero's run, an enemy's chase and knock-back): each frame, an object that has strayed
+// off the walkable ground is put back at the nearest point of it. Height is left alone.
+class KeepOnMesh : public engine::Component {
+  public:
+    std::shared_ptr<const engine::NavMesh> mesh;
+    float reach = 5.f;  // how far off the mesh an object is still brought back
+
+    static const engine::ClassInfo& Class();
+    const engine::ClassInfo& Info() const override;
+
+    void OnFrame() override;
+};
+
+}  // namespace content
