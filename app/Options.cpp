@@ -3,43 +3,77 @@
 #include <charconv>
 
 namespace app {
+namespace {
+
+template <class T>
+bool ReadNumber(const std::string& text, T& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size() && !text.empty();
+}
+
+}  // namespace
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&](std::string& out) {
+        std::string text;
+        auto value = [&] {
             if (i + 1 >= args.size()) {
                 error = arg + " needs a value";
                 return false;
             }
-            out = args[++i];
+            text = args[++i];
             return true;
+        };
+        auto bad = [&](const char* what) {
+            error = arg + " needs " + what + ", not '" + text + "'";
+            return false;
         };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--script") {
-            if (!value(options.script)) return false;
+            if (!value()) return false;
+            options.script = text;
             options.headless = true;
         } else if (arg == "--data-dir") {
-            if (!value(options.dataDir)) return false;
+            if (!value()) return false;
+            options.dataDir = text;
         } else if (arg == "--ads") {
-            std::string text;
-            if (!value(text)) return false;
-            options.ads.push_back(std::move(text));
+            if (!value()) return false;
+            options.ads.push_back(text);
         } else if (arg == "--seconds") {
-            std::string text;
-            if (!value(text)) return false;
-            auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), options.seconds);
-            if (ec != std::errc() || p != text.data() + text.size() || options.seconds < 0) {
-                error = "--seconds needs a number ≥ 0, not '" + text + "'";
-                return false;
-            }
+            if (!value()) return false;
+            if (!ReadNumber(text, options.seconds) || options.seconds < 0) return bad("a number ≥ 0");
+        } else if (arg == "--autoplay") {
+            options.autoplay = options.headless = true;
+        } else if (arg == "--level") {
+            if (!value()) return false;
+            if (text == "all") options.level = 0;
+            else if (!ReadNumber(text, options.level) || options.level < 1 || options.level > 20)
+                return bad("1..20 or all");
+        } else if (arg == "--character") {
+            if (!value()) return false;
+            if (!ReadNumber(text, options.character) || options.character < 0 || options.character > 6)
+                return bad("0..6");
+        } else if (arg == "--clumsy") {
+            options.clumsy = true;
+        } else if (arg == "--screenshot") {
+            if (!value()) return false;
+            options.screenshot = text;
+        } else if (arg == "--screenshot-frame") {
+            if (!value()) return false;
+            if (!ReadNumber(text, options.screenshotFrame) || options.screenshotFrame < 1)
+                return bad("a frame number ≥ 1");
         } else {
             error = "unknown option '" + arg + "'";
             return false;
         }
+    }
+    if ((options.level != 0 || options.character != 0 || options.clumsy) && !options.autoplay) {
+        error = "--level, --character and --clumsy go with --autoplay";
+        return false;
     }
     return true;
 }

@@ -11,9 +11,17 @@ struct Options {
     std::string dataDir;
     float seconds = -1;  // headless run length; negative: until the game quits
     std::vector<std::string> ads;  // ad network overrides ("fill=0,delay=2"), in order
+
+    bool autoplay = false;
+    int level = 0;  // autoplay: 0 = all twenty
+    int character = 0;
+    bool clumsy = false;
+
+    std::string screenshot;  // window: PNG of frame `screenshotFrame`, then quit
+    int screenshotFrame = 60;
 };
 
-// Reads the command line; false with `error` set on an unknown flag or a missing value.
+// Reads the command line; false with `error` set on an unknown flag or a bad value.
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
 
 }  // namespace app

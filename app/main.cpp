@@ -1,13 +1,15 @@
 // ronin: the game in a window, or headless on a fixed clock (scripts, autoplay).
-#include <cstdlib>
-#include <cstring>
+#include <cmath>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "app/Setup.h"
+#include "app/bot/Autoplay.h"
 #include "app/driver/Driver.h"
+#include "app/window/Window.h"
+#include "content/scenes/BuildList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/ads/PersistentObjects.h"
@@ -15,18 +17,38 @@
 namespace {
 
 const char* kUsage =
-    "usage: ronin [--headless] [--script FILE] [--data-dir DIR] [--seconds S] [--ads K=V,...]\n"
+    "usage: ronin [--headless] [--script FILE] [--autoplay [--level N|all] [--character K] [--clumsy]]\n"
+    "             [--data-dir DIR] [--seconds S] [--ads K=V,...] [--screenshot FILE]\n"
     "\n"
+    "  (no option)       the game in a window; without a display it runs headless\n"
     "  --headless        no window: the game runs on a fixed 1/60 s clock, nothing sleeps\n"
     "  --script FILE     run an automation script (implies --headless); exit 0 when every\n"
     "                    expect held, 1 at the first failed expect, 2 at a bad line\n"
+    "  --autoplay        the bot plays level N (default all twenty) with character K (0..6)\n"
+    "                    and prints a line per level; --clumsy plays badly on purpose\n"
     "  --data-dir DIR    where the settings store lives (default $RONIN_DATA_DIR, else\n"
     "                    $XDG_DATA_HOME/ronin, else ~/.local/share/ronin)\n"
     "  --seconds S       headless without a script: run S seconds of game clock, then stop\n"
     "  --ads K=V,...     simulated ad network: fill=0|1, fill.banner=, fill.interstitial=,\n"
     "                    fill.rewarded=, delay=S, video=watch-to-end|close-early|manual,\n"
     "                    interstitialClose=S (see content/data/adnet.json)\n"
+    "  --screenshot FILE window: save frame --screenshot-frame N (default 60) as PNG, then quit\n"
     "  --help            this text\n";
+
+// The first scene of the build, with the run-long objects it would make if it were the
+// consent scene.
+void StartFirstScene(engine::Runtime& runtime) {
+    EnsurePersistentAdObjects(runtime);
+    runtime.LoadSceneNow(runtime.SceneName(0));
+}
+
+int RunHeadless(engine::Runtime& runtime, float seconds) {
+    constexpr float kFrame = 1.f / 60.f;
+    StartFirstScene(runtime);
+    const long frames = seconds < 0 ? -1 : std::lround(seconds / kFrame);
+    for (long i = 0; (frames < 0 || i < frames) && !runtime.QuitRequested(); ++i) runtime.Step(kFrame);
+    return runtime.QuitStatus();
+}
 
 }  // namespace
 
@@ -43,17 +65,31 @@ int main(int argc, char** argv) {
         std::cout << kUsage << "\nscript commands:\n" << scriptDriver.Help();
         return 0;
     }
+    if (!options.headless && !app::DisplayAvailable()) {
+        std::cerr << "ronin: no display found; running headless\n";
+        options.headless = true;
+    }
     if (!app::SetUpRuntime(runtime, options, error)) {
         std::cerr << "ronin: " << error << "\n";
         return 1;
     }
+    content::RegisterScenes(runtime);
 
-    scriptDriver.SetSceneSetUp([](engine::Runtime& rt) { EnsurePersistentAdObjects(rt); });
-    if (!options.script.empty()) return scriptDriver.RunFile(options.script);
-
-    if (runtime.SceneCount() == 0) {
-        std::cout << "ronin: the engine runs, but no game scenes are built yet; nothing to show.\n";
-        return 0;
+    if (!options.script.empty()) {
+        scriptDriver.SetSceneSetUp([](engine::Runtime& rt) { EnsurePersistentAdObjects(rt); });
+        return scriptDriver.RunFile(options.script);
     }
-    return 0;
+    if (options.autoplay) {
+        engine::SetLogEcho(false);  // the bot's table is the output
+        return app::RunAutoplay(runtime, {options.level, options.character, options.clumsy}, std::cout);
+    }
+    if (options.headless) return RunHeadless(runtime, options.seconds);
+
+    runtime.SetDeterministicLoads(false);
+    StartFirstScene(runtime);
+    app::WindowOptions window;
+    window.screenshot = options.screenshot;
+    window.screenshotFrame = options.screenshotFrame;
+    window.quitAfterScreenshot = !options.screenshot.empty();
+    return app::RunWindow(runtime, window);
 }
