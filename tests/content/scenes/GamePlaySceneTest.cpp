@@ -168,6 +168,20 @@ TEST_F(GamePlaySceneTest, RunningIntoAWallOrAPillarStopsThere) {
     }
 }
 
+// Knocked back while the hero presses on, an enemy's agent stands still and cannot help.
+TEST_F(GamePlaySceneTest, AnEnemyKnockedBackIntoAWallStaysInside) {
+    Play(1);
+    engine::SceneObject* enemy = runtime.Find("levelObjects/Level 01")->Child(0);
+    enemy->SetPosition({0.f, 0.f, 37.f});
+    for (int i = 0; i < 60; ++i) {
+        Hero()->SetPosition(enemy->Position() - glm::vec3(0.f, 0.f, 2.f));
+        enemy->Get<EnemyHealth>()->EnemyTakeBlood(0.01f);  // a knock-back every frame
+        Frames(1);
+    }
+    EXPECT_LT(enemy->Position().z, 40.f);
+    EXPECT_GT(enemy->Position().z, 38.f);
+}
+
 TEST_F(GamePlaySceneTest, LoadsOffTheMainThread) {
     engine::Store::Of(runtime).SetInt("LevelNo", 20);
     auto load = runtime.LoadSceneAsync("GamePlay");
