@@ -45,6 +45,17 @@ void BM_LoadGamePlay(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGamePlay)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
+// One frame of level 20 with its twelve enemies patrolling and the hero standing: the scene's
+// own per-frame cost, everything included.
+void BM_Level20Frame(benchmark::State& state) {
+    Game game;
+    engine::Store::Of(game.runtime).SetInt("LevelNo", 20);
+    game.runtime.LoadSceneNow("GamePlay");
+    for (int i = 0; i < 60; ++i) game.runtime.Step(1.f / 60.f);
+    for (auto _ : state) game.runtime.Step(1.f / 60.f);
+}
+BENCHMARK(BM_Level20Frame)->Unit(benchmark::kMicrosecond);
+
 // The parts of a load, to see where it goes.
 void BM_ReadTables(benchmark::State& state) {
     const auto dir = content::ContentDir() / "data";

@@ -20,8 +20,13 @@ const engine::ClassInfo& KeepOnMesh::Info() const {
     return Class();
 }
 
+void KeepOnMesh::OnCreate() {
+    agent_ = Object().Get<engine::NavAgent>();
+}
+
 void KeepOnMesh::OnFrame() {
     if (!mesh) return;
+    if (const engine::NavAgent* a = agent_.Get(); a && !a->isStopped && a->HasPath()) return;
     engine::SceneObject& self = Object();
     const glm::vec3 here = self.Position();
     const auto on = mesh->NearestPoint(here, reach);

@@ -2,16 +2,15 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-
-namespace engine {
-class NavMesh;
-}
+#include "engine/core/Handle.h"
+#include "engine/nav/NavAgent.h"
 
 namespace content {
 
 // The arena's invisible walls for what moves by itself rather than by a navigation agent
 // (the hero's run, an enemy's chase and knock-back): each frame, an object that has strayed
-// off the walkable ground is put back at the nearest point of it. Height is left alone.
+// off the walkable ground is put back at the nearest point of it. Height is left alone. An
+// object whose navigation agent is walking it needs no help: the agent keeps to the mesh.
 class KeepOnMesh : public engine::Component {
   public:
     std::shared_ptr<const engine::NavMesh> mesh;
@@ -20,7 +19,11 @@ class KeepOnMesh : public engine::Component {
     static const engine::ClassInfo& Class();
     const engine::ClassInfo& Info() const override;
 
+    void OnCreate() override;
     void OnFrame() override;
+
+  private:
+    engine::Ref<engine::NavAgent> agent_;
 };
 
 }  // namespace content
