@@ -138,7 +138,16 @@ PrimitiveFit FitPrimitive(engine::Primitive primitive, glm::vec3 size) {
         // Below a sphere's height it is squashed into an ellipsoid.
         fit.scale = {size.x, size.y / fit.capsuleHeight, size.z};
     }
+    if (primitive == engine::Primitive::Plane) fit.scale.y = 1.f;  // flat whatever its height
     return fit;
+}
+
+glm::mat3 NormalMatrix(const glm::mat4& model) {
+    const glm::vec3 x(model[0]), y(model[1]), z(model[2]);
+    // The cofactor matrix is determinant × inverse transpose, and exists for every matrix.
+    const glm::mat3 cofactor(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y));
+    const float det = glm::dot(x, glm::cross(y, z));
+    return det < 0.f ? -cofactor : cofactor;
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -35,5 +37,10 @@ struct PrimitiveFit {
     glm::vec3 scale{1.f};
 };
 PrimitiveFit FitPrimitive(engine::Primitive primitive, glm::vec3 size);
+
+// Turns mesh normals into world normals (unnormalised) for a model matrix: the inverse
+// transpose, but still defined when the model is flattened along an axis (a plane sized 0
+// high, an object scaled to 0), where the inverse does not exist.
+glm::mat3 NormalMatrix(const glm::mat4& model);
 
 }  // namespace app

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
@@ -46,7 +45,7 @@ uniform vec2 uFogRange;
 uniform int uChecker;
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
+    vec3 n = dot(vNormal, vNormal) > 1e-12 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
     if (!gl_FrontFacing) n = -n;
     vec3 base = uColor.rgb;
     if (uChecker != 0) {
@@ -225,7 +224,7 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
         const engine::Visual& v = *item.visual;
         const PrimitiveFit fit = FitPrimitive(v.primitive, v.size);
         const GpuMesh& mesh = Mesh(v.primitive, fit.capsuleHeight);
-        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+        const glm::mat3 normalMatrix = NormalMatrix(item.model);
         glUniformMatrix4fv(modelSlot, 1, GL_FALSE, glm::value_ptr(item.model));
         glUniformMatrix3fv(normalSlot, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         glUniform4fv(colorSlot, 1, glm::value_ptr(v.color));

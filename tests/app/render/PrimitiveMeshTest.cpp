@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "app/render/PrimitiveMesh.h"
 
@@ -81,6 +82,39 @@ TEST(PrimitiveMesh, CapsuleFitKeepsCapsRoundAndReachesTheAskedHeight) {
     }
     const app::PrimitiveFit box = app::FitPrimitive(engine::Primitive::Box, {2.f, 3.f, 4.f});
     EXPECT_EQ(box.scale, glm::vec3(2.f, 3.f, 4.f));
+}
+
+}  // namespace
+
+namespace {
+
+// A ground authored 0 high must still be lit from above, and mirrored objects keep their
+// normals pointing out.
+TEST(PrimitiveMesh, NormalsStayOutwardAndDefinedUnderAnyScale) {
+    const struct {
+        const char* name;
+        glm::vec3 scale;
+        glm::vec3 normal, expected;
+    } cases[] = {
+        {"uniform", {2, 2, 2}, {0, 1, 0}, {0, 1, 0}},
+        {"stretched", {4, 1, 1}, {1, 1, 0}, glm::normalize(glm::vec3(0.25f, 1, 0))},
+        {"flat", {60, 0, 60}, {0, 1, 0}, {0, 1, 0}},
+        {"mirrored", {-1, 1, 1}, {1, 0, 0}, {-1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const glm::mat4 model = glm::scale(glm::rotate(glm::mat4(1.f), 0.7f, {0, 1, 0}), c.scale);
+        const glm::vec3 world = app::NormalMatrix(model) * c.normal;
+        ASSERT_GT(glm::length(world), 1e-6f);
+        const glm::vec3 expected =
+            glm::mat3(glm::rotate(glm::mat4(1.f), 0.7f, {0, 1, 0})) * c.expected;
+        const glm::vec3 got = glm::normalize(world);
+        EXPECT_NEAR(got.x, expected.x, 1e-5f);
+        EXPECT_NEAR(got.y, expected.y, 1e-5f);
+        EXPECT_NEAR(got.z, expected.z, 1e-5f);
+    }
+    const app::PrimitiveFit ground = app::FitPrimitive(engine::Primitive::Plane, {60, 0, 60});
+    EXPECT_EQ(ground.scale, glm::vec3(60, 1, 60)) << "a plane's height is not its business";
 }
 
 }  // namespace
