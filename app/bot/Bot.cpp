@@ -16,6 +16,14 @@ constexpr float kEngaged = 3.5f;
 // Switch to another enemy only when it is clearly nearer than the one being fought.
 constexpr float kRetargetMargin = 1.5f;
 constexpr int kSkillHoldFrames = 3;
+constexpr int kSkillMissFrames = 3;  // frames to wait for a chosen skill's button
+constexpr float kTooClose = 0.5f;
+constexpr float kBoltRange = 12.f;  // bolts fly 18 m; enemies beyond 7 m wander off the line
+// Hurt and out of skills: run until one is ready again (the enemies give up beyond 7 m).
+constexpr float kRetreatHealth = 0.45f;
+constexpr float kSkillLanding = 2.f;
+constexpr float kFleeFrom = 10.f;
+constexpr float kKeepInside = 28.f;    // from the arena's centre
 constexpr float kSkillSpacing = 0.6f;  // seconds between two skill presses
 // Clumsy play.
 constexpr float kClumsyReach = 1.6f;
@@ -71,15 +79,46 @@ const glm::vec3* Bot::PickTarget(const Sight& sight) {
 }
 
 void Bot::Face(glm::vec2 direction) {
-    hands_.Stick(StickFor(glm::length(direction) > 1e-4f ? glm::normalize(direction) : direction));
+    // Right on top of the enemy its direction is noise: keep the last one.
+    if (glm::length(direction) < kTooClose) return;
+    hands_.Stick(StickFor(glm::normalize(direction)));
 }
 
 int Bot::PickSkill(const Sight& sight, float distance) const {
-    if (distance > kEngaged || sinceSkill_ < kSkillSpacing) return -1;
-    // The bolts of the third first, then the line ahead, then the ring around.
-    for (int i : {2, 1, 0})
+    if (sinceSkill_ < kSkillSpacing) return -1;
+    // The bolts fly ahead at once: loosed on the way in. The line ahead and the ring land
+    // 1.5 s late, so they wait for an enemy that stands and strikes.
+    if (sight.skillReady[2] && distance <= kBoltRange) return 2;
+    if (distance > kEngaged) return -1;
+    for (int i : {1, 0})
         if (sight.skillReady[static_cast<size_t>(i)]) return i;
     return -1;
+}
+
+bool Bot::ShouldRetreat(const Sight& sight, float nearest) {
+    const bool anySkill = sight.skillReady[0] || sight.skillReady[1] || sight.skillReady[2];
+    const bool hurt = sight.health >= 0.f && sight.healthMax > 0.f &&
+                      sight.health <= kRetreatHealth * sight.healthMax;
+    // A skill just cast has its blasts still to come around the hero: stay for them.
+    if (!retreating_) {
+        retreating_ = hurt && !anySkill && nearest <= kEngaged && sinceSkill_ > kSkillLanding;
+    } else if (sight.skillReady[2] || (sight.skillReady[0] && sight.skillReady[1])) {
+        retreating_ = false;  // armed again: back to the fight
+    }
+    return retreating_;
+}
+
+// Away from every enemy near enough to follow, and off the walls.
+glm::vec2 Bot::FleeDirection(const Sight& sight) const {
+    const glm::vec2 hero = Ground(sight.hero);
+    glm::vec2 away(0.f);
+    for (const glm::vec3& e : sight.enemies) {
+        const glm::vec2 from = hero - Ground(e);
+        const float d2 = glm::dot(from, from);
+        if (d2 < kFleeFrom * kFleeFrom && d2 > 1e-6f) away += from / d2;
+    }
+    if (glm::length(hero) > kKeepInside) away -= glm::normalize(hero) * 0.5f;
+    return away;
 }
 
 void Bot::ActWell(const Sight& sight, float dt) {
@@ -93,9 +132,14 @@ void Bot::ActWell(const Sight& sight, float dt) {
         if (target) Face(toTarget);
         const std::string& button = paths_.skillButtons[static_cast<size_t>(skillPressed_)];
         if (skillFrames_ > 0) {
-            if (hands_.Hold(button)) --skillFrames_;
-            return;
+            if (hands_.Hold(button)) {
+                --skillFrames_;
+                return;
+            }
+            // Blocked since it was chosen (power spent, or it went cooling): forget it.
+            if (++skillMisses_ < kSkillMissFrames) return;
         }
+        skillMisses_ = 0;
         hands_.Lift();
         skillPressed_ = -1;
         return;
@@ -107,6 +151,15 @@ void Bot::ActWell(const Sight& sight, float dt) {
         return;
     }
     const float d = glm::length(toTarget);
+    if (ShouldRetreat(sight, d)) {
+        hands_.Lift();
+        const glm::vec2 away = FleeDirection(sight);
+        if (glm::length(away) > 1e-4f)
+            Face(away);
+        else
+            hands_.Stick({0.f, 0.f});  // far enough: wait for the power to come back
+        return;
+    }
     Face(toTarget);
     if (int skill = PickSkill(sight, d); skill >= 0) {
         skillPressed_ = skill;

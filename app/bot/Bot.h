@@ -29,6 +29,8 @@ class Bot {
     void Face(glm::vec2 direction);
     // A skill that suits the fight at `distance`, ready now; −1 for none.
     int PickSkill(const Sight& sight, float distance) const;
+    bool ShouldRetreat(const Sight& sight, float nearest);
+    glm::vec2 FleeDirection(const Sight& sight) const;
 
     Hands& hands_;
     const HudPaths& paths_;
@@ -38,7 +40,9 @@ class Bot {
     bool hasTarget_ = false;
     int skillFrames_ = 0;  // frames left with the finger on a skill button
     int skillPressed_ = -1;
+    int skillMisses_ = 0;
     float sinceSkill_ = 10.f;  // seconds since the last skill press
+    bool retreating_ = false;
     // Clumsy play.
     float nextThought_ = 0.f;  // seconds until the next decision
     glm::vec2 heading_{0.f, 1.f};
