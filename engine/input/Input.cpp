@@ -21,12 +21,6 @@ Input::Input(Runtime& runtime) {
     runtime.AddSystem(Phase::Input, [this] { BeginFrame(); });
 }
 
-glm::vec2 Input::FromWindow(glm::vec2 pixel, glm::vec2 windowSize) {
-    if (windowSize.x <= 0.f || windowSize.y <= 0.f) return pixel;
-    return {pixel.x * kReferenceWidth / windowSize.x,
-            (windowSize.y - pixel.y) * kReferenceHeight / windowSize.y};
-}
-
 void Input::SetPointer(glm::vec2 position, bool down) {
     if (down && !pointerDown_) {
         fedPress_ = true;

@@ -28,10 +28,6 @@ class Input : public Service {
 
     explicit Input(Runtime& runtime);
 
-    // A window pixel (origin top-left, y down) in reference pixels, the window stretched to
-    // the 1280×720 reference.
-    static glm::vec2 FromWindow(glm::vec2 pixel, glm::vec2 windowSize);
-
     // --- feeding (between frames) ---
     void SetPointer(glm::vec2 position, bool down);
     void SetKey(std::string_view name, bool down);

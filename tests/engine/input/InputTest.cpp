@@ -111,14 +111,3 @@ TEST_F(InputTest, ArrowKeysAndWasdMakeAUnitKeyAxis) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST(InputMapping, WindowPixelsStretchToTheReferenceWithYUp) {
-    const glm::vec2 window{640, 360};
-    EXPECT_EQ(Input::FromWindow({0, 0}, window), glm::vec2(0, 720));
-    EXPECT_EQ(Input::FromWindow({640, 360}, window), glm::vec2(1280, 0));
-    EXPECT_EQ(Input::FromWindow({160, 270}, window), glm::vec2(320, 180));
-}
-
-}  // namespace
