@@ -35,6 +35,18 @@ struct Game {
     }
 };
 
+// The first load of a run also synthesises the scene's sounds (kept for later loads). It
+// must run first in the process to see that: registered first, one iteration.
+void BM_FirstLoadGamePlay(benchmark::State& state) {
+    Game game;
+    engine::Store::Of(game.runtime).SetInt("LevelNo", 1);
+    for (auto _ : state) {
+        game.runtime.LoadSceneNow("GamePlay");
+        game.runtime.Step(1.f / 60.f);
+    }
+}
+BENCHMARK(BM_FirstLoadGamePlay)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_LoadGamePlay(benchmark::State& state) {
     Game game;
     engine::Store::Of(game.runtime).SetInt("LevelNo", static_cast<int>(state.range(0)));
