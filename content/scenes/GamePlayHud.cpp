@@ -75,8 +75,7 @@ void FightButtons(Context& c, engine::SceneObject& camera) {
     AddWidget<ui::Sprite>(ring, {Anchor::BottomRight, {-150.f, 150.f}, {190.f, 190.f}, 1},
                           {1.f, 1.f, 1.f, 0.25f})
         .spriteName = "attack_ring";
-    c.hud.attackButton =
-        &FightButton(ring, "AttackButton", {-150.f, 150.f}, 160.f, {0.85f, 0.3f, 0.2f, 1.f});
+    FightButton(ring, "AttackButton", {-150.f, 150.f}, 160.f, {0.85f, 0.3f, 0.2f, 1.f});
 
     constexpr std::array<glm::vec2, 3> kAt{{{-330.f, 95.f}, {-300.f, 255.f}, {-160.f, 345.f}}};
     constexpr std::array<const char*, 3> kNames{"Skill1", "Skill2", "Skill3"};
@@ -134,7 +133,6 @@ void BuildHud(Context& c) {
     ui::Button& pause =
         AddButton(topRight, "PauseBtn", {Anchor::TopRight, {-60.f, -60.f}, {80.f, 80.f}, 1}, "II");
     pause.Bind(c.screen, "OnButtonPause");
-    c.hud.pauseButton = &pause.Object();
 }
 
 }  // namespace content::gameplay

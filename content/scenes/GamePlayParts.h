@@ -58,11 +58,9 @@ struct Hud {
     engine::Ref<engine::SceneObject> joystick;
     engine::Ref<engine::SceneObject> redPanel;
     engine::Ref<ui::Image> healthBar;
-    engine::Ref<engine::SceneObject> attackButton;
     engine::Ref<engine::SceneObject> skillButtons[3];
     engine::Ref<ui::Label> levelText;
     engine::Ref<ui::Label> timeText;
-    engine::Ref<engine::SceneObject> pauseButton;
     // Panels.
     engine::Ref<engine::SceneObject> allPanels;
     engine::Ref<ui::Label> successText;

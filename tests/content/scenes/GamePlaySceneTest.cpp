@@ -182,6 +182,49 @@ TEST_F(GamePlaySceneTest, AnEnemyKnockedBackIntoAWallStaysInside) {
     EXPECT_GT(enemy->Position().z, 38.f);
 }
 
+TEST_F(GamePlaySceneTest, EffectsSpawnAndExpire) {
+    Play(1);
+    const glm::vec3 corner{30.f, 0.f, -30.f};  // clear of the level's enemies
+    for (const char* name : {"HitSpark", "EnemyStrikeSpark", "SkillHit", "SlashThreeImpact",
+                             "DeathEffect", "SkillOneCast", "SkillTwoCast", "SkillOneBlast 0",
+                             "SkillTwoBlast 0", "SkillThreeBolt 0", "SkillThreeBurst 6"}) {
+        SCOPED_TRACE(name);
+        engine::Ref<engine::SceneObject> effect =
+            runtime.Spawn(name, corner, glm::quat(1.f, 0.f, 0.f, 0.f));
+        ASSERT_TRUE(effect);
+        Frames(1);
+        EXPECT_TRUE(effect);
+        Seconds(2.f);
+        EXPECT_FALSE(effect) << "still there after 2 s";
+    }
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(GamePlaySceneTest, ACoinDropPaysTheHeroWhoWalksOverIt) {
+    Play(1);
+    auto& store = engine::Store::Of(runtime);
+    const int before = store.GetInt("TotalCoin");
+    engine::Ref<engine::SceneObject> coin =
+        runtime.Spawn("CoinPickup", Hero()->Position(), glm::quat(1.f, 0.f, 0.f, 0.f));
+    Seconds(0.5f);
+    EXPECT_EQ(store.GetInt("TotalCoin"), before + 10);
+    EXPECT_FALSE(coin);
+}
+
+TEST_F(GamePlaySceneTest, ASpawnedEnemyGuardsWhereItStands) {
+    Play(1);
+    const glm::vec3 post{25.f, 0.f, -30.f};
+    engine::Ref<engine::SceneObject> enemy =
+        runtime.Spawn("Enemy", post, glm::quat(1.f, 0.f, 0.f, 0.f));
+    ASSERT_TRUE(enemy);
+    Seconds(2.f);
+    ASSERT_TRUE(enemy);
+    EXPECT_EQ(enemy->tag, "Enemy");
+    EXPECT_LT(glm::distance(enemy->Position(), post), 0.5f);
+    EXPECT_FALSE(enemy->Get<EnemyHealth>()->enemyDead);
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
 TEST_F(GamePlaySceneTest, LoadsOffTheMainThread) {
     engine::Store::Of(runtime).SetInt("LevelNo", 20);
     auto load = runtime.LoadSceneAsync("GamePlay");
