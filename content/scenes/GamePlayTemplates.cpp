@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/scenes/FillBar.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Layers.h"
 #include "content/scenes/Lifetime.h"
@@ -137,11 +138,14 @@ void DefineTemplates(Context& c) {
         auto& sprite = fill.Add<ui::Sprite>();
         sprite.spriteName = "enemy_health";
         sprite.size = {100.f, 10.f};
-        sprite.color = {0.85f, 0.1f, 0.1f, 1.f};
+        sprite.color = glm::vec4(0.f);  // a screen widget: the visual below draws it in the world
         fill.Add<EnemyBloodUI>().enemyBloodUI = &sprite;
-        AddVisual(fill, engine::Primitive::Box, {100.f, 10.f, 1.f}, {0.85f, 0.1f, 0.1f, 1.f},
-                  {0.f, 0.f, -0.6f})
-            .castShadow = false;
+        auto& visual = AddVisual(fill, engine::Primitive::Box, {100.f, 10.f, 1.f},
+                                 {0.85f, 0.1f, 0.1f, 1.f}, {0.f, 0.f, -0.6f});
+        visual.castShadow = false;
+        auto& bar = fill.Add<FillBar>();
+        bar.sprite = &sprite;
+        bar.visual = &visual;
     });
 
     // Spawners place this one; it guards where it stands.

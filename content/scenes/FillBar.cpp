@@ -1,0 +1,25 @@
+#include "content/scenes/FillBar.h"
+
+#include "engine/core/ClassInfo.h"
+
+namespace content {
+
+const engine::ClassInfo& FillBar::Class() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo("FillBar").Field("width", &FillBar::width);
+    return info;
+}
+const engine::ClassInfo& FillBar::Info() const {
+    return Class();
+}
+
+void FillBar::OnFrame() {
+    const ui::Sprite* s = sprite.Get();
+    engine::Visual* v = visual.Get();
+    if (!s || !v) return;
+    const float length = width * s->FillAmount();
+    v->size.x = length;
+    v->offset.x = (length - width) * 0.5f;  // the left end stays put
+}
+
+}  // namespace content
