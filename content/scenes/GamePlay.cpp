@@ -10,6 +10,15 @@
 #include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/ui/Label.h"
+#include "game/enemies/EnemyAI.h"
+#include "game/enemies/EnemyAnimationEvent.h"
+#include "game/enemies/EnemyBloodPanel.h"
+#include "game/enemies/EnemyHealth.h"
+#include "game/player/PlayerControl.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerPower.h"
+#include "game/player/PlayerSkill.h"
+#include "game/player/SwordTrail.h"
 
 namespace content {
 namespace {
@@ -76,6 +85,17 @@ bool BuildGamePlay(engine::Scene& scene, const std::filesystem::path& dataDir) {
     std::vector<std::string> errors;
     const GamePlayTables tables = LoadGamePlayTables(dataDir, errors);
     scene.ReportProgress(0.1f);
+
+    if (tables.heroAnimation)
+        CheckAnimationEvents(*tables.heroAnimation, "the hero",
+                             {&PlayerControl::Class(), &PlayerHealth::Class(),
+                              &PlayerPower::Class(), &PlayerSkill::Class(), &SwordTrail::Class()},
+                             errors);
+    if (tables.enemyAnimation)
+        CheckAnimationEvents(*tables.enemyAnimation, "an enemy",
+                             {&EnemyAI::Class(), &EnemyHealth::Class(),
+                              &EnemyAnimationEvent::Class(), &EnemyBloodPanel::Class()},
+                             errors);
 
     std::shared_ptr<engine::NavMesh> mesh;
     if (errors.empty()) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/ClassInfo.h"
 #include "engine/nav/NavMesh.h"
 
 namespace content {
@@ -291,6 +292,23 @@ GamePlayTables LoadGamePlayTables(const std::filesystem::path& dataDir,
         {{"Stand", "Hit", "Dying"}, {"Speed", "Run", "Attack", "Victory", "BeAttacked", "Dead"}},
         errors);
     return t;
+}
+
+void CheckAnimationEvents(const engine::AnimationController& controller, const std::string& owner,
+                          const std::vector<const engine::ClassInfo*>& receivers,
+                          std::vector<std::string>& errors) {
+    for (const engine::AnimationClip& clip : controller.Clips()) {
+        for (size_t i = 0; i < clip.events.size(); ++i) {
+            const std::string& op = clip.events[i].operation;
+            const bool received = std::any_of(receivers.begin(), receivers.end(), [&](auto* c) {
+                return c->FindOperation(op) != nullptr;
+            });
+            if (!received)
+                errors.push_back(controller.SourceName() + ": clips." + clip.name + ".events[" +
+                                 std::to_string(i) + "].call: no operation \"" + op + "\" on " +
+                                 owner);
+        }
+    }
 }
 
 void CheckPatrolPoints(const GamePlayTables& tables, const engine::NavMesh& mesh,

@@ -9,7 +9,8 @@
 
 namespace engine {
 class NavMesh;
-}
+class ClassInfo;
+}  // namespace engine
 
 namespace content {
 
@@ -88,5 +89,11 @@ inline constexpr float kPatrolTolerance = 0.3f;
 // One line for each patrol point off `mesh`.
 void CheckPatrolPoints(const GamePlayTables& tables, const engine::NavMesh& mesh,
                        std::vector<std::string>& errors);
+
+// One line for each clip event of `controller` whose operation none of `receivers` (the
+// classes on the animated object) publishes: a misspelt event would fire into nothing.
+void CheckAnimationEvents(const engine::AnimationController& controller, const std::string& owner,
+                          const std::vector<const engine::ClassInfo*>& receivers,
+                          std::vector<std::string>& errors);
 
 }  // namespace content

@@ -102,6 +102,10 @@ TEST(GamePlayTables, EachBadTableIsNamedAndNothingIsBuilt) {
              d["transitions"] = kept;
          },
          "error: anim/hero.json: states.Victory: missing, the game plays it"},
+        {"a misspelt animation event", "anim/hero.json",
+         [](json& d) { d["clips"]["Slash2"]["events"][1]["call"] = "SlashTwoWeaponTrialEnd"; },
+         "error: anim/hero.json: clips.Slash2.events[1].call: no operation "
+         "\"SlashTwoWeaponTrialEnd\" on the hero"},
     };
     engine::SetLogEcho(false);
     for (const BadTable& c : cases) {
