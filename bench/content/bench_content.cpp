@@ -15,7 +15,14 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/store/Store.h"
 #include "game/ads/MediationSettings.h"
+#include <cmath>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavAgent.h"
 #include "game/ads/PersistentObjects.h"
+#include "game/enemies/EnemyHealth.h"
+#include "game/player/PlayerHealth.h"
 #include "services/adnet/SdkService.h"
 
 namespace {
@@ -67,6 +74,43 @@ void BM_Level20Frame(benchmark::State& state) {
     for (auto _ : state) game.runtime.Step(1.f / 60.f);
 }
 BENCHMARK(BM_Level20Frame)->Unit(benchmark::kMicrosecond);
+
+// Level 20 in a full fight: its twelve enemies pulled round the hero, all chasing and
+// striking while the hero slashes, and N more spawned over the arena (patrolling, chasing
+// when near). Health is topped up each frame so nobody dies and the fight goes on;
+// per-enemy cost = (time(N) - time(0)) / N.
+void BM_Level20Fighting(benchmark::State& state) {
+    Game game;
+    engine::Store::Of(game.runtime).SetInt("LevelNo", 20);
+    game.runtime.LoadSceneNow("GamePlay");
+    game.runtime.Step(1.f / 60.f);
+    engine::SceneObject* hero = game.runtime.FindByTag("PlayerNinja");
+    const glm::vec3 centre = hero->Position();
+    for (engine::SceneObject* enemy : game.runtime.FindAllByTag("Enemy"))
+        if (auto* agent = enemy->Get<engine::NavAgent>())
+            agent->Warp(centre + glm::normalize(enemy->Position() - centre) * 3.f);
+    // An even spread over the arena floor, a spawn every few metres.
+    const int extra = static_cast<int>(state.range(0));
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(extra))));
+    for (int i = 0; i < extra; ++i) {
+        const float x = -34.f + 68.f * ((i % side) + 0.5f) / side;
+        const float z = -34.f + 68.f * ((i / side) + 0.5f) / side;
+        game.runtime.Spawn("Enemy", {x, 0.f, z}, glm::quat(1, 0, 0, 0));
+    }
+    auto* heroHealth = hero->Get<PlayerHealth>();
+    std::vector<EnemyHealth*> enemies;
+    for (engine::SceneObject* enemy : game.runtime.FindAllByTag("Enemy"))
+        if (auto* h = enemy->Get<EnemyHealth>()) enemies.push_back(h);
+    hero->Get<engine::Animator>()->SetBool("Attack", true);
+    for (int i = 0; i < 30; ++i) game.runtime.Step(1.f / 60.f);
+    for (auto _ : state) {
+        heroHealth->realHealth = 100.f;
+        for (EnemyHealth* e : enemies) e->realHealth = e->enemyHealth;
+        game.runtime.Step(1.f / 60.f);
+    }
+    state.counters["enemies"] = static_cast<double>(enemies.size());
+}
+BENCHMARK(BM_Level20Fighting)->Arg(0)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 // The parts of a load, to see where it goes.
 void BM_ReadTables(benchmark::State& state) {

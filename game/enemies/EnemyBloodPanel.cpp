@@ -41,8 +41,8 @@ void EnemyBloodPanel::OnFrame() {
     if (!bar) return;
     const glm::vec3 at = Object().Position();
     bar->SetPosition({at.x + offectX, at.y + enemyHeight + offectY, at.z + offectZ});
-    if (const engine::SceneObject* camera = Engine().FindByTag(Tags::playerCamera))
-        bar->SetRotation(camera->Rotation());
+    if (!camera_ || !camera_->ActiveInHierarchy()) camera_ = Engine().FindByTag(Tags::playerCamera);
+    if (const engine::SceneObject* camera = camera_.Get()) bar->SetRotation(camera->Rotation());
 }
 
 void EnemyBloodPanel::OnRemove() {

@@ -22,4 +22,9 @@ class EnemyBloodPanel : public engine::Component {
     void OnCreate() override;
     void OnFrame() override;
     void OnRemove() override;
+
+  private:
+    // The main camera, looked up again only once it is gone: a scene-wide tag search per
+    // enemy per frame grows with the square of the enemies.
+    engine::Ref<engine::SceneObject> camera_;
 };
