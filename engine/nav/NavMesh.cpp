@@ -100,6 +100,10 @@ bool CheckInput(const NavGeometry& g, const NavSettings& s, std::string* error) 
                                  Number(s.cellHeight) + " must be positive");
     if (!(s.agentRadius >= 0.f) || !(s.agentHeight > 0.f) || !(s.agentMaxClimb >= 0.f))
         return Reject(error, "the agent radius, height and climb must not be negative");
+    // The installed Recast reads out of bounds when asked for a detail mesh without samples.
+    if (!(s.detailSampleDistance >= 1.f))
+        return Reject(error, "detail sample distance " + Number(s.detailSampleDistance) +
+                                 " must be at least 1 cell");
     return true;
 }
 
@@ -150,8 +154,7 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavSe
     cfg.minRegionArea = static_cast<int>(settings.regionMinSize * settings.regionMinSize);
     cfg.mergeRegionArea = static_cast<int>(settings.regionMergeSize * settings.regionMergeSize);
     cfg.maxVertsPerPoly = kMaxVertsPerPoly;
-    cfg.detailSampleDist =
-        settings.detailSampleDistance < 1.f ? 0.f : cfg.cs * settings.detailSampleDistance;
+    cfg.detailSampleDist = cfg.cs * settings.detailSampleDistance;
     cfg.detailSampleMaxError = cfg.ch * settings.detailSampleMaxError;
 
     // Bounds of the walkable triangles, raised to hold the obstacles standing on them.

@@ -17,7 +17,7 @@ struct NavSettings {
     float regionMergeSize = 20.f;      // regions smaller than this (cells, per side) are merged
     float edgeMaxLength = 12.f;        // metres; 0: no limit
     float edgeMaxError = 1.3f;         // cells a simplified border may stray from the voxels
-    float detailSampleDistance = 6.f;  // cells; below 1: no height detail (flat floors)
+    float detailSampleDistance = 6.f;  // cells, at least 1
     float detailSampleMaxError = 1.f;  // cell heights
 };
 

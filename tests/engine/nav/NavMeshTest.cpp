@@ -40,6 +40,8 @@ TEST(NavMeshBuild, FailsWithANamedReasonAndNoMesh) {
     zeroCell.cellSize = 0.f;
     NavSettings hugeGrid;
     hugeGrid.cellSize = 0.001f;
+    NavSettings noDetail;  // crashed inside the detail build before it was refused
+    noDetail.detailSampleDistance = 0.5f;
 
     const std::vector<Case> cases = {
         {"empty", NavGeometry{}, {}, "no walkable triangles"},
@@ -48,6 +50,7 @@ TEST(NavMeshBuild, FailsWithANamedReasonAndNoMesh) {
         {"bad box", badBox, {}, "obstacle 0"},
         {"zero cell", floor, zeroCell, "must be positive"},
         {"huge grid", floor, hugeGrid, "too large"},
+        {"no detail samples", floor, noDetail, "at least 1 cell"},
         {"too small for the agent", tiny, {}, "no walkable area"},
         {"only walls", wall, {}, "no walkable area"},
     };
