@@ -2,6 +2,7 @@
 
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/HudKit.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/physics/Volume.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Image.h"
@@ -75,7 +76,9 @@ void FightButtons(Context& c, engine::SceneObject& camera) {
     AddWidget<ui::Sprite>(ring, {Anchor::BottomRight, {-150.f, 150.f}, {190.f, 190.f}, 1},
                           {1.f, 1.f, 1.f, 0.25f})
         .spriteName = "attack_ring";
-    FightButton(ring, "AttackButton", {-150.f, 150.f}, 160.f, {0.85f, 0.3f, 0.2f, 1.f});
+    FightButton(ring, "AttackButton", {-150.f, 150.f}, 160.f, {0.85f, 0.3f, 0.2f, 1.f})
+        .Add<ui::KeyShortcut>()
+        .key = "space";
 
     constexpr std::array<glm::vec2, 3> kAt{{{-330.f, 95.f}, {-300.f, 255.f}, {-160.f, 345.f}}};
     constexpr std::array<const char*, 3> kNames{"Skill1", "Skill2", "Skill3"};
@@ -90,6 +93,7 @@ void FightButtons(Context& c, engine::SceneObject& camera) {
                               {0.f, 0.f, 0.f, 0.6f})
             .spriteName = "cooldown_cover";
         AddLabel(b, "Count", {Anchor::BottomRight, kAt[i], {100.f, 100.f}, 4}, "0", 40);
+        b.Add<ui::KeyShortcut>().key = std::to_string(i + 1);
         SkillCD& cd = b.Add<SkillCD>();
         cd.cdTime = c.tables.skills[i].cooldown;
         cd.usePower = -c.tables.skills[i].cost;
@@ -133,6 +137,7 @@ void BuildHud(Context& c) {
     ui::Button& pause =
         AddButton(topRight, "PauseBtn", {Anchor::TopRight, {-60.f, -60.f}, {80.f, 80.f}, 1}, "II");
     pause.Bind(c.screen, "OnButtonPause");
+    pause.Object().Add<ui::KeyShortcut>().key = "p";
 }
 
 }  // namespace content::gameplay

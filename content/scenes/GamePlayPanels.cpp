@@ -1,5 +1,6 @@
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/HudKit.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Panel.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/GamePlayUIController.h"
@@ -85,6 +86,7 @@ void BuildPanels(Context& c) {
     ui::Button& start = AddButton(objective, "StartBtn", Row(0.f, -120.f, kDepth), "Start");
     Closes(start, objective);
     start.Bind(c.screen, "IsTime", true);
+    start.Object().Add<ui::KeyShortcut>().key = "return";
 
     // Over the win panel on some levels: ask for a rating.
     engine::SceneObject& rate =

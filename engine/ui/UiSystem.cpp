@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Widget.h"
 
@@ -123,30 +124,60 @@ void UiSystem::Dispatch() {
         if (released) Release(input_.ReleasePosition());
     }
     Drag();
+    DispatchShortcuts();
 }
 
 void UiSystem::Press(glm::vec2 point) {
     engine::SceneObject* target = HitTest(point);
     pressed_ = target;
-    if (!target) return;
-    if (auto* listener = target->Get<EventListener>(); listener && listener->IsLive())
-        if (auto handler = listener->onPress) handler(*target, true);
+    if (target) PressObject(*target);
 }
 
 void UiSystem::Release(glm::vec2 point) {
     engine::Ref<engine::SceneObject> held = pressed_;
     pressed_.Reset();
     dragging_ = false;
-    engine::SceneObject* target = held.Get();
-    if (!target) return;
+    if (engine::SceneObject* target = held.Get()) ReleaseObject(*target, HitTest(point) == target);
+}
+
+void UiSystem::PressObject(engine::SceneObject& target) {
+    if (auto* listener = target.Get<EventListener>(); listener && listener->IsLive())
+        if (auto handler = listener->onPress) handler(target, true);
+}
+
+void UiSystem::ReleaseObject(engine::SceneObject& target, bool over) {
+    engine::Ref<engine::SceneObject> held(&target);
     // The release pairs with the press even if the object was hidden meanwhile.
-    if (auto* listener = target->Get<EventListener>())
-        if (auto handler = listener->onPress) handler(*target, false);
-    if (!held || HitTest(point) != held.Get()) return;
-    if (auto* listener = target->Get<EventListener>(); listener && listener->IsLive())
-        if (auto handler = listener->onClick) handler(*target);
+    if (auto* listener = target.Get<EventListener>())
+        if (auto handler = listener->onPress) handler(target, false);
+    if (!held || !over) return;
+    if (auto* listener = target.Get<EventListener>(); listener && listener->IsLive())
+        if (auto handler = listener->onClick) handler(target);
     if (!held) return;
-    if (auto* button = target->Get<Button>()) button->Click();
+    if (auto* button = target.Get<Button>()) button->Click();
+}
+
+void UiSystem::DispatchShortcuts() {
+    // A key presses its widget as a finger on it would: only where a finger would land on it
+    // (its volume on, nothing in front of it).
+    for (size_t i = 0; i < shortcuts_.size(); ++i) {
+        KeyShortcut* shortcut = shortcuts_[i].Get();
+        if (!shortcut || !shortcut->IsLive()) continue;
+        engine::SceneObject& object = shortcut->Object();
+        if (input_.GetKeyDown(shortcut->key) && !shortcut->held_) {
+            const auto point = HitPoint(object);
+            if (point && HitTest(*point) == &object) {
+                shortcut->held_ = &object;
+                PressObject(object);
+            }
+        }
+        if (!input_.GetKey(shortcut->key) && shortcut->held_) {
+            shortcut->held_.Reset();
+            const auto point = HitPoint(object);
+            ReleaseObject(object, point && HitTest(*point) == &object);
+        }
+    }
+    std::erase_if(shortcuts_, [](const engine::Ref<KeyShortcut>& s) { return !s; });
 }
 
 void UiSystem::Drag() {

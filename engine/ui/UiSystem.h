@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <glm/vec2.hpp>
 #include <optional>
 
@@ -11,6 +12,8 @@ class Input;
 }
 
 namespace ui {
+
+class KeyShortcut;
 
 // Pointer dispatch of the UI toolkit, run each frame in Phase::Input right after
 // engine::Input has computed the frame's edges (so before any OnFrame).
@@ -43,15 +46,21 @@ class UiSystem : public engine::Service {
     static std::optional<glm::vec2> HitPoint(const engine::SceneObject& object);
 
   private:
+    friend class KeyShortcut;
+
     void Dispatch();
     void Press(glm::vec2 point);
     void Release(glm::vec2 point);
+    void PressObject(engine::SceneObject& target);
+    void ReleaseObject(engine::SceneObject& target, bool over);
     void Drag();
+    void DispatchShortcuts();
 
     engine::Runtime& runtime_;
     engine::Input& input_;
     engine::Ref<engine::SceneObject> pressed_;
     bool dragging_ = false;
+    std::vector<engine::Ref<KeyShortcut>> shortcuts_;
 };
 
 }  // namespace ui
