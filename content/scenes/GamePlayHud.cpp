@@ -109,7 +109,7 @@ void BuildHud(Context& c) {
     // Far below the arena: widget volumes are sized in UI pixels.
     root.localPosition = {0.f, -1000.f, 0.f};
     engine::SceneObject& camera = UiObject(root, "Camera");
-    c.hud.uiCamera = &camera;
+    c.hud.hudCamera = &camera;
 
     // Under everything else: the red flash of a hit.
     engine::SceneObject& red = UiObject(camera, "RedPanel");

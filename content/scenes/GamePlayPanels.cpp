@@ -44,7 +44,7 @@ void Closes(ui::Button& button, engine::SceneObject& panel) {
 void BuildPanels(Context& c) {
     // Child order is what the level controllers address: 0 win, 1 fail, 2 pause, 3 the
     // objective, 4 the extra level-end panel.
-    engine::SceneObject& panels = UiObject(UiObject(*c.hud.uiCamera, "Anchor-Center"), "Panels");
+    engine::SceneObject& panels = UiObject(UiObject(*c.hud.hudCamera, "Anchor-Center"), "Panels");
     c.hud.allPanels = &panels;
     const glm::vec2 size{720.f, 460.f};
     constexpr int kDepth = 20;

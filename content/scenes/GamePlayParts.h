@@ -54,7 +54,7 @@ Sounds LoadSounds(std::vector<std::string>& errors);
 
 // Objects of the HUD that other parts of the scene point at.
 struct Hud {
-    engine::Ref<engine::SceneObject> uiCamera;
+    engine::Ref<engine::SceneObject> hudCamera;
     engine::Ref<engine::SceneObject> joystick;
     engine::Ref<engine::SceneObject> redPanel;
     engine::Ref<ui::Image> healthBar;
