@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.headless && !app::DisplayAvailable()) {
-        std::cerr << "ronin: no display found; running headless\n";
+        std::cerr << "ronin: no display found; running headless (--seconds S to stop after S seconds)\n";
         options.headless = true;
     }
     if (!app::SetUpRuntime(runtime, options, error)) {
