@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -165,10 +166,13 @@ SDL_Window* OpenWindow(const WindowOptions& options, bool multisample) {
 
 bool DisplayAvailable() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    // No display server named: nothing to probe (and no probing noise on stderr).
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    // The dummy driver opens windows nobody can see.
+    // Only a display server shows a window to someone; the dummy, offscreen and console
+    // drivers open windows nobody can see.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool usable = driver && std::strcmp(driver, "dummy") != 0;
+    const bool usable = driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return usable;
 }
