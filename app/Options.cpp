@@ -45,17 +45,20 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             options.ads.push_back(text);
         } else if (arg == "--seconds") {
             if (!value()) return false;
-            if (!ReadNumber(text, options.seconds) || options.seconds < 0) return bad("a number ≥ 0");
+            if (!ReadNumber(text, options.seconds) || options.seconds < 0)
+                return bad("a number ≥ 0");
         } else if (arg == "--autoplay") {
             options.autoplay = options.headless = true;
         } else if (arg == "--level") {
             if (!value()) return false;
-            if (text == "all") options.level = 0;
+            if (text == "all")
+                options.level = 0;
             else if (!ReadNumber(text, options.level) || options.level < 1 || options.level > 20)
                 return bad("1..20 or all");
         } else if (arg == "--character") {
             if (!value()) return false;
-            if (!ReadNumber(text, options.character) || options.character < 0 || options.character > 6)
+            if (!ReadNumber(text, options.character) || options.character < 0 ||
+                options.character > 6)
                 return bad("0..6");
         } else if (arg == "--clumsy") {
             options.clumsy = true;

@@ -9,7 +9,7 @@ struct Options {
     bool headless = false;
     std::string script;
     std::string dataDir;
-    float seconds = -1;  // headless run length; negative: until the game quits
+    float seconds = -1;            // headless run length; negative: until the game quits
     std::vector<std::string> ads;  // ad network overrides ("fill=0,delay=2"), in order
 
     bool autoplay = false;

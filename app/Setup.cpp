@@ -18,7 +18,8 @@ bool SetUpRuntime(engine::Runtime& runtime, const Options& options, std::string&
         error = e.what();
         return false;
     }
-    runtime.GetService<analytics::Analytics>().WriteTo(engine::Store::DataDirectory() / "analytics.jsonl");
+    runtime.GetService<analytics::Analytics>().WriteTo(engine::Store::DataDirectory() /
+                                                       "analytics.jsonl");
 
     adnet::Config ads;
     try {

@@ -17,7 +17,8 @@
 namespace {
 
 const char* kUsage =
-    "usage: ronin [--headless] [--script FILE] [--autoplay [--level N|all] [--character K] [--clumsy]]\n"
+    "usage: ronin [--headless] [--script FILE] [--autoplay [--level N|all] [--character K] "
+    "[--clumsy]]\n"
     "             [--data-dir DIR] [--seconds S] [--ads K=V,...] [--screenshot FILE]\n"
     "\n"
     "  (no option)       the game in a window; without a display it runs headless\n"
@@ -46,7 +47,8 @@ int RunHeadless(engine::Runtime& runtime, float seconds) {
     constexpr float kFrame = 1.f / 60.f;
     StartFirstScene(runtime);
     const long frames = seconds < 0 ? -1 : std::lround(seconds / kFrame);
-    for (long i = 0; (frames < 0 || i < frames) && !runtime.QuitRequested(); ++i) runtime.Step(kFrame);
+    for (long i = 0; (frames < 0 || i < frames) && !runtime.QuitRequested(); ++i)
+        runtime.Step(kFrame);
     return runtime.QuitStatus();
 }
 
@@ -66,7 +68,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.headless && !app::DisplayAvailable()) {
-        std::cerr << "ronin: no display found; running headless (--seconds S to stop after S seconds)\n";
+        std::cerr
+            << "ronin: no display found; running headless (--seconds S to stop after S seconds)\n";
         options.headless = true;
     }
     if (!app::SetUpRuntime(runtime, options, error)) {
@@ -81,7 +84,8 @@ int main(int argc, char** argv) {
     }
     if (options.autoplay) {
         engine::SetLogEcho(false);  // the bot's table is the output
-        return app::RunAutoplay(runtime, {options.level, options.character, options.clumsy}, std::cout);
+        return app::RunAutoplay(runtime, {options.level, options.character, options.clumsy},
+                                std::cout);
     }
     if (options.headless) return RunHeadless(runtime, options.seconds);
 

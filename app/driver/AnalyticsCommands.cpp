@@ -12,9 +12,10 @@ void AddAnalyticsCommands(Driver& driver) {
             if (a.size() != 2) return Outcome::Bad("usage: expect analytics KIND NAME");
             const bool status = a[0] == "Start" || a[0] == "Complete" || a[0] == "Fail";
             if (!status && a[0] != "progression" && a[0] != "design")
-                return Outcome::Bad("analytics kind is progression, design, Start, Complete or Fail");
-            const auto* last = d.Engine().GetService<analytics::Analytics>().Last(
-                status ? "progression" : a[0]);
+                return Outcome::Bad(
+                    "analytics kind is progression, design, Start, Complete or Fail");
+            const auto* last =
+                d.Engine().GetService<analytics::Analytics>().Last(status ? "progression" : a[0]);
             const std::string seen =
                 !last ? "no event" : (status ? last->status + " " : "") + last->name;
             const std::string want = status ? a[0] + " " + a[1] : a[1];

@@ -120,7 +120,8 @@ bool SplitMember(const std::string& text, std::string& component, std::string& m
 bool SameValue(const engine::Value& seen, const std::string& expected) {
     if (const float* f = std::get_if<float>(&seen)) {
         float want = 0;
-        return ParseFloat(expected, want) && std::fabs(*f - want) <= 1e-4f * std::max(1.f, std::fabs(want));
+        return ParseFloat(expected, want) &&
+               std::fabs(*f - want) <= 1e-4f * std::max(1.f, std::fabs(want));
     }
     return engine::FormatValue(seen) == expected;
 }
@@ -130,7 +131,8 @@ bool SameValue(const engine::Value& seen, const std::string& expected) {
 void Driver::AddCoreCommands() {
     AddCommand("scene", "scene NAME                      load a scene and run its first frame",
                [](Driver& d, const Args& a) {
-                   if (auto bad = Arity(a, 1, "scene NAME"); bad.kind != Outcome::Kind::Ok) return bad;
+                   if (auto bad = Arity(a, 1, "scene NAME"); bad.kind != Outcome::Kind::Ok)
+                       return bad;
                    if (d.Engine().SceneIndex(a[0]) < 0)
                        return Outcome::Bad("scene '" + a[0] + "' is not in the build");
                    if (d.sceneSetUp_) d.sceneSetUp_(d.Engine());
@@ -154,85 +156,82 @@ void Driver::AddCoreCommands() {
                    d.Frames(static_cast<int>(std::lround(s / kFrame)));
                    return Outcome::Ok();
                });
-    AddCommand("call", "call TARGET Component.Operation [ARG]",
-               [](Driver& d, const Args& a) {
-                   std::string component, op;
-                   if (a.size() < 2 || a.size() > 3 || !SplitMember(a[1], component, op))
-                       return Outcome::Bad("usage: call TARGET Component.Operation [ARG]");
-                   auto targets = d.Resolve(a[0]);
-                   if (targets.empty()) return Outcome::Bad("no object '" + a[0] + "'");
-                   const engine::Value arg = a.size() == 3 ? engine::Value(a[2]) : engine::Value();
-                   for (engine::SceneObject* o : targets) {
-                       engine::Component* c = o->FindComponent(component);
-                       if (!c) return Outcome::Bad("'" + o->Path() + "' has no " + component);
-                       const engine::Operation* operation = c->Info().FindOperation(op);
-                       if (!operation) return Outcome::Bad(component + " has no operation " + op);
-                       engine::Value converted;
-                       std::string error;
-                       if (!engine::ConvertValue(arg, operation->arg, converted, error))
-                           return Outcome::Bad(error);
-                       operation->invoke(*c, converted);
-                   }
-                   return Outcome::Ok();
-               });
+    AddCommand("call", "call TARGET Component.Operation [ARG]", [](Driver& d, const Args& a) {
+        std::string component, op;
+        if (a.size() < 2 || a.size() > 3 || !SplitMember(a[1], component, op))
+            return Outcome::Bad("usage: call TARGET Component.Operation [ARG]");
+        auto targets = d.Resolve(a[0]);
+        if (targets.empty()) return Outcome::Bad("no object '" + a[0] + "'");
+        const engine::Value arg = a.size() == 3 ? engine::Value(a[2]) : engine::Value();
+        for (engine::SceneObject* o : targets) {
+            engine::Component* c = o->FindComponent(component);
+            if (!c) return Outcome::Bad("'" + o->Path() + "' has no " + component);
+            const engine::Operation* operation = c->Info().FindOperation(op);
+            if (!operation) return Outcome::Bad(component + " has no operation " + op);
+            engine::Value converted;
+            std::string error;
+            if (!engine::ConvertValue(arg, operation->arg, converted, error))
+                return Outcome::Bad(error);
+            operation->invoke(*c, converted);
+        }
+        return Outcome::Ok();
+    });
 
-    AddExpect("active", "expect active TARGET true|false",
-              [](Driver& d, const Args& a) {
-                  if (a.size() != 2 || (a[1] != "true" && a[1] != "false"))
-                      return Outcome::Bad("usage: expect active TARGET true|false");
-                  auto targets = d.Resolve(a[0]);
-                  const bool want = a[1] == "true";
-                  if (targets.empty()) {
-                      // A tag finds active objects only: none found means none is active.
-                      if (a[0].starts_with("tag:") && !want) return Outcome::Ok();
-                      return Outcome::Bad("no object '" + a[0] + "'");
-                  }
-                  for (engine::SceneObject* o : targets) {
-                      const bool seen = o->ActiveInHierarchy();
-                      if (seen != want)
-                          return Outcome::Failed("expected " + o->Path() + " active " + a[1] +
-                                                 ", saw " + (seen ? "true" : "false"));
-                  }
-                  return Outcome::Ok();
-              });
+    AddExpect("active", "expect active TARGET true|false", [](Driver& d, const Args& a) {
+        if (a.size() != 2 || (a[1] != "true" && a[1] != "false"))
+            return Outcome::Bad("usage: expect active TARGET true|false");
+        auto targets = d.Resolve(a[0]);
+        const bool want = a[1] == "true";
+        if (targets.empty()) {
+            // A tag finds active objects only: none found means none is active.
+            if (a[0].starts_with("tag:") && !want) return Outcome::Ok();
+            return Outcome::Bad("no object '" + a[0] + "'");
+        }
+        for (engine::SceneObject* o : targets) {
+            const bool seen = o->ActiveInHierarchy();
+            if (seen != want)
+                return Outcome::Failed("expected " + o->Path() + " active " + a[1] + ", saw " +
+                                       (seen ? "true" : "false"));
+        }
+        return Outcome::Ok();
+    });
     AddExpect("log", "expect log \"LINE\"              a line logged since the script began",
               [](Driver& d, const Args& a) {
-                  if (auto bad = Arity(a, 1, "expect log \"LINE\""); bad.kind != Outcome::Kind::Ok) return bad;
+                  if (auto bad = Arity(a, 1, "expect log \"LINE\""); bad.kind != Outcome::Kind::Ok)
+                      return bad;
                   if (d.LogLines().Contains(a[0])) return Outcome::Ok();
                   const auto& lines = d.LogLines().Lines();
-                  return Outcome::Failed("expected log line \"" + a[0] + "\", saw " +
-                                         (lines.empty() ? std::string("no lines")
-                                                        : "last \"" + lines.back() + "\""));
+                  return Outcome::Failed(
+                      "expected log line \"" + a[0] + "\", saw " +
+                      (lines.empty() ? std::string("no lines") : "last \"" + lines.back() + "\""));
               });
-    AddExpect("timescale", "expect timescale V",
-              [](Driver& d, const Args& a) {
-                  float want = 0;
-                  if (a.size() != 1 || !ParseFloat(a[0], want))
-                      return Outcome::Bad("usage: expect timescale V");
-                  const float seen = d.Engine().TimeScale();
-                  if (std::fabs(seen - want) <= 1e-6f) return Outcome::Ok();
-                  return Outcome::Failed("expected time scale " + a[0] + ", saw " +
-                                         engine::FormatValue(seen));
-              });
-    AddExpect("field", "expect field TARGET Component.field VALUE",
-              [](Driver& d, const Args& a) {
-                  std::string component, field;
-                  if (a.size() != 3 || !SplitMember(a[1], component, field))
-                      return Outcome::Bad("usage: expect field TARGET Component.field VALUE");
-                  auto targets = d.Resolve(a[0]);
-                  if (targets.empty()) return Outcome::Bad("no object '" + a[0] + "'");
-                  for (engine::SceneObject* o : targets) {
-                      engine::Component* c = o->FindComponent(component);
-                      if (!c) return Outcome::Bad("'" + o->Path() + "' has no " + component);
-                      const engine::FieldInfo* info = c->Info().FindField(field);
-                      if (!info) return Outcome::Bad(component + " has no field " + field);
-                      const engine::Value seen = info->read(*c);
-                      if (!SameValue(seen, a[2]))
-                          return Outcome::Failed("expected " + o->Path() + " " + a[1] + " " + a[2] +
-                                                 ", saw " + engine::FormatValue(seen));
-                  }
-                  return Outcome::Ok();
-              });
+    AddExpect("timescale", "expect timescale V", [](Driver& d, const Args& a) {
+        float want = 0;
+        if (a.size() != 1 || !ParseFloat(a[0], want))
+            return Outcome::Bad("usage: expect timescale V");
+        const float seen = d.Engine().TimeScale();
+        if (std::fabs(seen - want) <= 1e-6f) return Outcome::Ok();
+        return Outcome::Failed("expected time scale " + a[0] + ", saw " +
+                               engine::FormatValue(seen));
+    });
+    AddExpect("field", "expect field TARGET Component.field VALUE", [](Driver& d, const Args& a) {
+        std::string component, field;
+        if (a.size() != 3 || !SplitMember(a[1], component, field))
+            return Outcome::Bad("usage: expect field TARGET Component.field VALUE");
+        auto targets = d.Resolve(a[0]);
+        if (targets.empty()) return Outcome::Bad("no object '" + a[0] + "'");
+        for (engine::SceneObject* o : targets) {
+            engine::Component* c = o->FindComponent(component);
+            if (!c) return Outcome::Bad("'" + o->Path() + "' has no " + component);
+            const engine::FieldInfo* info = c->Info().FindField(field);
+            if (!info) return Outcome::Bad(component + " has no field " + field);
+            const engine::Value seen = info->read(*c);
+            if (!SameValue(seen, a[2]))
+                return Outcome::Failed("expected " + o->Path() + " " + a[1] + " " + a[2] +
+                                       ", saw " + engine::FormatValue(seen));
+        }
+        return Outcome::Ok();
+    });
 }
 
 }  // namespace driver

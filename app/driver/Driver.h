@@ -26,7 +26,7 @@ struct Outcome {
 // Runs automation scripts against a runtime: one command a line. Modules add their own
 // commands and expectations (UI presses, the ad viewer, …) through AddCommand/AddExpect.
 class Driver {
-public:
+  public:
     using Args = std::vector<std::string>;  // the words after the command
     using Handler = std::function<Outcome(Driver&, const Args&)>;
     static constexpr float kFrame = 1.f / 60.f;
@@ -53,9 +53,11 @@ public:
     void Frames(int n);
     // Runs before `scene` loads a scene directly (the app places the run-long objects that
     // the first scene of the build would have made).
-    void SetSceneSetUp(std::function<void(engine::Runtime&)> setUp) { sceneSetUp_ = std::move(setUp); }
+    void SetSceneSetUp(std::function<void(engine::Runtime&)> setUp) {
+        sceneSetUp_ = std::move(setUp);
+    }
 
-private:
+  private:
     struct Entry {
         std::string usage;
         Handler handler;

@@ -36,7 +36,8 @@ void AddInputCommands(Driver& driver) {
     auto pointer = [](bool down, bool up, const char* usage) {
         return [=](Driver& d, const Driver::Args& a) {
             glm::vec2 point;
-            if (auto bad = FindTapTarget(d, a, usage, point); bad.kind != Outcome::Kind::Ok) return bad;
+            if (auto bad = FindTapTarget(d, a, usage, point); bad.kind != Outcome::Kind::Ok)
+                return bad;
             d.Engine().GetService<ui::UiSystem>();  // dispatch exists even before any widget asked
             auto& input = d.Engine().GetService<engine::Input>();
             if (down) input.SetPointer(point, true);
@@ -64,7 +65,8 @@ void AddInputCommands(Driver& driver) {
                           }
                           return Outcome::Ok();
                       });
-    driver.AddCommand("key", "key NAME down|up                 a key (escape is the back key), one frame",
+    driver.AddCommand("key",
+                      "key NAME down|up                 a key (escape is the back key), one frame",
                       [](Driver& d, const Driver::Args& a) {
                           if (a.size() != 2 || (a[1] != "down" && a[1] != "up"))
                               return Outcome::Bad("usage: key NAME down|up");
@@ -82,8 +84,9 @@ void AddInputCommands(Driver& driver) {
                              if (!label) label = o->GetInChildren<ui::Label>(true);
                              if (!label) return Outcome::Bad("'" + o->Path() + "' has no label");
                              if (label->text != a[1])
-                                 return Outcome::Failed("expected text \"" + a[1] + "\" at " + o->Path() +
-                                                        ", saw \"" + label->text + "\"");
+                                 return Outcome::Failed("expected text \"" + a[1] + "\" at " +
+                                                        o->Path() + ", saw \"" + label->text +
+                                                        "\"");
                          }
                          return Outcome::Ok();
                      });

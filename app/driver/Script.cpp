@@ -19,9 +19,12 @@ std::vector<ScriptLine> ParseScript(std::string_view text, std::string& error, i
         for (size_t i = 0; i < raw.size(); ++i) {
             const char c = raw[i];
             if (quoted) {
-                if (c == '\\' && i + 1 < raw.size()) word += raw[++i];
-                else if (c == '"') quoted = false;
-                else word += c;
+                if (c == '\\' && i + 1 < raw.size())
+                    word += raw[++i];
+                else if (c == '"')
+                    quoted = false;
+                else
+                    word += c;
                 continue;
             }
             if (c == '#') break;

@@ -172,7 +172,8 @@ bool DisplayAvailable() {
     // Only a display server shows a window to someone; the dummy, offscreen and console
     // drivers open windows nobody can see.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool usable = driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+    const bool usable =
+        driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return usable;
 }

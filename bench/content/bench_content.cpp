@@ -3,6 +3,7 @@
 // hero). The figure is a whole load of "GamePlay", as a player waits for it.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -10,16 +11,13 @@
 #include "content/scenes/ContentDir.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Tables.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/store/Store.h"
 #include "game/ads/MediationSettings.h"
-#include <cmath>
-#include <vector>
-
-#include "engine/anim/Animator.h"
-#include "engine/nav/NavAgent.h"
 #include "game/ads/PersistentObjects.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/player/PlayerHealth.h"

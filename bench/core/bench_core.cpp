@@ -10,7 +10,7 @@ namespace {
 class Idle : public Component {};
 
 class Ticker : public Component {
-public:
+  public:
     float value = 0;
     void OnFrame() override { value += Engine().Time().deltaTime; }
 };

@@ -2,11 +2,11 @@
 
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/HudKit.h"
-#include "engine/ui/KeyShortcut.h"
 #include "engine/physics/Volume.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "game/level/GamePlayUIController.h"

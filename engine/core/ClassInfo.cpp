@@ -29,9 +29,12 @@ bool ParseText(const std::string& text, ArgKind kind, Value& out) {
     const char* last = first + text.size();
     switch (kind) {
         case ArgKind::Bool:
-            if (text == "true" || text == "1") out = true;
-            else if (text == "false" || text == "0") out = false;
-            else return false;
+            if (text == "true" || text == "1")
+                out = true;
+            else if (text == "false" || text == "0")
+                out = false;
+            else
+                return false;
             return true;
         case ArgKind::Int: {
             int i = 0;
@@ -47,8 +50,12 @@ bool ParseText(const std::string& text, ArgKind kind, Value& out) {
             out = f;
             return true;
         }
-        case ArgKind::String: out = text; return true;
-        case ArgKind::None: out = std::monostate{}; return true;
+        case ArgKind::String:
+            out = text;
+            return true;
+        case ArgKind::None:
+            out = std::monostate{};
+            return true;
     }
     return false;
 }
@@ -63,19 +70,33 @@ bool ConvertValue(const Value& in, ArgKind kind, Value& out, std::string& error)
     if (const auto* text = std::get_if<std::string>(&in)) {
         if (ParseText(*text, kind, out)) return true;
         error = "cannot read \"" + *text + "\" as " +
-                (kind == ArgKind::Bool ? "a bool" : kind == ArgKind::Int ? "an int" : "a float");
+                (kind == ArgKind::Bool  ? "a bool"
+                 : kind == ArgKind::Int ? "an int"
+                                        : "a float");
         return false;
     }
     double number = 0;
-    if (std::holds_alternative<bool>(in)) number = std::get<bool>(in) ? 1 : 0;
-    else if (std::holds_alternative<int>(in)) number = std::get<int>(in);
-    else if (std::holds_alternative<float>(in)) number = std::get<float>(in);
+    if (std::holds_alternative<bool>(in))
+        number = std::get<bool>(in) ? 1 : 0;
+    else if (std::holds_alternative<int>(in))
+        number = std::get<int>(in);
+    else if (std::holds_alternative<float>(in))
+        number = std::get<float>(in);
     switch (kind) {
-        case ArgKind::Bool: out = number != 0; break;
-        case ArgKind::Int: out = static_cast<int>(std::trunc(number)); break;
-        case ArgKind::Float: out = static_cast<float>(number); break;
-        case ArgKind::String: out = FormatValue(in); break;
-        case ArgKind::None: break;
+        case ArgKind::Bool:
+            out = number != 0;
+            break;
+        case ArgKind::Int:
+            out = static_cast<int>(std::trunc(number));
+            break;
+        case ArgKind::Float:
+            out = static_cast<float>(number);
+            break;
+        case ArgKind::String:
+            out = FormatValue(in);
+            break;
+        case ArgKind::None:
+            break;
     }
     return true;
 }

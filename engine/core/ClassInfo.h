@@ -38,7 +38,7 @@ struct FieldInfo {
 // bool, int, float or text) and its inspectable fields. Scheduled calls, animation events,
 // messages, control bindings and the automation driver all go through it.
 class ClassInfo {
-public:
+  public:
     explicit ClassInfo(std::string name) : name_(std::move(name)) {}
 
     const std::string& Name() const { return name_; }
@@ -105,19 +105,21 @@ public:
     // an argument that does not convert: one log line naming class and operation; false.
     bool Invoke(Component& target, std::string_view op, const Value& arg = {}) const;
 
-private:
+  private:
     template <class F>
     static constexpr ArgKind KindOf() {
-        if constexpr (std::is_same_v<F, bool>) return ArgKind::Bool;
-        else if constexpr (std::is_same_v<F, int>) return ArgKind::Int;
-        else if constexpr (std::is_same_v<F, float>) return ArgKind::Float;
+        if constexpr (std::is_same_v<F, bool>)
+            return ArgKind::Bool;
+        else if constexpr (std::is_same_v<F, int>)
+            return ArgKind::Int;
+        else if constexpr (std::is_same_v<F, float>)
+            return ArgKind::Float;
         else {
             static_assert(std::is_same_v<F, std::string>, "fields are bool, int, float or text");
             return ArgKind::String;
         }
     }
-    ClassInfo& Add(std::string name, ArgKind arg,
-                   std::function<void(Component&, const Value&)> fn);
+    ClassInfo& Add(std::string name, ArgKind arg, std::function<void(Component&, const Value&)> fn);
 
     std::string name_;
     std::vector<Operation> operations_;

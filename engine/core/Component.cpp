@@ -11,7 +11,9 @@ const ClassInfo& Component::Info() const {
     return info;
 }
 
-Runtime& Component::Engine() const { return object_->Engine(); }
+Runtime& Component::Engine() const {
+    return object_->Engine();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -28,7 +30,9 @@ void Component::StopSequence(SequenceId id) {
         if (s.id == id && s.owner == this) s.owner.Reset();
 }
 
-void Component::StopAllSequences() { Engine().StopSequences(*this); }
+void Component::StopAllSequences() {
+    Engine().StopSequences(*this);
+}
 
 void Component::CallLater(std::string operation, float delay) {
     if (!Info().FindOperation(operation)) {
@@ -56,6 +60,8 @@ bool Component::Invoke(std::string_view operation, const Value& arg) {
     return Info().Invoke(*this, operation, arg);
 }
 
-void Component::Remove() { Engine().RequestRemoval(*this); }
+void Component::Remove() {
+    Engine().RequestRemoval(*this);
+}
 
 }  // namespace engine

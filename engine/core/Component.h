@@ -18,7 +18,7 @@ using SequenceId = uint64_t;
 // Base of every behaviour on a scene object. Public fields are the scene author's; the
 // hooks are called by the runtime (see Runtime.h for the frame order).
 class Component : public Trackable {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -62,7 +62,7 @@ public:
     // Removal takes effect at the end of the frame.
     void Remove();
 
-private:
+  private:
     friend class SceneObject;
     friend class Runtime;
 

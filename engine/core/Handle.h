@@ -8,7 +8,7 @@ namespace engine {
 // Base of everything a handle can point at. The liveness flag outlives the target, so a
 // handle can tell that its target was removed without touching freed memory.
 class Trackable {
-public:
+  public:
     Trackable() = default;
     Trackable(const Trackable&) = delete;
     Trackable& operator=(const Trackable&) = delete;
@@ -16,11 +16,11 @@ public:
 
     bool IsAlive() const { return *alive_; }
 
-protected:
+  protected:
     // Called when removal takes effect, before the target is destroyed.
     void MarkDead() { *alive_ = false; }
 
-private:
+  private:
     template <class T>
     friend class Ref;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
@@ -28,14 +28,14 @@ private:
 
 // Thrown when code uses an empty handle as if it held something.
 class EmptyHandle : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
 // A weak handle: reads as empty once the target is removed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) {
@@ -45,8 +45,7 @@ public:
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return alive_ && *alive_ ? ptr_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
@@ -56,7 +55,7 @@ public:
     bool operator==(const T* other) const { return Get() == other; }
     void Reset() { *this = Ref(); }
 
-private:
+  private:
     T& Checked() const {
         T* target = Get();
         if (!target) throw EmptyHandle("use of an empty handle");

@@ -20,9 +20,13 @@ void Emit(std::string_view line) {
     for (LogCapture* sink : gSinks) sink->lines_.emplace_back(line);
 }
 
-void Log(std::string_view line) { Emit(line); }
+void Log(std::string_view line) {
+    Emit(line);
+}
 
-void LogError(std::string_view line) { Emit(std::string("error: ").append(line)); }
+void LogError(std::string_view line) {
+    Emit(std::string("error: ").append(line));
+}
 
 void SetLogEcho(bool echo) {
     std::lock_guard lock(gMutex);
@@ -39,7 +43,9 @@ LogCapture::~LogCapture() {
     std::erase(gSinks, this);
 }
 
-bool LogCapture::Contains(std::string_view line) const { return Count(line) > 0; }
+bool LogCapture::Contains(std::string_view line) const {
+    return Count(line) > 0;
+}
 
 int LogCapture::Count(std::string_view line) const {
     return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));

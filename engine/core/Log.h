@@ -15,7 +15,7 @@ void SetLogEcho(bool echo);
 // Collects every line logged while it lives. Not thread-safe against logging from other
 // threads; the log is written from the main thread only.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -26,7 +26,7 @@ public:
     int Count(std::string_view line) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     friend void Emit(std::string_view);
     std::vector<std::string> lines_;
 };

@@ -86,7 +86,9 @@ void Runtime::Step(float realDt) {
     inStep_ = false;
 }
 
-void Runtime::SetTimeScale(float scale) { clock_.timeScale = std::max(scale, 0.f); }
+void Runtime::SetTimeScale(float scale) {
+    clock_.timeScale = std::max(scale, 0.f);
+}
 
 void Runtime::AddSystem(Phase phase, std::function<void()> system) {
     systems_[static_cast<int>(phase)].push_back(std::move(system));
@@ -155,8 +157,10 @@ void Runtime::DeactivateComponent(Component& c) {
 void Runtime::ComponentEnabledChanged(Component& c) {
     if (!c.created_ || c.removing_ || !c.object_->Running() || !c.object_->ActiveInHierarchy())
         return;
-    if (c.enabled_ && !c.live_) ActivateComponent(c);
-    else if (!c.enabled_ && c.live_) DeactivateComponent(c);
+    if (c.enabled_ && !c.live_)
+        ActivateComponent(c);
+    else if (!c.enabled_ && c.live_)
+        DeactivateComponent(c);
 }
 
 namespace {
@@ -200,7 +204,9 @@ void Runtime::DeactivateTree(SceneObject& object) {
 
 // ---------------------------------------------------------------- removal
 
-void Runtime::RequestRemoval(SceneObject& object) { pendingObjectRemovals_.emplace_back(&object); }
+void Runtime::RequestRemoval(SceneObject& object) {
+    pendingObjectRemovals_.emplace_back(&object);
+}
 
 void Runtime::RequestRemoval(Component& component) {
     pendingComponentRemovals_.emplace_back(&component);
@@ -243,8 +249,8 @@ void Runtime::RemoveNow(SceneObject& object) {
         if (created) c.OnRemove();
     });
     auto& siblings = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [&](auto& p) { return p.get() == &object; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &object; });
     if (it != siblings.end()) siblings.erase(it);  // destroys the subtree; handles read empty
 }
 
@@ -309,12 +315,15 @@ int Runtime::SceneIndex(std::string_view name) const {
     return -1;
 }
 
-const std::string& Runtime::SceneName(int index) const { return buildList_.at(index).first; }
+const std::string& Runtime::SceneName(int index) const {
+    return buildList_.at(index).first;
+}
 
 void Runtime::LoadScene(std::string_view name) {
     const int index = SceneIndex(name);
     if (index < 0) {
-        LogError("scene \"" + std::string(name) + "\" is not in the build; staying in the current scene");
+        LogError("scene \"" + std::string(name) +
+                 "\" is not in the build; staying in the current scene");
         return;
     }
     pendingLoad_ = {PendingLoad::Kind::Name, index};
@@ -338,7 +347,8 @@ std::shared_ptr<AsyncLoad> Runtime::LoadSceneAsync(std::string_view name) {
     auto load = std::make_shared<AsyncLoad>();
     const int index = SceneIndex(name);
     if (index < 0) {
-        LogError("scene \"" + std::string(name) + "\" is not in the build; staying in the current scene");
+        LogError("scene \"" + std::string(name) +
+                 "\" is not in the build; staying in the current scene");
         return load;  // never completes
     }
     if (pendingAsync_) {
@@ -368,7 +378,8 @@ std::unique_ptr<Scene> Runtime::BuildScene(int index) {
 bool Runtime::LoadSceneNow(std::string_view name) {
     const int index = SceneIndex(name);
     if (index < 0) {
-        LogError("scene \"" + std::string(name) + "\" is not in the build; staying in the current scene");
+        LogError("scene \"" + std::string(name) +
+                 "\" is not in the build; staying in the current scene");
         return false;
     }
     ReplaceScene(BuildScene(index));
@@ -446,7 +457,8 @@ SceneObject* WalkPath(SceneObject& o, std::string_view rest, bool activeOnly) {
     if (rest.empty()) return &o;
     const size_t slash = rest.find('/');
     const std::string_view part = rest.substr(0, slash);
-    const std::string_view tail = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    const std::string_view tail =
+        slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
     for (const auto& child : o.Children()) {
         if (child->name != part || (activeOnly && !child->ActiveSelf())) continue;
         if (SceneObject* found = WalkPath(*child, tail, activeOnly)) return found;
@@ -457,7 +469,8 @@ SceneObject* WalkPath(SceneObject& o, std::string_view rest, bool activeOnly) {
 SceneObject* FindPathIn(const std::vector<Scene*>& scenes, std::string_view path, bool activeOnly) {
     const size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    const std::string_view tail = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view tail =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (Scene* scene : scenes)
         for (const auto& root : scene->Roots()) {
             if (root->name != first || (activeOnly && !root->ActiveSelf())) continue;
@@ -496,7 +509,9 @@ void Runtime::DefineTemplate(std::string name, TemplateBuilder builder) {
     templates_[std::move(name)] = std::move(builder);
 }
 
-bool Runtime::HasTemplate(std::string_view name) const { return templates_.contains(name); }
+bool Runtime::HasTemplate(std::string_view name) const {
+    return templates_.contains(name);
+}
 
 SceneObject* Runtime::Spawn(std::string_view name, const glm::vec3& position,
                             const glm::quat& rotation, SceneObject* parent) {
@@ -566,11 +581,16 @@ void Runtime::StopSequences(const Component& owner) {
 
 bool Runtime::Ready(const WaitCondition& wait) const {
     switch (wait.kind) {
-        case WaitCondition::Kind::None: return true;
-        case WaitCondition::Kind::GameTime: return clock_.gameTime + kTimeEpsilon >= wait.until;
-        case WaitCondition::Kind::RealTime: return clock_.realTime + kTimeEpsilon >= wait.until;
-        case WaitCondition::Kind::Until: return wait.predicate && wait.predicate();
-        case WaitCondition::Kind::NextFrame: return clock_.frame > wait.frame;
+        case WaitCondition::Kind::None:
+            return true;
+        case WaitCondition::Kind::GameTime:
+            return clock_.gameTime + kTimeEpsilon >= wait.until;
+        case WaitCondition::Kind::RealTime:
+            return clock_.realTime + kTimeEpsilon >= wait.until;
+        case WaitCondition::Kind::Until:
+            return wait.predicate && wait.predicate();
+        case WaitCondition::Kind::NextFrame:
+            return clock_.frame > wait.frame;
     }
     return true;
 }
@@ -593,7 +613,8 @@ void Runtime::ResumeSequences() {
 void Runtime::RunScheduledCalls() {
     // Calls scheduled while these run wait for the next frame at the earliest.
     const uint64_t limit = nextCallOrder_;
-    for (auto it = calls_.begin(); it != calls_.end() && it->due <= clock_.gameTime + kTimeEpsilon;) {
+    for (auto it = calls_.begin();
+         it != calls_.end() && it->due <= clock_.gameTime + kTimeEpsilon;) {
         if (it->order >= limit) {
             ++it;
             continue;
@@ -606,4 +627,3 @@ void Runtime::RunScheduledCalls() {
 }
 
 }  // namespace engine
-

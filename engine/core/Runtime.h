@@ -21,7 +21,7 @@ namespace engine {
 struct Clock {
     double gameTime = 0;
     double realTime = 0;
-    float deltaTime = 0;          // game delta of this frame
+    float deltaTime = 0;  // game delta of this frame
     float realDeltaTime = 0;
     float timeScale = 1;
     uint64_t frame = 0;
@@ -31,7 +31,7 @@ struct Clock {
 // A subsystem attached to a runtime (collision world, navigation, store, mixer, …),
 // created on first use and destroyed after the scenes.
 class Service {
-public:
+  public:
     virtual ~Service() = default;
 };
 
@@ -43,11 +43,11 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 // An asynchronous scene load: the scene is built off the main thread and activated on it.
 class AsyncLoad {
-public:
+  public:
     float Progress() const;
     bool IsDone() const { return done_.load(); }
 
-private:
+  private:
     friend class Runtime;
     std::shared_ptr<Scene> scene_;
     std::thread worker_;
@@ -68,7 +68,7 @@ private:
 //  6. Animation systems   7. Navigation systems   (then Late systems)
 //  8. removals take effect, then a requested scene load
 class Runtime {
-public:
+  public:
     static constexpr float kPhysicsStep = 0.02f;
 
     Runtime();
@@ -149,11 +149,14 @@ public:
     }
 
     // Quit request (the front end honours it).
-    void RequestQuit(int status = 0) { quitRequested_ = true; quitStatus_ = status; }
+    void RequestQuit(int status = 0) {
+        quitRequested_ = true;
+        quitStatus_ = status;
+    }
     bool QuitRequested() const { return quitRequested_; }
     int QuitStatus() const { return quitStatus_; }
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
 

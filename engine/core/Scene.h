@@ -19,7 +19,7 @@ using TemplateBuilder = std::function<void(SceneObject& root)>;
 // A loaded scene: its root objects in scene order. A scene is built whole (objects,
 // components, fields) before any hook of it runs.
 class Scene {
-public:
+  public:
     Scene(Runtime& runtime, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -44,7 +44,7 @@ public:
     void ReportProgress(float progress);
     float BuildProgress() const { return progress_.load(); }
 
-private:
+  private:
     friend class Runtime;
     friend class SceneObject;
 

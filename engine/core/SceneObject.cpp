@@ -14,9 +14,13 @@ SceneObject::SceneObject(Runtime& runtime, Scene* scene, std::string objectName)
 
 SceneObject::~SceneObject() = default;
 
-Runtime& SceneObject::Engine() const { return *runtime_; }
+Runtime& SceneObject::Engine() const {
+    return *runtime_;
+}
 
-bool SceneObject::Running() const { return scene_ && scene_->started_ && !removing_; }
+bool SceneObject::Running() const {
+    return scene_ && scene_->started_ && !removing_;
+}
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent_)
@@ -30,8 +34,10 @@ void SceneObject::SetActive(bool active) {
     activeSelf_ = active;
     if (!Running()) return;
     const bool now = ActiveInHierarchy();
-    if (!was && now) runtime_->ActivateTree(*this);
-    else if (was && !now) runtime_->DeactivateTree(*this);
+    if (!was && now)
+        runtime_->ActivateTree(*this);
+    else if (was && !now)
+        runtime_->DeactivateTree(*this);
 }
 
 SceneObject* SceneObject::Child(int index) const {
@@ -40,7 +46,8 @@ SceneObject* SceneObject::Child(int index) const {
 }
 
 SceneObject& SceneObject::AddChild(std::string childName) {
-    auto child = std::unique_ptr<SceneObject>(new SceneObject(*runtime_, scene_, std::move(childName)));
+    auto child =
+        std::unique_ptr<SceneObject>(new SceneObject(*runtime_, scene_, std::move(childName)));
     child->parent_ = this;
     children_.push_back(std::move(child));
     return *children_.back();
@@ -80,8 +87,10 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     }
     if (!Running()) return;
     const bool now = ActiveInHierarchy();
-    if (!was && now) runtime_->ActivateTree(*this);
-    else if (was && !now) runtime_->DeactivateTree(*this);
+    if (!was && now)
+        runtime_->ActivateTree(*this);
+    else if (was && !now)
+        runtime_->DeactivateTree(*this);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {
@@ -166,7 +175,9 @@ Component* SceneObject::FindComponent(std::string_view className) const {
     return nullptr;
 }
 
-void SceneObject::Remove() { runtime_->RequestRemoval(*this); }
+void SceneObject::Remove() {
+    runtime_->RequestRemoval(*this);
+}
 
 void SceneObject::KeepAcrossLoads() {
     Scene& persistent = runtime_->PersistentScene();

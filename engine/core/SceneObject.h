@@ -19,7 +19,7 @@ class Runtime;
 // A node of a scene: name, tag, layer, own active flag, parent and ordered children,
 // placement and components. Forward is +z, up is +y, right is +x.
 class SceneObject : public Trackable {
-public:
+  public:
     std::string name;
     std::string tag;
     int layer = 0;  // 0..31
@@ -112,7 +112,7 @@ public:
     // Live across scene loads: moves this object (as a root) to the persistent scene.
     void KeepAcrossLoads();
 
-private:
+  private:
     friend class Scene;
     friend class Runtime;
     friend class Component;

@@ -20,9 +20,15 @@ void Sequence::promise_type::unhandled_exception() {
 
 namespace detail {
 
-double GameTimeOf(const Runtime& rt) { return rt.Time().gameTime; }
-double RealTimeOf(const Runtime& rt) { return rt.Time().realTime; }
-uint64_t FrameOf(const Runtime& rt) { return rt.Time().frame; }
+double GameTimeOf(const Runtime& rt) {
+    return rt.Time().gameTime;
+}
+double RealTimeOf(const Runtime& rt) {
+    return rt.Time().realTime;
+}
+uint64_t FrameOf(const Runtime& rt) {
+    return rt.Time().frame;
+}
 
 void WaitAwaiter::await_suspend(Sequence::Handle h) {
     const Runtime& rt = *h.promise().runtime;

@@ -12,8 +12,8 @@ class Runtime;
 struct WaitCondition {
     enum class Kind { None, GameTime, RealTime, Until, NextFrame };
     Kind kind = Kind::None;
-    double until = 0;       // game or real time to resume at
-    uint64_t frame = 0;     // frame it suspended in
+    double until = 0;    // game or real time to resume at
+    uint64_t frame = 0;  // frame it suspended in
     std::function<bool()> predicate;
 };
 
@@ -21,7 +21,7 @@ struct WaitCondition {
 //   Sequence Fade() { co_await Wait(1.5f); ... }
 //   StartSequence(Fade());
 class Sequence {
-public:
+  public:
     struct promise_type {
         Runtime* runtime = nullptr;
         WaitCondition wait;
@@ -52,7 +52,7 @@ public:
 
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Sequence(Handle h) : handle_(h) {}
     Handle handle_;
 };
@@ -85,6 +85,8 @@ inline detail::WaitAwaiter WaitReal(float seconds) {
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return {WaitCondition::Kind::Until, 0, std::move(predicate)};
 }
-inline detail::WaitAwaiter NextFrame() { return {WaitCondition::Kind::NextFrame, 0, {}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {WaitCondition::Kind::NextFrame, 0, {}};
+}
 
 }  // namespace engine

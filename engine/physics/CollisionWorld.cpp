@@ -1,7 +1,5 @@
 #include "engine/physics/CollisionWorld.h"
 
-#include "engine/core/Scene.h"
-
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
@@ -9,6 +7,7 @@
 #include <deque>
 #include <glm/vector_relational.hpp>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Volume.h"
 #include "engine/physics/WorldShape.h"
@@ -123,7 +122,8 @@ struct CollisionWorld::Impl {
             Volume* trigger = ev.triggerVolume.Get();
             Volume* other = ev.otherVolume.Get();
             if (!trigger || !other || !trigger->IsLive()) continue;
-            if (const Scene* scene = trigger->Object().GetScene(); scene && scene->Unloading()) continue;
+            if (const Scene* scene = trigger->Object().GetScene(); scene && scene->Unloading())
+                continue;
             if (ev.enter) {
                 Pair* pair = FindPair(ev.trigger, ev.other);
                 if (!pair || pair->entered) continue;  // the pair ended before its turn

@@ -8,10 +8,13 @@
 namespace ui {
 
 const engine::ClassInfo& KeyShortcut::Class() {
-    static const engine::ClassInfo info = engine::ClassInfo("KeyShortcut").Field("key", &KeyShortcut::key);
+    static const engine::ClassInfo info =
+        engine::ClassInfo("KeyShortcut").Field("key", &KeyShortcut::key);
     return info;
 }
-const engine::ClassInfo& KeyShortcut::Info() const { return Class(); }
+const engine::ClassInfo& KeyShortcut::Info() const {
+    return Class();
+}
 
 void KeyShortcut::OnActivate() {
     auto& list = Engine().GetService<UiSystem>().shortcuts_;

@@ -3,9 +3,12 @@
 namespace ui {
 
 const engine::ClassInfo& Sprite::Class() {
-    static const engine::ClassInfo info = engine::ClassInfo("Sprite").Inherit(FilledWidget::Class());
+    static const engine::ClassInfo info =
+        engine::ClassInfo("Sprite").Inherit(FilledWidget::Class());
     return info;
 }
-const engine::ClassInfo& Sprite::Info() const { return Class(); }
+const engine::ClassInfo& Sprite::Info() const {
+    return Class();
+}
 
 }  // namespace ui

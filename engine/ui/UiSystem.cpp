@@ -1,12 +1,11 @@
 #include "engine/ui/UiSystem.h"
 
-#include "engine/physics/CollisionWorld.h"
-
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/input/Input.h"
+#include "engine/physics/CollisionWorld.h"
 #include "engine/physics/Volume.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"

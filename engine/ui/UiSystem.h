@@ -1,7 +1,7 @@
 #pragma once
-#include <vector>
 #include <glm/vec2.hpp>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"

@@ -5,11 +5,11 @@
 // Hands the name of the scene to load over to the loading screen. Not a scene object, so it
 // lives for the whole run whatever scenes come and go.
 class Global {
-public:
+  public:
     std::optional<std::string> loadName;  // absent until first set
 
     static Global& GetInstance();
 
-private:
+  private:
     Global() = default;
 };

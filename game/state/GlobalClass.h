@@ -6,7 +6,7 @@
 // Names of the persisted values and the two level counters. Only the statics are used; they
 // are plain fields (not constants) because the rest of the game treats them as such.
 class GlobalClass : public engine::Component {
-public:
+  public:
     static inline std::string TotalCash = "TotalCoin";
     static inline std::string LevelNo = "LevelNo";
     static inline std::string LevelOpen = "LevelOpen";

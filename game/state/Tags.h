@@ -5,7 +5,7 @@
 
 // Tag texts. Comparison is exact and case-sensitive.
 class Tags : public engine::Component {
-public:
+  public:
     static constexpr std::string_view player = "PlayerNinja";
     static constexpr std::string_view siren = "Siren";
     static constexpr std::string_view mainLight = "MainLight";

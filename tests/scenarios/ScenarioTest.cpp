@@ -16,7 +16,9 @@
 
 namespace {
 
-std::filesystem::path ScenarioDir() { return RONIN_SCENARIO_DIR; }
+std::filesystem::path ScenarioDir() {
+    return RONIN_SCENARIO_DIR;
+}
 
 std::vector<std::string> Scripts() {
     std::vector<std::string> names;

@@ -11,7 +11,7 @@ namespace testing_support {
 
 // A headless runtime with one scene built by the test. Steps a fixed 1/60 s.
 class SceneFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.f / 60.f;
 
     engine::Runtime runtime;
@@ -24,7 +24,8 @@ protected:
     ~SceneFixture() override { engine::SetLogEcho(true); }
 
     // Builds and starts a scene named `name` from `build`.
-    engine::Scene& Load(std::function<void(engine::Scene&)> build, const std::string& name = "Test") {
+    engine::Scene& Load(std::function<void(engine::Scene&)> build,
+                        const std::string& name = "Test") {
         if (runtime.SceneIndex(name) < 0) runtime.AddScene(name, std::move(build));
         runtime.LoadSceneNow(name);
         return *runtime.ActiveScene();

@@ -1,9 +1,8 @@
-#include "app/driver/Driver.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "app/driver/Driver.h"
 #include "engine/core/Runtime.h"
 #include "services/analytics/Analytics.h"
 
@@ -12,7 +11,7 @@ using namespace engine;
 namespace {
 
 class Counter : public Component {
-public:
+  public:
     int count = 0;
     float speed = 1.5f;
     static const ClassInfo& Class() {
@@ -32,7 +31,7 @@ public:
 };
 
 class DriverTest : public ::testing::Test {
-protected:
+  protected:
     Runtime runtime;
     std::ostringstream out;
     driver::Driver driver{runtime, out};
@@ -82,7 +81,8 @@ expect store Never 0
 }
 
 TEST_F(DriverTest, FailedExpectationExitsOneWithLineExpectedAndSeen) {
-    EXPECT_EQ(driver.Run("scene Arena\n\nexpect field \"UI Root/Panel\" Counter.count 4\n", "f.txt"), 1);
+    EXPECT_EQ(
+        driver.Run("scene Arena\n\nexpect field \"UI Root/Panel\" Counter.count 4\n", "f.txt"), 1);
     EXPECT_EQ(out.str(), "f.txt:3: expected UI Root/Panel Counter.count 4, saw 0\n");
     out.str("");
     EXPECT_EQ(driver.Run("store set LevelNo 2\nexpect store LevelNo 3\n", "g.txt"), 1);
@@ -101,7 +101,8 @@ TEST_F(DriverTest, AnalyticsExpectationsReadTheLastEventOfTheirKind) {
               0)
         << out.str();
     EXPECT_EQ(driver.Run("expect analytics Fail Level_3", "a"), 1);
-    EXPECT_EQ(out.str(), "a:1: expected last progression event Fail Level_3, saw Complete Level_3\n");
+    EXPECT_EQ(out.str(),
+              "a:1: expected last progression event Fail Level_3, saw Complete Level_3\n");
 }
 
 TEST_F(DriverTest, BadLinesExitTwoWithTheirLineNumber) {
@@ -113,7 +114,8 @@ TEST_F(DriverTest, BadLinesExitTwoWithTheirLineNumber) {
         {"scene Arena\nframes many", "s:2: usage: frames N (a whole number ≥ 0)\n"},
         {"scene Nowhere", "s:1: scene 'Nowhere' is not in the build\n"},
         {"scene Arena\ncall Missing Counter.Add 1", "s:2: no object 'Missing'\n"},
-        {"scene Arena\ncall \"UI Root/Panel\" Counter.Jump", "s:2: Counter has no operation Jump\n"},
+        {"scene Arena\ncall \"UI Root/Panel\" Counter.Jump",
+         "s:2: Counter has no operation Jump\n"},
         {"scene Arena\ncall \"UI Root/Panel\" Counter.Add x", "s:2: cannot read \"x\" as an int\n"},
         {"expect colour red", "s:1: unknown expectation 'colour'\n"},
         {"expect log \"open", "s:1: unclosed quote\n"},

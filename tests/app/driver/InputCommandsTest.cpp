@@ -17,7 +17,7 @@ namespace {
 // A HUD with an attack button (press pairs logged), a blocked skill button, a label and
 // a joystick; what the driver's input commands must reach.
 class InputCommands : public ::testing::Test {
-protected:
+  protected:
     Runtime runtime;
     std::ostringstream out;
     driver::Driver driver{runtime, out};
@@ -71,7 +71,8 @@ TEST_F(InputCommands, PressReleaseClickReachTheButtonAndABlockedButtonGetsNothin
 }
 
 TEST_F(InputCommands, JoystickHoldsUntilReleasedAndKeysAreSeenForOneFrame) {
-    EXPECT_EQ(driver.Run("scene Hud\njoystick 0.5 0\nframes 2\njoystick release\nframes 2\n", "j"), 0)
+    EXPECT_EQ(driver.Run("scene Hud\njoystick 0.5 0\nframes 2\njoystick release\nframes 2\n", "j"),
+              0)
         << out.str();
     EXPECT_EQ(seen, (std::vector<std::string>{"move 5", "move 5", "end"}));
     EXPECT_EQ(driver.Run("key escape down", "k"), 0);

@@ -14,7 +14,7 @@ std::vector<std::string> gEvents;
 
 // Records every hook with its object's name.
 class Recorder : public Component {
-public:
+  public:
     std::string label;
     void OnCreate() override { gEvents.push_back(label + ".create"); }
     void OnActivate() override { gEvents.push_back(label + ".activate"); }
@@ -26,7 +26,7 @@ public:
 
 // Activates another object from inside its own creation, as the level controller does.
 class Activator : public Component {
-public:
+  public:
     std::string target;
     void OnCreate() override {
         gEvents.push_back("activator.create");
@@ -42,7 +42,7 @@ Recorder& AddRecorder(SceneObject& o, std::string label) {
 }
 
 class Lifecycle : public testing_support::SceneFixture {
-protected:
+  protected:
     Lifecycle() { gEvents.clear(); }
 };
 
@@ -57,15 +57,15 @@ TEST_F(Lifecycle, CreationFollowsSceneOrderAndActivationInsideCreationIsImmediat
         AddRecorder(hero, "hero");
         AddRecorder(s.CreateObject("Hud"), "hud");
     });
-    std::vector<std::string> expected{"a.create",        "a.activate",    "activator.create",
-                                      "hero.create",     "hero.activate", "activator.done",
-                                      "hud.create",      "hud.activate"};
+    std::vector<std::string> expected{"a.create",    "a.activate",    "activator.create",
+                                      "hero.create", "hero.activate", "activator.done",
+                                      "hud.create",  "hud.activate"};
     EXPECT_EQ(gEvents, expected);
 }
 
 // Keeps itself across loads from its creation, as the run-long services do.
 class KeepSelf : public Component {
-public:
+  public:
     void OnCreate() override { Object().KeepAcrossLoads(); }
 };
 
@@ -92,7 +92,8 @@ TEST_F(Lifecycle, StartOnceBeforeFirstFrameAndInactiveObjectsNeverRun) {
         AddRecorder(*off, "off");
     });
     Frames(2);
-    std::vector<std::string> expected{"on.create", "on.activate", "on.start", "on.frame", "on.frame"};
+    std::vector<std::string> expected{"on.create", "on.activate", "on.start", "on.frame",
+                                      "on.frame"};
     EXPECT_EQ(gEvents, expected);
 }
 
@@ -128,7 +129,7 @@ TEST_F(Lifecycle, RemovalTakesEffectAtEndOfFrameChildrenFirst) {
     EXPECT_NE(runtime.Find("P/C"), nullptr);
     gEvents.clear();
     Frames(1);
-    std::vector<std::string> expected{"p.start", "c.start", "p.frame", "c.frame",
+    std::vector<std::string> expected{"p.start",      "c.start",      "p.frame",  "c.frame",
                                       "p.deactivate", "c.deactivate", "c.remove", "p.remove"};
     EXPECT_EQ(gEvents, expected);
     EXPECT_FALSE(handle);

@@ -13,11 +13,12 @@ namespace {
 std::vector<std::string> gLog;
 
 class Marker : public Component {
-public:
+  public:
     std::string label;
     static const ClassInfo& Class() {
-        static const ClassInfo info =
-            ClassInfo("Marker").Op("OnPauseGame", &Marker::OnPauseGame).Field("label", &Marker::label);
+        static const ClassInfo info = ClassInfo("Marker")
+                                          .Op("OnPauseGame", &Marker::OnPauseGame)
+                                          .Field("label", &Marker::label);
         return info;
     }
     const ClassInfo& Info() const override { return Class(); }
@@ -27,7 +28,7 @@ public:
 
 // Asks for a load and keeps working in the same operation.
 class Loader : public Component {
-public:
+  public:
     std::string target;
     bool after = false;
     void OnFrame() override {
@@ -39,7 +40,7 @@ public:
 };
 
 class Scenes : public testing_support::SceneFixture {
-protected:
+  protected:
     Scenes() {
         gLog.clear();
         runtime.AddScene("A", [](Scene& s) {
@@ -68,7 +69,8 @@ TEST_F(Scenes, UnknownSceneIsLoggedAndTheCurrentSceneStays) {
     runtime.LoadSceneNow("B");
     runtime.LoadScene("Nowhere");
     Frames(1);
-    EXPECT_TRUE(log.Contains("error: scene \"Nowhere\" is not in the build; staying in the current scene"));
+    EXPECT_TRUE(
+        log.Contains("error: scene \"Nowhere\" is not in the build; staying in the current scene"));
     EXPECT_EQ(runtime.ActiveScene()->Name(), "B");
     EXPECT_NE(runtime.Find("InB"), nullptr);
 }
@@ -107,16 +109,18 @@ TEST_F(Scenes, AsyncLoadBuildsOffTheMainThreadAndActivatesOnIt) {
 }
 
 TEST_F(Scenes, FindByTagReturnsTheFirstActiveObjectInSceneOrder) {
-    Load([](Scene& s) {
-        auto& a = s.CreateObject("A");
-        auto& hidden = a.AddChild("Hidden");
-        hidden.tag = "PlayerNinja";
-        hidden.SetActive(false);
-        auto& b = s.CreateObject("B");
-        b.AddChild("First").tag = "PlayerNinja";
-        s.CreateObject("Second").tag = "PlayerNinja";
-        s.CreateObject("Wrong case").tag = "playerninja";
-    }, "Tags");
+    Load(
+        [](Scene& s) {
+            auto& a = s.CreateObject("A");
+            auto& hidden = a.AddChild("Hidden");
+            hidden.tag = "PlayerNinja";
+            hidden.SetActive(false);
+            auto& b = s.CreateObject("B");
+            b.AddChild("First").tag = "PlayerNinja";
+            s.CreateObject("Second").tag = "PlayerNinja";
+            s.CreateObject("Wrong case").tag = "playerninja";
+        },
+        "Tags");
     ASSERT_NE(runtime.FindByTag("PlayerNinja"), nullptr);
     EXPECT_EQ(runtime.FindByTag("PlayerNinja")->Path(), "B/First");
     EXPECT_EQ(runtime.FindAllByTag("PlayerNinja").size(), 2u);
@@ -124,12 +128,14 @@ TEST_F(Scenes, FindByTagReturnsTheFirstActiveObjectInSceneOrder) {
 }
 
 TEST_F(Scenes, FindByPathWalksActiveObjectsOnly) {
-    Load([](Scene& s) {
-        auto& root = s.CreateObject("UI Root");
-        auto& panel = root.AddChild("Camera").AddChild("Anchor-TopRight").AddChild("Panel");
-        panel.AddChild("Coins");
-        panel.AddChild("Off").SetActive(false);
-    }, "Paths");
+    Load(
+        [](Scene& s) {
+            auto& root = s.CreateObject("UI Root");
+            auto& panel = root.AddChild("Camera").AddChild("Anchor-TopRight").AddChild("Panel");
+            panel.AddChild("Coins");
+            panel.AddChild("Off").SetActive(false);
+        },
+        "Paths");
     EXPECT_NE(runtime.Find("UI Root/Camera/Anchor-TopRight/Panel/Coins"), nullptr);
     EXPECT_EQ(runtime.Find("UI Root/Camera/Anchor-TopRight/Panel/Off"), nullptr);
     EXPECT_NE(runtime.FindIncludingInactive("UI Root/Camera/Anchor-TopRight/Panel/Off"), nullptr);
@@ -137,13 +143,15 @@ TEST_F(Scenes, FindByPathWalksActiveObjectsOnly) {
 }
 
 TEST_F(Scenes, BroadcastReachesActiveReceiversOnly) {
-    Load([](Scene& s) {
-        s.CreateObject("One").Add<Marker>().label = "one";
-        auto& off = s.CreateObject("Off");
-        off.Add<Marker>().label = "off";
-        off.SetActive(false);
-        s.CreateObject("NoReceiver");
-    }, "Broadcast");
+    Load(
+        [](Scene& s) {
+            s.CreateObject("One").Add<Marker>().label = "one";
+            auto& off = s.CreateObject("Off");
+            off.Add<Marker>().label = "off";
+            off.SetActive(false);
+            s.CreateObject("NoReceiver");
+        },
+        "Broadcast");
     runtime.Broadcast("OnPauseGame");
     EXPECT_EQ(gLog, std::vector<std::string>{"one paused"});
 }

@@ -12,11 +12,12 @@ namespace {
 
 // A component with timed sequences and scheduled calls to observe.
 class Timed : public Component {
-public:
+  public:
     std::vector<std::string> events;
 
     static const ClassInfo& Class() {
-        static const ClassInfo info = ClassInfo("Timed").Op("Ping", &Timed::Ping).Op("Count", &Timed::Count);
+        static const ClassInfo info =
+            ClassInfo("Timed").Op("Ping", &Timed::Ping).Op("Count", &Timed::Count);
         return info;
     }
     const ClassInfo& Info() const override { return Class(); }
@@ -42,7 +43,7 @@ public:
 };
 
 class TimeFixture : public testing_support::SceneFixture {
-protected:
+  protected:
     Timed* timed = nullptr;
     TimeFixture() {
         Load([this](Scene& s) { timed = &s.CreateObject("T").Add<Timed>(); });

@@ -319,7 +319,7 @@ TEST_F(Triggers, HooksThatChangeTheWorldMidDeliveryKeepEnterBeforeLeave) {
 namespace {
 
 class LeaveCounter : public engine::Component {
-public:
+  public:
     static inline int leaves = 0;
     void OnBodyLeave(engine::Volume&) override { ++leaves; }
 };

@@ -6,7 +6,7 @@
 namespace {
 
 class KeyShortcuts : public UiFixture {
-protected:
+  protected:
     engine::SceneObject* attack = nullptr;
     engine::SceneObject* skill = nullptr;
     engine::SceneObject* curtain = nullptr;

@@ -8,7 +8,7 @@
 namespace {
 
 class Counting : public engine::Component {
-public:
+  public:
     int enters = 0;
     void OnBodyEnter(engine::Volume&) override { ++enters; }
 };
@@ -32,7 +32,8 @@ TEST_F(UiVolumesInTheWorld, WorldTriggersNeverHearWidgetVolumes) {
     });
     Frames(3);
     EXPECT_EQ(trigger->enters, 1);  // the plain body only
-    auto hits = runtime.GetService<engine::CollisionWorld>().OverlapSphere({0, 0, 0}, 1.f, 1u << ui::kUiLayer);
+    auto hits = runtime.GetService<engine::CollisionWorld>().OverlapSphere({0, 0, 0}, 1.f,
+                                                                           1u << ui::kUiLayer);
     ASSERT_EQ(hits.size(), 1u);  // still found by a query that asks for the UI layer
     EXPECT_EQ(hits[0], buttonVolume);
 }
