@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/scenes/BuildList.h"
-#include "content/scenes/ContentDir.h"
+#include "engine/core/ContentDirectory.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Tables.h"
 #include "engine/anim/Animator.h"
@@ -112,7 +112,7 @@ BENCHMARK(BM_Level20Fighting)->Arg(0)->Arg(100)->Arg(250)->Arg(500)->Unit(benchm
 
 // The parts of a load, to see where it goes.
 void BM_ReadTables(benchmark::State& state) {
-    const auto dir = content::ContentDir() / "data";
+    const auto dir = engine::ContentDirectory() / "data";
     for (auto _ : state) {
         std::vector<std::string> errors;
         benchmark::DoNotOptimize(content::LoadGamePlayTables(dir, errors));

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/ContentDir.h"
+#include "engine/core/ContentDirectory.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Tables.h"
 #include "engine/audio/SoundBank.h"
@@ -77,7 +77,7 @@ engine::Visual& AddVisual(engine::SceneObject& object, engine::Primitive shape, 
 }  // namespace gameplay
 
 void BuildGamePlay(engine::Scene& scene) {
-    BuildGamePlay(scene, ContentDir() / "data");
+    BuildGamePlay(scene, engine::ContentDirectory() / "data");
 }
 
 bool BuildGamePlay(engine::Scene& scene, const std::filesystem::path& dataDir) {

@@ -6,7 +6,7 @@
 namespace content {
 
 // The level scene: every level and every character, the arena and its navigation mesh, the
-// HUD, panels and templates, from the tables under <ContentDir()>/data.
+// HUD, panels and templates, from the tables under <engine::ContentDirectory()>/data.
 void BuildGamePlay(engine::Scene& scene);
 
 // The same from the tables under `dataDir`. Tables that fail their checks leave the scene

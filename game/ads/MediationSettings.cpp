@@ -1,5 +1,7 @@
 #include "game/ads/MediationSettings.h"
 
+#include "engine/core/ContentDirectory.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -82,12 +84,5 @@ bool MediationSettings::EnsureLoaded() {
 }
 
 std::filesystem::path MediationSettings::DefaultPath() {
-    std::filesystem::path dir;
-    if (const char* env = std::getenv("RONIN_CONTENT_DIR"); env && *env)
-        dir = env;
-    else if (const char* src = std::getenv("RONIN_SOURCE_DIR"); src && *src)
-        dir = std::filesystem::path(src) / "content";
-    else
-        dir = RONIN_DEFAULT_CONTENT_DIR;
-    return dir / "data" / "ads.json";
+    return engine::ContentDirectory() / "data" / "ads.json";
 }

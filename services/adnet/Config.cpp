@@ -1,5 +1,7 @@
 #include "services/adnet/Config.h"
 
+#include "engine/core/ContentDirectory.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -134,14 +136,7 @@ Config Config::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path Config::DefaultPath() {
-    std::filesystem::path dir;
-    if (const char* env = std::getenv("RONIN_CONTENT_DIR"); env && *env)
-        dir = env;
-    else if (const char* src = std::getenv("RONIN_SOURCE_DIR"); src && *src)
-        dir = std::filesystem::path(src) / "content";
-    else
-        dir = RONIN_DEFAULT_CONTENT_DIR;
-    return dir / "data" / "adnet.json";
+    return engine::ContentDirectory() / "data" / "adnet.json";
 }
 
 bool Config::ApplyOverride(std::string_view overrides, std::string* error) {

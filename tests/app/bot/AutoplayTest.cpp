@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/bot/Autoplay.h"
-#include "content/scenes/ContentDir.h"
+#include "engine/core/ContentDirectory.h"
 #include "content/scenes/GamePlay.h"
 #include "engine/store/Store.h"
 #include "game/ads/MediationSettings.h"
@@ -28,7 +28,7 @@ class AutoplayTest : public testing_support::SceneFixture {
         adnet::Config config;
         config.deterministic = true;
         runtime.InstallService(std::make_unique<adnet::SdkService>(runtime, config));
-        fs::copy(content::ContentDir() / "data", data.path(), fs::copy_options::recursive);
+        fs::copy(engine::ContentDirectory() / "data", data.path(), fs::copy_options::recursive);
         nlohmann::json levels;
         std::ifstream(data.path() / "levels.json") >> levels;
         auto& enemies = levels["levels"][0]["enemies"];

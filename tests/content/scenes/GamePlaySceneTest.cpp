@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "content/scenes/ContentDir.h"
+#include "engine/core/ContentDirectory.h"
 #include "content/scenes/Tables.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
@@ -52,7 +52,7 @@ TEST_F(GamePlaySceneTest, StartsTheChosenLevelWithTheChosenHero) {
     EXPECT_EQ(Text("UI Root/Camera/Anchor-Top/LevelText"), "Level_5");
     EXPECT_TRUE(runtime.Find("UI Root/Camera/Anchor-Center/Panels/ObjectivePanel"));
     std::vector<std::string> errors;
-    const auto tables = content::LoadGamePlayTables(content::ContentDir() / "data", errors);
+    const auto tables = content::LoadGamePlayTables(engine::ContentDirectory() / "data", errors);
     ASSERT_THAT(errors, IsEmpty());
     EXPECT_EQ(Text("UI Root/Camera/Anchor-Center/Panels/ObjectivePanel/Message"),
               tables.objectives[4]);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/ContentDir.h"
+#include "engine/core/ContentDirectory.h"
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Tables.h"
@@ -25,7 +25,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-const fs::path kData = content::ContentDir() / "data";
+const fs::path kData = engine::ContentDirectory() / "data";
 
 json Read(const fs::path& file) {
     std::ifstream in(file);
