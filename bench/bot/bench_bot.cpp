@@ -9,27 +9,16 @@
 #include <sstream>
 
 #include "app/bot/Autoplay.h"
-#include "content/scenes/BuildList.h"
+#include "bench/support/HeadlessGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "game/ads/MediationSettings.h"
-#include "game/ads/PersistentObjects.h"
-#include "services/adnet/SdkService.h"
 
 namespace {
 
 void BM_AutoplayAllLevels(benchmark::State& state) {
     for (auto _ : state) {
-        engine::SetLogEcho(false);
-        engine::Runtime runtime;
-        MediationSettings::EnsureLoaded();
-        adnet::Config config;
-        config.deterministic = true;
-        runtime.InstallService(std::make_unique<adnet::SdkService>(runtime, config));
-        content::RegisterScenes(runtime);
-        runtime.AddScene("Boot", [](engine::Scene&) {});
-        runtime.LoadSceneNow("Boot");
-        EnsurePersistentAdObjects(runtime);
+        HeadlessGame game;
+        engine::Runtime& runtime = game.runtime;
 
         app::BotOptions options;
         options.character = static_cast<int>(state.range(0));

@@ -7,43 +7,25 @@
 #include <memory>
 #include <vector>
 
-#include "content/scenes/BuildList.h"
-#include "engine/core/ContentDirectory.h"
+#include "bench/support/HeadlessGame.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Tables.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/store/Store.h"
-#include "game/ads/MediationSettings.h"
-#include "game/ads/PersistentObjects.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/player/PlayerHealth.h"
-#include "services/adnet/SdkService.h"
 
 namespace {
-
-struct Game {
-    engine::Runtime runtime;
-    Game() {
-        engine::SetLogEcho(false);
-        MediationSettings::EnsureLoaded();
-        adnet::Config config;
-        config.deterministic = true;
-        runtime.InstallService(std::make_unique<adnet::SdkService>(runtime, config));
-        content::RegisterScenes(runtime);
-        runtime.AddScene("Boot", [](engine::Scene&) {});
-        runtime.LoadSceneNow("Boot");
-        EnsurePersistentAdObjects(runtime);
-    }
-};
 
 // The first load of a run also synthesises the scene's sounds (kept for later loads). It
 // must run first in the process to see that: registered first, one iteration.
 void BM_FirstLoadGamePlay(benchmark::State& state) {
-    Game game;
+    HeadlessGame game;
     engine::Store::Of(game.runtime).SetInt("LevelNo", 1);
     for (auto _ : state) {
         game.runtime.LoadSceneNow("GamePlay");
@@ -53,7 +35,7 @@ void BM_FirstLoadGamePlay(benchmark::State& state) {
 BENCHMARK(BM_FirstLoadGamePlay)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGamePlay(benchmark::State& state) {
-    Game game;
+    HeadlessGame game;
     engine::Store::Of(game.runtime).SetInt("LevelNo", static_cast<int>(state.range(0)));
     for (auto _ : state) {
         game.runtime.LoadSceneNow("GamePlay");
@@ -65,7 +47,7 @@ BENCHMARK(BM_LoadGamePlay)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 // One frame of level 20 with its twelve enemies patrolling and the hero standing: the scene's
 // own per-frame cost, everything included.
 void BM_Level20Frame(benchmark::State& state) {
-    Game game;
+    HeadlessGame game;
     engine::Store::Of(game.runtime).SetInt("LevelNo", 20);
     game.runtime.LoadSceneNow("GamePlay");
     for (int i = 0; i < 60; ++i) game.runtime.Step(1.f / 60.f);
@@ -78,7 +60,7 @@ BENCHMARK(BM_Level20Frame)->Unit(benchmark::kMicrosecond);
 // when near). Health is topped up each frame so nobody dies and the fight goes on;
 // per-enemy cost = (time(N) - time(0)) / N.
 void BM_Level20Fighting(benchmark::State& state) {
-    Game game;
+    HeadlessGame game;
     engine::Store::Of(game.runtime).SetInt("LevelNo", 20);
     game.runtime.LoadSceneNow("GamePlay");
     game.runtime.Step(1.f / 60.f);
