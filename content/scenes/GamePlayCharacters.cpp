@@ -79,18 +79,16 @@ void BuildHero(Context& c, engine::SceneObject& hero, int index) {
     // The sword's damage point, opened and closed by the slash events.
     engine::SceneObject& hitPoint = Point(hero, "HitPoint", {0.f, 1.f, 1.1f});
     hitPoint.SetActive(false);
-    auto& strike = hitPoint.Add<AttackCol>();
-    strike.ignoreLayers = layers::kHeroStrikes;
-    strike.radius = kHitRadius;
-    strike.attackEffectPrefab = kHitSpark;
-    strike.hitPoint = &hitPoint;
-    strike.damageCount = h.swordDamage;
-    auto& bossStrike = hitPoint.Add<AttackBossCol>();
-    bossStrike.ignoreLayers = layers::kHeroStrikesBoss;
-    bossStrike.radius = kHitRadius;
-    bossStrike.attackEffectPrefab = kHitSpark;
-    bossStrike.hitPoint = &hitPoint;
-    bossStrike.damageCount = h.swordDamage;
+    // One blade, two targets: enemies and the boss, each on its own layer.
+    auto setUp = [&](auto& strike, uint32_t layers) {
+        strike.ignoreLayers = layers;
+        strike.radius = kHitRadius;
+        strike.attackEffectPrefab = kHitSpark;
+        strike.hitPoint = &hitPoint;
+        strike.damageCount = h.swordDamage;
+    };
+    setUp(hitPoint.Add<AttackCol>(), layers::kHeroStrikes);
+    setUp(hitPoint.Add<AttackBossCol>(), layers::kHeroStrikesBoss);
 
     auto& control = hero.Add<PlayerControl>();
     control.footStep1 = s.footstep;
