@@ -9,10 +9,6 @@ const engine::ClassInfo& FillBar::Class() {
         engine::ClassInfo("FillBar").Field("width", &FillBar::width);
     return info;
 }
-const engine::ClassInfo& FillBar::Info() const {
-    return Class();
-}
-
 void FillBar::OnFrame() {
     const ui::Sprite* s = sprite.Get();
     engine::Visual* v = visual.Get();

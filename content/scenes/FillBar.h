@@ -15,8 +15,7 @@ class FillBar : public engine::Component {
     engine::Ref<engine::Visual> visual;
     float width = 100.f;  // at a fill of 1, in the bar's units
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnFrame() override;
 };

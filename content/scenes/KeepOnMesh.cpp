@@ -16,10 +16,6 @@ const engine::ClassInfo& KeepOnMesh::Class() {
         engine::ClassInfo("KeepOnMesh").Field("reach", &KeepOnMesh::reach);
     return info;
 }
-const engine::ClassInfo& KeepOnMesh::Info() const {
-    return Class();
-}
-
 void KeepOnMesh::OnCreate() {
     agent_ = Object().Get<engine::NavAgent>();
 }

@@ -16,8 +16,7 @@ class KeepOnMesh : public engine::Component {
     std::shared_ptr<const engine::NavMesh> mesh;
     float reach = 5.f;  // how far off the mesh an object is still brought back
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnCreate() override;
     void OnFrame() override;

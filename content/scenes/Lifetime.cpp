@@ -11,10 +11,6 @@ const engine::ClassInfo& Lifetime::Class() {
                                               .Field("seconds", &Lifetime::seconds);
     return info;
 }
-const engine::ClassInfo& Lifetime::Info() const {
-    return Class();
-}
-
 void Lifetime::OnCreate() {
     CallLater("Expire", seconds);
 }

@@ -9,8 +9,7 @@ class Lifetime : public engine::Component {
   public:
     float seconds = 1.f;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void Expire();
 

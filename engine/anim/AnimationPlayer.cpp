@@ -15,10 +15,6 @@ const ClassInfo& AnimationPlayer::Class() {
             .Field("applyRootMotion", &AnimationPlayer::applyRootMotion);
     return info;
 }
-const ClassInfo& AnimationPlayer::Info() const {
-    return Class();
-}
-
 void AnimationPlayer::OnActivate() {
     Engine().GetService<Animation>().Join(*this);
     if (playAutomatically) Play();

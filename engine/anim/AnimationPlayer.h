@@ -15,8 +15,7 @@ class AnimationPlayer : public Component {
     bool playAutomatically = true;  // plays whenever the component becomes live
     bool applyRootMotion = true;
 
-    static const ClassInfo& Class();
-    const ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     // From the start (restarts a clip already playing); its events at 0 fire with the next
     // advance.

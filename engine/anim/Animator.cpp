@@ -44,10 +44,6 @@ const ClassInfo& Animator::Class() {
                                       .Field("applyRootMotion", &Animator::applyRootMotion);
     return info;
 }
-const ClassInfo& Animator::Info() const {
-    return Class();
-}
-
 void Animator::OnActivate() {
     Engine().GetService<Animation>().Join(*this);
 }

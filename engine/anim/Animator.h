@@ -20,8 +20,7 @@ class Animator : public Component {
     std::shared_ptr<const AnimationController> controller;
     bool applyRootMotion = true;
 
-    static const ClassInfo& Class();
-    const ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     // An unknown name or a parameter of another type: one error line, nothing changes.
     // Triggers read and write as bools; SetTrigger sets one until a transition consumes it.

@@ -14,10 +14,6 @@ const ClassInfo& WeaponTrail::Class() {
                                       .Field("lifetime", &WeaponTrail::lifetime);
     return info;
 }
-const ClassInfo& WeaponTrail::Info() const {
-    return Class();
-}
-
 void WeaponTrail::OnActivate() {
     Engine().GetService<Animation>().Join(*this);
 }

@@ -26,8 +26,7 @@ class WeaponTrail : public Component {
     int maxSegments = 32;
     float lifetime = 0.3f;
 
-    static const ClassInfo& Class();
-    const ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void SetEmitting(bool on) { emitting = on; }
     // Oldest first.

@@ -18,10 +18,6 @@ const ClassInfo& SoundSource::Class() {
                                       .Field("mute", &SoundSource::mute);
     return info;
 }
-const ClassInfo& SoundSource::Info() const {
-    return Class();
-}
-
 Mixer* SoundSource::FindMixer() const {
     return Engine().FindService<Mixer>();
 }

@@ -19,8 +19,7 @@ class SoundSource : public Component {
     bool ignoreTimeScale = false;  // real time: keeps playing while game time stands still
     bool mute = false;             // silent, but time runs on
 
-    static const ClassInfo& Class();
-    const ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     // Starts `clip` from its beginning (restarting it if it was playing).
     void Play();

@@ -7,6 +7,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
 
+// Declares a component class's published table: `Class()` (defined in the class's .cpp)
+// and the `Info()` override that returns it.
+#define ENGINE_CLASS_INFO()                  \
+    static const ::engine::ClassInfo& Class(); \
+    const ::engine::ClassInfo& Info() const override { return Class(); }
+
 namespace engine {
 
 class SceneObject;
@@ -22,8 +28,8 @@ class Component : public Trackable {
     Component() = default;
     ~Component() override = default;
 
-    // The published table of operations and fields. Each class publishes its own:
-    //   static const ClassInfo& Class();  const ClassInfo& Info() const override;
+    // The published table of operations and fields. Each class publishes its own with
+    // ENGINE_CLASS_INFO() in its declaration and defines Class() beside its code.
     virtual const ClassInfo& Info() const;
 
     SceneObject& Object() const { return *object_; }

@@ -35,10 +35,6 @@ const ClassInfo& NavAgent::Class() {
                                       .Field("snapDistance", &NavAgent::snapDistance);
     return info;
 }
-const ClassInfo& NavAgent::Info() const {
-    return Class();
-}
-
 void NavAgent::OnActivate() {
     placed_ = false;  // wherever the object is now, find the mesh under it on the next step
     Engine().GetService<Navigation>().AddAgent(*this);

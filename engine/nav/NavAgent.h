@@ -30,8 +30,7 @@ class NavAgent : public Component {
     bool isStopped = false;
     float snapDistance = 2.f;  // how far off the mesh a warp or destination may lie
 
-    static const ClassInfo& Class();
-    const ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     // Places the agent (and its object) on the mesh point nearest `position`; drops the
     // path. False, and nothing moves, when there is no mesh point within snapDistance.

@@ -9,10 +9,6 @@ const ClassInfo& NavSurface::Class() {
     static const ClassInfo info = ClassInfo("NavSurface");
     return info;
 }
-const ClassInfo& NavSurface::Info() const {
-    return Class();
-}
-
 void NavSurface::SetMesh(std::shared_ptr<NavMesh> next) {
     mesh = std::move(next);
     if (IsLive()) Engine().GetService<Navigation>().RefreshActive();

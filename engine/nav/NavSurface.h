@@ -12,8 +12,7 @@ class NavSurface : public Component {
   public:
     std::shared_ptr<NavMesh> mesh;
 
-    static const ClassInfo& Class();
-    const ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     // Replaces the mesh; agents move over to it on their next step.
     void SetMesh(std::shared_ptr<NavMesh> next);

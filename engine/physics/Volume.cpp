@@ -10,27 +10,15 @@ const ClassInfo& Volume::Class() {
     static const ClassInfo info = ClassInfo("Volume").Field("isTrigger", &Volume::isTrigger);
     return info;
 }
-const ClassInfo& Volume::Info() const {
-    return Class();
-}
-
 const ClassInfo& SphereVolume::Class() {
     static const ClassInfo info =
         ClassInfo("SphereVolume").Inherit(Volume::Class()).Field("radius", &SphereVolume::radius);
     return info;
 }
-const ClassInfo& SphereVolume::Info() const {
-    return Class();
-}
-
 const ClassInfo& BoxVolume::Class() {
     static const ClassInfo info = ClassInfo("BoxVolume").Inherit(Volume::Class());
     return info;
 }
-const ClassInfo& BoxVolume::Info() const {
-    return Class();
-}
-
 const ClassInfo& CapsuleVolume::Class() {
     static const ClassInfo info = ClassInfo("CapsuleVolume")
                                       .Inherit(Volume::Class())
@@ -38,10 +26,6 @@ const ClassInfo& CapsuleVolume::Class() {
                                       .Field("height", &CapsuleVolume::height);
     return info;
 }
-const ClassInfo& CapsuleVolume::Info() const {
-    return Class();
-}
-
 Bounds Volume::WorldBounds() const {
     return WorldShape::Of(*this).WorldBounds();
 }

@@ -29,8 +29,7 @@ class Volume : public Component {
     glm::vec3 center{0.f};  // in the object's local space
 
     explicit Volume(Shape shape) : shape_(shape) {}
-    static const ClassInfo& Class();
-    const ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     Shape GetShape() const { return shape_; }
     Bounds WorldBounds() const;
@@ -56,16 +55,14 @@ class SphereVolume : public Volume {
   public:
     float radius = 0.5f;
     SphereVolume() : Volume(Shape::Sphere) {}
-    static const ClassInfo& Class();
-    const ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 };
 
 class BoxVolume : public Volume {
   public:
     glm::vec3 size{1.f};  // full extents, local space
     BoxVolume() : Volume(Shape::Box) {}
-    static const ClassInfo& Class();
-    const ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 };
 
 // Capsule along the object's local up axis.
@@ -74,8 +71,7 @@ class CapsuleVolume : public Volume {
     float radius = 0.5f;
     float height = 2.f;  // end to end, caps included
     CapsuleVolume() : Volume(Shape::Capsule) {}
-    static const ClassInfo& Class();
-    const ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 };
 
 }  // namespace engine

@@ -17,10 +17,6 @@ const ClassInfo& Camera::Class() {
                                       .Field("farClip", &Camera::farClip);
     return info;
 }
-const ClassInfo& Camera::Info() const {
-    return Class();
-}
-
 glm::mat4 Camera::ViewMatrix() const {
     const SceneObject& object = Object();
     const glm::mat4 placement =

@@ -17,8 +17,7 @@ class Camera : public Component {
     float farClip = 500.f;
     glm::vec4 clearColor{0.55f, 0.70f, 0.85f, 1.f};
 
-    static const ClassInfo& Class();
-    const ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     // World → GL eye space (looking down −z, +x right, +y up). The mirroring this takes turns
     // triangle winding around: front faces are clockwise on screen.

@@ -8,8 +8,4 @@ const ClassInfo& Visual::Class() {
                                       .Field("castShadow", &Visual::castShadow);
     return info;
 }
-const ClassInfo& Visual::Info() const {
-    return Class();
-}
-
 }  // namespace engine

@@ -23,8 +23,7 @@ class Visual : public Component {
     glm::vec4 color{0.8f, 0.8f, 0.8f, 1.f};
     bool castShadow = true;
 
-    static const ClassInfo& Class();
-    const ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 };
 
 }  // namespace engine

@@ -9,10 +9,6 @@ const engine::ClassInfo& Button::Class() {
                                               .Field("interactable", &Button::interactable);
     return info;
 }
-const engine::ClassInfo& Button::Info() const {
-    return Class();
-}
-
 void Button::Bind(engine::Ref<engine::Component> target, std::string operation, engine::Value arg) {
     bindings_.push_back({std::move(target), std::move(operation), std::move(arg)});
 }

@@ -16,8 +16,7 @@ class Button : public Widget {
     bool interactable = true;
     std::vector<std::function<void()>> onClick;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     // A control binding: clicking calls `operation` of `target` through its published table
     // (an unknown name is logged by the table). A target removed since is skipped.

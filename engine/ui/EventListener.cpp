@@ -9,10 +9,6 @@ const engine::ClassInfo& EventListener::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("EventListener");
     return info;
 }
-const engine::ClassInfo& EventListener::Info() const {
-    return Class();
-}
-
 void EventListener::OnCreate() {
     if (Object().layer == 0) Object().layer = kUiLayer;
     Engine().GetService<UiSystem>();

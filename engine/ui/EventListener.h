@@ -15,8 +15,7 @@ class EventListener : public engine::Component {
     // Released over the same object it went down on.
     std::function<void(engine::SceneObject&)> onClick;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnCreate() override;
 };

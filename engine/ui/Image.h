@@ -6,8 +6,7 @@ namespace ui {
 // A plain picture with a fill amount, the engine's own image widget.
 class Image : public FilledWidget {
   public:
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 };
 
 }  // namespace ui

@@ -52,10 +52,6 @@ const engine::ClassInfo& Joystick::Class() {
         engine::ClassInfo("Joystick").Inherit(Widget::Class()).Field("radius", &Joystick::radius);
     return info;
 }
-const engine::ClassInfo& Joystick::Info() const {
-    return Class();
-}
-
 SubscriptionId Joystick::SubscribeMove(std::function<void(glm::vec2)> handler) {
     const SubscriptionId id = Subs().next++;
     Subs().move.emplace_back(id, std::move(handler));

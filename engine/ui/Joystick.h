@@ -21,8 +21,7 @@ class Joystick : public Widget {
   public:
     float radius = 100.f;  // UI pixels
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     glm::vec2 Axis() const { return axis_; }
     // A gamepad stick for this joystick only (the front end may feed engine::Input's stick

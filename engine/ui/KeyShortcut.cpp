@@ -12,10 +12,6 @@ const engine::ClassInfo& KeyShortcut::Class() {
         engine::ClassInfo("KeyShortcut").Field("key", &KeyShortcut::key);
     return info;
 }
-const engine::ClassInfo& KeyShortcut::Info() const {
-    return Class();
-}
-
 void KeyShortcut::OnActivate() {
     auto& list = Engine().GetService<UiSystem>().shortcuts_;
     if (std::find(list.begin(), list.end(), engine::Ref<KeyShortcut>(this)) == list.end())

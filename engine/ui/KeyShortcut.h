@@ -16,8 +16,7 @@ class KeyShortcut : public engine::Component {
   public:
     std::string key;  // engine::Input key name: "space", "1", "escape", …
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnActivate() override;
     void OnDeactivate() override;

@@ -9,8 +9,4 @@ const engine::ClassInfo& Label::Class() {
                                               .Field("fontSize", &Label::fontSize);
     return info;
 }
-const engine::ClassInfo& Label::Info() const {
-    return Class();
-}
-
 }  // namespace ui

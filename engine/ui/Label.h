@@ -11,8 +11,7 @@ class Label : public Widget {
     std::string text;
     int fontSize = 24;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 };
 
 }  // namespace ui

@@ -12,10 +12,6 @@ const engine::ClassInfo& Panel::Class() {
                                               .Field("alpha", &Panel::alpha_);
     return info;
 }
-const engine::ClassInfo& Panel::Info() const {
-    return Class();
-}
-
 void Panel::SetAlpha(float alpha) {
     alpha_ = std::isnan(alpha) ? 0.f : std::clamp(alpha, 0.f, 1.f);
 }

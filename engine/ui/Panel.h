@@ -6,8 +6,7 @@ namespace ui {
 // A group of widgets with one opacity; the renderer multiplies its children by the alpha.
 class Panel : public Widget {
   public:
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     float Alpha() const { return alpha_; }
     // Clamped to 0..1.

@@ -12,10 +12,6 @@ const engine::ClassInfo& Slider::Class() {
                                               .Field("value", &Slider::value_);
     return info;
 }
-const engine::ClassInfo& Slider::Info() const {
-    return Class();
-}
-
 void Slider::SetValue(float value) {
     value = std::isnan(value) ? 0.f : std::clamp(value, 0.f, 1.f);
     if (value == value_) return;

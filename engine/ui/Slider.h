@@ -13,8 +13,7 @@ class Slider : public Widget {
     // Called with the new value whenever it changes.
     std::vector<std::function<void(float)>> onChange;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     float Value() const { return value_; }
     // Clamped to 0..1; listeners hear of it only when the value actually changes.

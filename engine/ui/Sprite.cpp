@@ -7,8 +7,4 @@ const engine::ClassInfo& Sprite::Class() {
         engine::ClassInfo("Sprite").Inherit(FilledWidget::Class());
     return info;
 }
-const engine::ClassInfo& Sprite::Info() const {
-    return Class();
-}
-
 }  // namespace ui

@@ -6,8 +6,7 @@ namespace ui {
 // A named picture from the UI atlas, drawn filled up to its fill amount.
 class Sprite : public FilledWidget {
   public:
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 };
 
 }  // namespace ui

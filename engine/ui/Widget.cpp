@@ -35,10 +35,6 @@ const engine::ClassInfo& Widget::Class() {
         engine::ClassInfo("Widget").Field("anchor", &Widget::anchor).Field("depth", &Widget::depth);
     return info;
 }
-const engine::ClassInfo& Widget::Info() const {
-    return Class();
-}
-
 glm::vec2 PlacementInRoot(const engine::SceneObject& object) {
     const engine::SceneObject* root = &object;
     while (root->Parent()) root = root->Parent();

@@ -39,8 +39,7 @@ class Widget : public engine::Component {
     int depth = 0;
     glm::vec4 color{1.f};
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     glm::vec2 ScreenPosition() const;
     Rect ScreenRect() const;

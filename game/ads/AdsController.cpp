@@ -13,10 +13,6 @@ const engine::ClassInfo& AdsController::Class() {
             .Op("ShowAds", static_cast<void (AdsController::*)(int)>(&AdsController::ShowAds));
     return info;
 }
-const engine::ClassInfo& AdsController::Info() const {
-    return Class();
-}
-
 void AdsController::OnCreate() {
     _Instance = this;
     Object().KeepAcrossLoads();

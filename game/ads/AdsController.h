@@ -9,8 +9,7 @@ class AdsController : public engine::Component {
     // The dispatcher created last.
     static engine::Ref<AdsController> _Instance;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void ShowAds(Ads_Type AdName);
     // By value, for bindings and the driver; outside 0..7 nothing happens.

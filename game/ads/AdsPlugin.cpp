@@ -88,10 +88,6 @@ const engine::ClassInfo& AdsPlugin::Class() {
             .Field("_tempid", &AdsPlugin::_tempid);
     return info;
 }
-const engine::ClassInfo& AdsPlugin::Info() const {
-    return Class();
-}
-
 // ---------------------------------------------------------------- instance
 
 AdsPlugin* AdsPlugin::Instance() {

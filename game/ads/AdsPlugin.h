@@ -29,8 +29,7 @@ class AdsPlugin : public engine::Component {
     bool _IsRewardedComplete = false;
     std::string _tempid;  // unit of the interstitial shown last
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     // The live ad service, or null.
     static AdsPlugin* Instance();

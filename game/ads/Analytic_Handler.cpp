@@ -8,10 +8,6 @@ const engine::ClassInfo& Analytic_Handler::Class() {
         engine::ClassInfo("Analytic_Handler").Op("AnalyticType", &Analytic_Handler::AnalyticType);
     return info;
 }
-const engine::ClassInfo& Analytic_Handler::Info() const {
-    return Class();
-}
-
 void Analytic_Handler::AnalyticType(const std::string& analytic) {
     Engine().GetService<analytics::Analytics>().DesignEvent(analytic);
 }

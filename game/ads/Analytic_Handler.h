@@ -6,8 +6,7 @@
 // Lets scene controls send analytics design events.
 class Analytic_Handler : public engine::Component {
   public:
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void AnalyticType(const std::string& analytic);
 };

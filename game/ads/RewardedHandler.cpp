@@ -31,10 +31,6 @@ const engine::ClassInfo& RewardedHandler::Class() {
                                               .Field("rewardgiven", &RewardedHandler::rewardgiven);
     return info;
 }
-const engine::ClassInfo& RewardedHandler::Info() const {
-    return Class();
-}
-
 void RewardedHandler::OnCreate() {
     MediationSettings::EnsureLoaded();
     _Instance = this;

@@ -34,8 +34,7 @@ class RewardedHandler : public engine::Component {
     engine::Ref<ui::Label> RwdMsg;
     engine::ClipPtr BtnPress;  // played once through the sound source on this object
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void CheckRewarded(const std::string& Msg);
     void WatchVideo();

@@ -4,10 +4,6 @@ const engine::ClassInfo& ScreenHandler::Class() {
     static const engine::ClassInfo info("ScreenHandler");
     return info;
 }
-const engine::ClassInfo& ScreenHandler::Info() const {
-    return Class();
-}
-
 void ScreenHandler::OnActivate() {
     Fire(0);
 }

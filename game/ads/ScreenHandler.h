@@ -20,8 +20,7 @@ class ScreenHandler : public engine::Component {
 
     std::vector<EngineEvent> Events;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnActivate() override;
     void OnDeactivate() override;

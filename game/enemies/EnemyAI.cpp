@@ -15,10 +15,6 @@ const engine::ClassInfo& EnemyAI::Class() {
                                               .Field("victory", &EnemyAI::victory);
     return info;
 }
-const engine::ClassInfo& EnemyAI::Info() const {
-    return Class();
-}
-
 void EnemyAI::OnStart() {
     engine::SceneObject& self = Object();
     col = self.Get<engine::CapsuleVolume>();

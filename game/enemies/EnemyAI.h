@@ -29,8 +29,7 @@ class EnemyAI : public engine::Component {
     engine::Ref<engine::Component> ph;  // the hero's PlayerHealth, reached by published names
     bool victory = false;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void Patrol();
     void Chase();

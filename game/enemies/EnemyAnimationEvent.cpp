@@ -13,10 +13,6 @@ const engine::ClassInfo& EnemyAnimationEvent::Class() {
             .Op("EnemyAttackTwoEnd", &EnemyAnimationEvent::EnemyAttackTwoEnd);
     return info;
 }
-const engine::ClassInfo& EnemyAnimationEvent::Info() const {
-    return Class();
-}
-
 namespace {
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (engine::SceneObject* o = object.Get()) o->SetActive(active);

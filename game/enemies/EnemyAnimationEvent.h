@@ -13,8 +13,7 @@ class EnemyAnimationEvent : public engine::Component {
     engine::Ref<engine::SceneObject> attackPointTwo;
     std::string enemyAttackEffectPrefab;  // template
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void EnemyAttackOne();
     void EnemyAttackTwo();

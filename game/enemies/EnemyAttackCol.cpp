@@ -12,10 +12,6 @@ const engine::ClassInfo& EnemyAttackCol::Class() {
                                               .Field("damageCount", &EnemyAttackCol::damageCount);
     return info;
 }
-const engine::ClassInfo& EnemyAttackCol::Info() const {
-    return Class();
-}
-
 void EnemyAttackCol::OnCreate() {
     player = Engine().FindByTag(Tags::player);
     if (engine::SceneObject* hero = player.Get()) ph = hero->FindComponent("PlayerHealth");

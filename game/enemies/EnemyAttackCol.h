@@ -19,8 +19,7 @@ class EnemyAttackCol : public engine::Component {
     engine::Ref<engine::SceneObject> player;
     engine::Ref<engine::Component> ph;  // the hero's PlayerHealth, reached by operation name
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void WeapCol();
 

@@ -16,10 +16,6 @@ const engine::ClassInfo& EnemyBloodPanel::Class() {
                                               .Field("enemyHeight", &EnemyBloodPanel::enemyHeight);
     return info;
 }
-const engine::ClassInfo& EnemyBloodPanel::Info() const {
-    return Class();
-}
-
 void EnemyBloodPanel::OnCreate() {
     engine::SceneObject& self = Object();
     if (!enemyBloodPanelPrefab.empty()) {

@@ -16,8 +16,7 @@ class EnemyBloodPanel : public engine::Component {
     engine::Ref<engine::SceneObject> enemyBloodPanel;
     float enemyHeight = 0.f;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnCreate() override;
     void OnFrame() override;

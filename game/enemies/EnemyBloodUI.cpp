@@ -7,10 +7,6 @@ const engine::ClassInfo& EnemyBloodUI::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("EnemyBloodUI");
     return info;
 }
-const engine::ClassInfo& EnemyBloodUI::Info() const {
-    return Class();
-}
-
 void EnemyBloodUI::OnCreate() {
     enemyBloodUI = Object().Get<ui::Sprite>();
     if (ui::Sprite* sprite = enemyBloodUI.Get()) sprite->SetFillAmount(1.f);

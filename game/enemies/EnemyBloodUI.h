@@ -12,8 +12,7 @@ class EnemyBloodUI : public engine::Component {
     engine::Ref<ui::Sprite> enemyBloodUI;
     engine::Ref<EnemyHealth> health;  // set by the enemy's EnemyBloodPanel
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnCreate() override;
     void OnFrame() override;

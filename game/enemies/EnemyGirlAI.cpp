@@ -10,10 +10,6 @@ const engine::ClassInfo& EnemyGirlAI::Class() {
                                               .Field("state", &EnemyGirlAI::state);
     return info;
 }
-const engine::ClassInfo& EnemyGirlAI::Info() const {
-    return Class();
-}
-
 void EnemyGirlAI::OnCreate() {
     if (const engine::SceneObject* hero = Engine().FindByTag(Tags::player))
         player_ = hero->Position();

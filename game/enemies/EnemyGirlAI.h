@@ -12,8 +12,7 @@ class EnemyGirlAI : public engine::Component {
     float thinkTime = 0.f;
     GirlState state = GirlState::idle;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnCreate() override;
 

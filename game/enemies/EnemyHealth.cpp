@@ -19,10 +19,6 @@ const engine::ClassInfo& EnemyHealth::Class() {
                                               .Field("enemyBeHit", &EnemyHealth::enemyBeHit);
     return info;
 }
-const engine::ClassInfo& EnemyHealth::Info() const {
-    return Class();
-}
-
 void EnemyHealth::OnCreate() {
     anim = Object().Get<engine::Animator>();
     // Published before the first frame too, so a health bar never starts on a stale 0.

@@ -28,8 +28,7 @@ class EnemyHealth : public engine::Component {
     static constexpr float kKnockBack = 0.5f;
     static constexpr float kDeadEffectDelay = 2.f;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     // Positive is damage. The only way damage reaches an enemy.
     void EnemyTakeBlood(float amount);

@@ -6,6 +6,3 @@ const engine::ClassInfo& GirlAnimation::Class() {
             .Field("idleAnimationName", &GirlAnimation::idleAnimationName);
     return info;
 }
-const engine::ClassInfo& GirlAnimation::Info() const {
-    return Class();
-}

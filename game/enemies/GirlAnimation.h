@@ -8,6 +8,5 @@ class GirlAnimation : public engine::Component {
   public:
     std::string idleAnimationName;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 };

@@ -42,10 +42,6 @@ const engine::ClassInfo& GamePlayController::Class() {
             .Field("unLockedLvl", &GamePlayController::unLockedLvl);
     return info;
 }
-const engine::ClassInfo& GamePlayController::Info() const {
-    return Class();
-}
-
 void GamePlayController::OnCreate() {
     Instance = this;
     RewardTargets::gamePlayController = this;

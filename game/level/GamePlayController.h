@@ -38,8 +38,7 @@ class GamePlayController : public engine::Component {
     engine::Ref<engine::SceneObject> Player;      // the chosen character, set at creation
     engine::Ref<engine::SceneObject> AllPlayers;  // child i is character i
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void LevWin();
     void Win();

@@ -36,10 +36,6 @@ const engine::ClassInfo& GamePlayUIController::Class() {
             .Field("level", &GamePlayUIController::level);
     return info;
 }
-const engine::ClassInfo& GamePlayUIController::Info() const {
-    return Class();
-}
-
 void GamePlayUIController::OnCreate() {
     isTime = false;
     Instance = this;

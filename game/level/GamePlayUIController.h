@@ -30,8 +30,7 @@ class GamePlayUIController : public engine::Component {
     engine::Ref<ui::Label> ObjectiveTxt;
     static inline GamePlayUIController* Instance = nullptr;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnButtonPause();
     void OnButtonResumeLevel();

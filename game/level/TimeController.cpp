@@ -36,10 +36,6 @@ const engine::ClassInfo& TimeController::Class() {
                                               .Field("chancegiven", &TimeController::chancegiven);
     return info;
 }
-const engine::ClassInfo& TimeController::Info() const {
-    return Class();
-}
-
 std::string TimeController::FormatTime(float t) {
     const float minutes = std::floor(t / 60.f);
     // nearbyint rounds half to even in the default rounding mode; adding +0 turns the -0 of

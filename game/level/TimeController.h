@@ -20,8 +20,7 @@ class TimeController : public engine::Component {
     static inline bool isGamePaused = false;  // nothing sets it; pausing stops frame time instead
     static inline TimeController* Instance = nullptr;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void TimeReward();
 

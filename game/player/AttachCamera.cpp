@@ -6,10 +6,6 @@ const engine::ClassInfo& AttachCamera::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("AttachCamera");
     return info;
 }
-const engine::ClassInfo& AttachCamera::Info() const {
-    return Class();
-}
-
 void AttachCamera::OnStart() {
     myTransform = &Object();
     if (GamePlayController* controller = GamePlayController::Instance) target = controller->Player;

@@ -13,8 +13,7 @@ class AttachCamera : public engine::Component {
         target;  // overwritten with the active hero before the first frame
     glm::vec3 offset{0.f, 5.f, -5.f};
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnStart() override;
     void OnPhysicsStep() override;

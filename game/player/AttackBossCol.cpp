@@ -11,10 +11,6 @@ const engine::ClassInfo& AttackBossCol::Class() {
                                               .Field("damageCount", &AttackBossCol::damageCount);
     return info;
 }
-const engine::ClassInfo& AttackBossCol::Info() const {
-    return Class();
-}
-
 void AttackBossCol::OnFrame() {
     engine::SceneObject* point = hitPoint.Get();
     if (!point) return;

@@ -18,8 +18,7 @@ class AttackBossCol : public engine::Component {
     float damageCount = 0.f;            // per body per frame
     engine::Ref<engine::Component> bh;  // the boss's BossHealth
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnFrame() override;
 

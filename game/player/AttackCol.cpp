@@ -11,10 +11,6 @@ const engine::ClassInfo& AttackCol::Class() {
                                               .Field("damageCount", &AttackCol::damageCount);
     return info;
 }
-const engine::ClassInfo& AttackCol::Info() const {
-    return Class();
-}
-
 void AttackCol::OnFrame() {
     engine::SceneObject* point = hitPoint.Get();
     if (!point) return;

@@ -21,8 +21,7 @@ class AttackCol : public engine::Component {
     float damageCount = 0.f;  // per body per frame
     engine::Ref<EnemyHealth> attackTarget;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnFrame() override;
 

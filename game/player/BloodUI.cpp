@@ -12,10 +12,6 @@ const engine::ClassInfo& BloodUI::Class() {
                                               .Field("realBlood", &BloodUI::realBlood);
     return info;
 }
-const engine::ClassInfo& BloodUI::Info() const {
-    return Class();
-}
-
 // The hero must be active by now: the level controller activates him before the HUD is created.
 void BloodUI::OnCreate() {
     player = Engine().FindByTag(Tags::player);

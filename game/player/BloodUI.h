@@ -15,8 +15,7 @@ class BloodUI : public engine::Component {
     float maxBlood = 0.f;
     float realBlood = 0.f;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnCreate() override;
     void OnStart() override;

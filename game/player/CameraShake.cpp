@@ -16,10 +16,6 @@ const engine::ClassInfo& CameraShake::Class() {
         engine::ClassInfo("CameraShake").Field("_shakeCount", &CameraShake::_shakeCount);
     return info;
 }
-const engine::ClassInfo& CameraShake::Info() const {
-    return Class();
-}
-
 void CameraShake::OnStart() {
     if (!cameraTransform) cameraTransform = &Object();
     _currentPosition = cameraTransform->Position();

@@ -11,8 +11,7 @@ class CameraShake : public engine::Component {
   public:
     engine::Ref<engine::SceneObject> cameraTransform;  // unset: this object
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     int StepsLeft() const { return _shakeCount; }
     glm::vec3 RestPosition() const { return _currentPosition; }

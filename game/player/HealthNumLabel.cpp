@@ -8,10 +8,6 @@ const engine::ClassInfo& HealthNumLabel::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("HealthNumLabel");
     return info;
 }
-const engine::ClassInfo& HealthNumLabel::Info() const {
-    return Class();
-}
-
 void HealthNumLabel::OnCreate() {
     player = Engine().FindByTag(Tags::player);
     if (engine::SceneObject* hero = player.Get()) ph = hero->Get<PlayerHealth>();

@@ -9,10 +9,6 @@ const engine::ClassInfo& LookAtTarget01::Class() {
         engine::ClassInfo("LookAtTarget01").Field("_speed", &LookAtTarget01::_speed);
     return info;
 }
-const engine::ClassInfo& LookAtTarget01::Info() const {
-    return Class();
-}
-
 void LookAtTarget01::OnFrame() {
     engine::SceneObject* target = _target.Get();
     if (!target) return;

@@ -12,8 +12,7 @@ class LookAtTarget01 : public engine::Component {
     float _speed = 0.5f;
     glm::vec3 _lookAtTarget{0.f};
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnFrame() override;
 };

@@ -11,10 +11,6 @@ const engine::ClassInfo& MouseDragRotate::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("MouseDragRotate");
     return info;
 }
-const engine::ClassInfo& MouseDragRotate::Info() const {
-    return Class();
-}
-
 void MouseDragRotate::OnFrame() {
     const ui::UiSystem* ui = Engine().FindService<ui::UiSystem>();
     if (!ui || ui->PressedObject() != &Object() || !ui->IsDragging()) return;

@@ -5,8 +5,7 @@
 // sideways. The object needs a press area (an event listener or widget and its own volume).
 class MouseDragRotate : public engine::Component {
   public:
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnFrame() override;
 

@@ -20,10 +20,6 @@ const engine::ClassInfo& PlayerControl::Class() {
             .Op("FootStepTwo", &PlayerControl::FootStepTwo);
     return info;
 }
-const engine::ClassInfo& PlayerControl::Info() const {
-    return Class();
-}
-
 void PlayerControl::OnCreate() {
     a = Object().Get<engine::Animator>();
 

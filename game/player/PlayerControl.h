@@ -27,8 +27,7 @@ class PlayerControl : public engine::Component {
     engine::ClipPtr footStep1;
     engine::ClipPtr footStep2;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnAttackButtonPress(engine::SceneObject& button, bool isPressed);
     void OnSkillOneButtonPress(engine::SceneObject& button, bool isPressed);

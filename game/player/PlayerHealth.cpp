@@ -19,10 +19,6 @@ const engine::ClassInfo& PlayerHealth::Class() {
             .Field("victory", &PlayerHealth::victory);
     return info;
 }
-const engine::ClassInfo& PlayerHealth::Info() const {
-    return Class();
-}
-
 void PlayerHealth::OnCreate() {
     a = Object().Get<engine::Animator>();
     if (engine::SceneObject* panel = redPanel.Get()) redPanelUI = panel->Get<ui::Panel>();

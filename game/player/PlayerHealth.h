@@ -27,8 +27,7 @@ class PlayerHealth : public engine::Component {
     bool victory = false;
     engine::Ref<ui::Image> HealthBar;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     // Negative is damage, positive heals; clamped and checked for death in the next frame.
     void TakeBlood(float amount);

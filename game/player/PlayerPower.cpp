@@ -13,10 +13,6 @@ const engine::ClassInfo& PlayerPower::Class() {
                                               .Field("replySpeed", &PlayerPower::replySpeed);
     return info;
 }
-const engine::ClassInfo& PlayerPower::Info() const {
-    return Class();
-}
-
 void PlayerPower::TakePower(float amount) {
     realPower += amount;
 }

@@ -9,8 +9,7 @@ class PlayerPower : public engine::Component {
     float powerPercent = 0.f;
     float replySpeed = 0.f;  // per second of game time
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     // Unclamped; the next frame clamps.
     void TakePower(float amount);

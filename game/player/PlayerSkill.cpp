@@ -15,10 +15,6 @@ const engine::ClassInfo& PlayerSkill::Class() {
             .Op("SkillOneSound", &PlayerSkill::SkillOneSound);
     return info;
 }
-const engine::ClassInfo& PlayerSkill::Info() const {
-    return Class();
-}
-
 namespace {
 engine::Ref<SkillCD> CooldownOf(const engine::Ref<engine::SceneObject>& button) {
     engine::SceneObject* object = button.Get();

@@ -35,8 +35,7 @@ class PlayerSkill : public engine::Component {
     engine::ClipPtr skillThreeMusic;  // authored, never played
     engine::Ref<engine::SceneObject> skill1Button, skill2Button, skill3Button;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     // Animation events.
     void SkillOne(bool skillOne);

@@ -8,10 +8,6 @@ const engine::ClassInfo& PowerNumLabel::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("PowerNumLabel");
     return info;
 }
-const engine::ClassInfo& PowerNumLabel::Info() const {
-    return Class();
-}
-
 void PowerNumLabel::OnCreate() {
     player = Engine().FindByTag(Tags::player);
     if (engine::SceneObject* hero = player.Get()) pp = hero->Get<PlayerPower>();

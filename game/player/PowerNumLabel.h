@@ -11,8 +11,7 @@ class PowerNumLabel : public engine::Component {
   public:
     engine::Ref<ui::Label> powerNumLabel;  // on this object
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnCreate() override;
     void OnFrame() override;

@@ -8,10 +8,6 @@ const engine::ClassInfo& PowerUI::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("PowerUI");
     return info;
 }
-const engine::ClassInfo& PowerUI::Info() const {
-    return Class();
-}
-
 void PowerUI::OnCreate() {
     player = Engine().FindByTag(Tags::player);
     if (engine::SceneObject* hero = player.Get()) pp = hero->Get<PlayerPower>();

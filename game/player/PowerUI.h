@@ -11,8 +11,7 @@ class PowerUI : public engine::Component {
   public:
     engine::Ref<ui::Image> powerBar;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnCreate() override;
     void OnFrame() override;

@@ -16,10 +16,6 @@ const engine::ClassInfo& SkillCD::Class() {
                                               .Field("currentTime", &SkillCD::currentTime);
     return info;
 }
-const engine::ClassInfo& SkillCD::Info() const {
-    return Class();
-}
-
 void SkillCD::OnCreate() {
     sprite = Object().GetInChildren<ui::Sprite>();
     cdValue = Object().GetInChildren<ui::Label>();

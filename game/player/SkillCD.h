@@ -15,8 +15,7 @@ class SkillCD : public engine::Component {
     float cdTime = 0.f;    // seconds
     float usePower = 0.f;  // signed: a skill costing 30 power has −30
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     // Starts the cooldown and charges the cost; ignored while one is running.
     void Click(bool canCD);

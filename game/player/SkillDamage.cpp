@@ -12,10 +12,6 @@ const engine::ClassInfo& SkillDamage::Class() {
                                               .Field("damageCount", &SkillDamage::damageCount);
     return info;
 }
-const engine::ClassInfo& SkillDamage::Info() const {
-    return Class();
-}
-
 void SkillDamage::OnFrame() {
     const engine::SceneObject& self = Object();
     ForEachSolidHit(Engine(), self.Position(), radius, ignoreLayers, found_,

@@ -19,8 +19,7 @@ class SkillDamage : public engine::Component {
     engine::Ref<EnemyHealth> attackTarget;
     std::string damageEffect;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnFrame() override;
 

@@ -12,10 +12,6 @@ const engine::ClassInfo& SkillDamageBoss::Class() {
                                               .Field("damageCount", &SkillDamageBoss::damageCount);
     return info;
 }
-const engine::ClassInfo& SkillDamageBoss::Info() const {
-    return Class();
-}
-
 void SkillDamageBoss::OnFrame() {
     const engine::SceneObject& self = Object();
     ForEachSolidHit(Engine(), self.Position(), radius, ignoreLayers, found_,

@@ -16,8 +16,7 @@ class SkillDamageBoss : public engine::Component {
     engine::Ref<engine::Component> attackTarget;  // the boss's BossHealth
     std::string damageEffect;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnFrame() override;
 

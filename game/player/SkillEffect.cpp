@@ -11,10 +11,6 @@ const engine::ClassInfo& SkillEffect::Class() {
                                               .Field("collided", &SkillEffect::collided);
     return info;
 }
-const engine::ClassInfo& SkillEffect::Info() const {
-    return Class();
-}
-
 void SkillEffect::OnFrame() {
     engine::SceneObject& self = Object();
     ForEachSolidHit(Engine(), self.Position(), radius, ~ignoreLayers, found_,

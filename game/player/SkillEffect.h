@@ -15,8 +15,7 @@ class SkillEffect : public engine::Component {
     float radius = 0.5f;
     bool collided = false;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnFrame() override;
 

@@ -20,10 +20,6 @@ const engine::ClassInfo& SwordTrail::Class() {
             .Op("PlayerDeadSound", &SwordTrail::PlayerDeadSound);
     return info;
 }
-const engine::ClassInfo& SwordTrail::Info() const {
-    return Class();
-}
-
 namespace {
 // Depth-first, this object first.
 engine::SceneObject* FindTagged(engine::SceneObject& object, std::string_view tag) {

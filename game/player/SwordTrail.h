@@ -20,8 +20,7 @@ class SwordTrail : public engine::Component {
     engine::ClipPtr jiaoHanSheng;
     engine::ClipPtr playerDeadSound;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     // Animation events; each does nothing when its argument is false.
     void SlashOneWeaponTrailStart(bool isShow);

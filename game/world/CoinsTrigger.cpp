@@ -11,10 +11,6 @@ const engine::ClassInfo& CoinsTrigger::Class() {
         engine::ClassInfo("CoinsTrigger").Field("num", &CoinsTrigger::num);
     return info;
 }
-const engine::ClassInfo& CoinsTrigger::Info() const {
-    return Class();
-}
-
 void CoinsTrigger::OnBodyEnter(engine::Volume& other) {
     if (other.Object().tag != Tags::player) return;
     StartSequence(DestoryWaitTime());

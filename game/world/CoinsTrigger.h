@@ -13,8 +13,7 @@ class CoinsTrigger : public engine::Component {
 
     static constexpr float kDestroyDelay = 0.3f;
 
-    static const engine::ClassInfo& Class();
-    const engine::ClassInfo& Info() const override;
+    ENGINE_CLASS_INFO();
 
     void OnBodyEnter(engine::Volume& other) override;
 
