@@ -9,9 +9,11 @@
 
 // Declares a component class's published table: `Class()` (defined in the class's .cpp)
 // and the `Info()` override that returns it.
-#define ENGINE_CLASS_INFO()                  \
-    static const ::engine::ClassInfo& Class(); \
-    const ::engine::ClassInfo& Info() const override { return Class(); }
+#define ENGINE_CLASS_INFO()                            \
+    static const ::engine::ClassInfo& Class();         \
+    const ::engine::ClassInfo& Info() const override { \
+        return Class();                                \
+    }
 
 namespace engine {
 
