@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <mutex>
+
+#include "engine/audio/VoiceMixer.h"
 
 namespace engine {
 
@@ -16,80 +16,22 @@ struct SdlBackend::State {
     std::mutex mutex;  // guards `pending` only
     std::shared_ptr<const std::vector<VoiceFrame>> pending;
 
-    // Device thread only.
-    std::shared_ptr<const std::vector<VoiceFrame>> voices;
-    std::vector<double> cursors;  // per voice, in clip samples
-    std::vector<uint64_t> cursorIds;
-    std::vector<double> nextCursors;
-    std::vector<uint64_t> nextIds;
+    VoiceMixer mixer{kRate};  // device thread only
 
     std::atomic<uint64_t> framesMixed{0};
     std::atomic<float> peak{0.f};
 
-    void Adopt(std::shared_ptr<const std::vector<VoiceFrame>> latest);
-    void Mix(float* out, int frames);
-};
-
-// Carries each voice's cursor over from the previous list by id (both lists are in id
-// order); a voice seen for the first time starts at the main thread's playhead.
-void SdlBackend::State::Adopt(std::shared_ptr<const std::vector<VoiceFrame>> latest) {
-    nextCursors.clear();
-    nextIds.clear();
-    size_t old = 0;
-    for (const VoiceFrame& v : *latest) {
-        while (old < cursorIds.size() && cursorIds[old] < v.id) ++old;
-        if (old < cursorIds.size() && cursorIds[old] == v.id)
-            nextCursors.push_back(cursors[old]);
-        else
-            nextCursors.push_back(v.position * v.clip->SampleRate());
-        nextIds.push_back(v.id);
-    }
-    std::swap(cursors, nextCursors);
-    std::swap(cursorIds, nextIds);
-    voices = std::move(latest);
-}
-
-void SdlBackend::State::Mix(float* out, int frames) {
-    std::fill(out, out + 2 * frames, 0.f);
-    std::shared_ptr<const std::vector<VoiceFrame>> latest;
-    {
-        std::lock_guard lock(mutex);
-        latest = std::move(pending);
-    }
-    if (latest) Adopt(std::move(latest));
-
-    if (voices) {
-        for (size_t i = 0; i < voices->size(); ++i) {
-            const VoiceFrame& v = (*voices)[i];
-            if (v.paused) continue;
-            const std::vector<float>& s = v.clip->Samples();
-            const double n = static_cast<double>(s.size());
-            const double step = static_cast<double>(v.clip->SampleRate()) / kRate;
-            double& cursor = cursors[i];
-            for (int f = 0; f < frames; ++f) {
-                if (cursor >= n) {
-                    if (!v.loop) break;
-                    cursor = std::fmod(cursor, n);
-                }
-                const size_t a = static_cast<size_t>(cursor);
-                const size_t b = a + 1 < s.size() ? a + 1 : (v.loop ? 0 : a);
-                const float t = static_cast<float>(cursor - static_cast<double>(a));
-                const float sample = v.gain * (s[a] + (s[b] - s[a]) * t);
-                out[2 * f] += sample;
-                out[2 * f + 1] += sample;
-                cursor += step;
-            }
+    void Mix(float* out, int frames) {
+        std::shared_ptr<const std::vector<VoiceFrame>> latest;
+        {
+            std::lock_guard lock(mutex);
+            latest = std::move(pending);
         }
+        if (latest) mixer.Adopt(std::move(latest));
+        peak.store(mixer.Mix(out, frames), std::memory_order_relaxed);
+        framesMixed.fetch_add(static_cast<uint64_t>(frames), std::memory_order_relaxed);
     }
-
-    float loudest = 0.f;
-    for (int i = 0; i < 2 * frames; ++i) {
-        out[i] = std::clamp(out[i], -1.f, 1.f);
-        loudest = std::max(loudest, std::fabs(out[i]));
-    }
-    peak.store(loudest, std::memory_order_relaxed);
-    framesMixed.fetch_add(static_cast<uint64_t>(frames), std::memory_order_relaxed);
-}
+};
 
 namespace {
 void Callback(void* user, Uint8* stream, int bytes) {
