@@ -1,10 +1,14 @@
 #include "engine/audio/SoundBank.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
 
+#include "engine/audio/Score.h"
 #include "engine/audio/Synth.h"
+#include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -105,60 +109,74 @@ Signal Jingle(const Synth& s, const std::vector<int>& notes, float step, float l
     return Finish(s, std::move(sig), {0.001f, 0.f, 1.f, 0.02f});
 }
 
-// A loop of 16 beats at 120 beats a minute on a five-note scale (D Eb G A Bb). Every note
-// ends inside the loop, so it repeats without a seam.
-Signal MusicBed(const Synth& s, bool drums) {
-    constexpr float kBeat = 0.5f;
-    constexpr int kBeats = 16;
-    const float loop = kBeat * kBeats;
-    Signal sig = s.Silence(loop);
-
-    const int roots[4] = {38, 34, 31, 33};  // D, Bb, G, A
-    for (int bar = 0; bar < 4; ++bar) {
-        const float at = bar * 4 * kBeat;
-        for (int interval : {0, 7, 12}) {
-            Signal pad = s.Tone(Wave::Sine, 4 * kBeat, Synth::MidiToHz(roots[bar] + 24 + interval));
-            s.Shape(pad, {0.4f, 0.5f, 0.7f, 0.6f});
-            s.MixAt(sig, pad, at, 0.12f);
-        }
-        for (int beat = 0; beat < 4; ++beat) {
-            Signal bass = s.Tone(Wave::Triangle, kBeat * 0.9f, Synth::MidiToHz(roots[bar] + 12));
-            s.Shape(bass, {0.005f, 0.3f, 0.3f, 0.08f});
-            s.MixAt(sig, bass, at + beat * kBeat, 0.35f);
-        }
+// Steel on steel: a few inharmonic partials ringing out over a bright scrape.
+Signal Steel(const Synth& s) {
+    Signal sig = s.Silence(0.5f);
+    const float partials[5] = {1180.f, 1730.f, 2410.f, 3170.f, 4290.f};
+    for (int i = 0; i < 5; ++i) {
+        Signal ring = s.Tone(Wave::Sine, 0.5f, partials[i], partials[i] * 0.995f);
+        s.Shape(ring, {0.001f, 0.45f, 0.f, 0.04f, 1.4f + 0.3f * static_cast<float>(i)});
+        s.MixAt(sig, ring, 0.f, 1.f / static_cast<float>(i + 1));
     }
+    Signal scrape = s.FilteredNoise(0.09f, 7000.f, 2500.f, 0.8f, 91);
+    s.HighPass(scrape, 1500.f);
+    s.Shape(scrape, {0.001f, 0.08f, 0.f, 0.01f, 2.f});
+    s.MixAt(sig, scrape, 0.f);
+    return Finish(s, std::move(sig), {0.001f, 0.f, 1.f, 0.05f});
+}
 
-    // Plucked melody in eighths; 0 is a rest.
-    const int melody[32] = {74, 0, 75, 79, 81, 0, 79, 0, 82, 81, 79, 0,  75, 0, 74, 0,
-                            67, 0, 69, 70, 74, 0, 75, 0, 74, 70, 69, 67, 0,  0, 62, 0};
-    for (int i = 0; i < 32; ++i) {
-        if (!melody[i]) continue;
-        Signal note = s.Tone(Wave::Triangle, kBeat, Synth::MidiToHz(melody[i]));
-        Signal edge = s.Tone(Wave::Saw, kBeat, Synth::MidiToHz(melody[i]));
-        s.LowPass(edge, 2000.f);
-        note = Synth::Mix(note, edge, 0.3f);
-        s.Shape(note, {0.003f, 0.35f, 0.f, 0.1f, 1.5f});
-        s.MixAt(sig, note, i * kBeat * 0.5f, drums ? 0.22f : 0.3f);
-    }
+// A body falling or a heavy blow: low thump with a dull slap on top.
+Signal Thud(const Synth& s) {
+    Signal body = s.Tone(Wave::Sine, 0.4f, 95.f, 38.f);
+    s.Shape(body, {0.002f, 0.35f, 0.f, 0.05f, 2.2f});
+    Signal slap = s.FilteredNoise(0.12f, 900.f, 200.f, 0.6f, 101);
+    s.Shape(slap, {0.001f, 0.1f, 0.f, 0.02f, 2.f});
+    return Finish(s, Synth::Mix(body, slap), {0.001f, 0.f, 1.f, 0.03f});
+}
 
-    if (drums) {
-        for (int beat = 0; beat < kBeats; ++beat) {
-            if (beat % 2 == 0) {
-                Signal kick = s.Tone(Wave::Sine, 0.3f, 120.f, 42.f);
-                s.Shape(kick, {0.002f, 0.28f, 0.f, 0.02f, 2.f});
-                s.MixAt(sig, kick, beat * kBeat, 0.6f);
-            }
-            for (int half = 0; half < 2; ++half) {
-                Signal hat = s.Noise(0.04f, 1.f, 81 + beat * 2 + half);
-                s.HighPass(hat, 6000.f);
-                s.Shape(hat, {0.001f, 0.035f, 0.f, 0.004f, 2.f});
-                s.MixAt(sig, hat, (beat + 0.5f * half) * kBeat, half ? 0.15f : 0.1f);
-            }
-        }
+// An iron door: a grinding slide, then the clank of the stop.
+Signal Door(const Synth& s) {
+    Signal grind = s.FilteredNoise(0.9f, 250.f, 600.f, 1.f, 111);
+    Signal hum = s.Tone(Wave::Saw, 0.9f, 55.f, 70.f, 0.4f);
+    s.LowPass(hum, 400.f);
+    Signal slide = Synth::Mix(grind, hum);
+    s.Shape(slide, {0.1f, 0.2f, 0.8f, 0.2f});
+    Signal clank = s.Tone(Wave::Square, 0.35f, 180.f, 140.f, 0.7f);
+    s.LowPass(clank, 1200.f);
+    s.Shape(clank, {0.001f, 0.3f, 0.f, 0.04f, 2.f});
+    Signal sig = slide;
+    s.MixAt(sig, clank, 0.85f);
+    return Finish(s, std::move(sig), {0.001f, 0.f, 1.f, 0.05f});
+}
+
+// A whirlwind rising: noise whose band spins up and down while it swells.
+Signal Whirlwind(const Synth& s) {
+    Signal sig;
+    for (int turn = 0; turn < 6; ++turn) {
+        const float lo = 400.f + 150.f * static_cast<float>(turn);
+        Signal up = s.FilteredNoise(0.12f, lo, lo * 4.f, 1.f, 121 + turn);
+        Signal down = s.FilteredNoise(0.12f, lo * 4.f, lo, 1.f, 141 + turn);
+        sig = Synth::Concat({sig, up, down});
     }
-    sig.resize(s.SamplesFor(loop));
-    Synth::Normalize(sig, 0.7f);
-    return sig;
+    s.HighPass(sig, 200.f);
+    return Finish(s, std::move(sig), {0.5f, 0.3f, 0.8f, 0.4f});
+}
+
+// The boss's roar: a growling low voice with a rough edge, falling at the end.
+Signal Roar(const Synth& s) {
+    ToneSpec voice;
+    voice.wave = Wave::Saw;
+    voice.seconds = 1.3f;
+    voice.frequency = 140.f;
+    voice.endFrequency = 75.f;
+    voice.vibratoHz = 23.f;  // the growl
+    voice.vibratoDepth = 0.05f;
+    Signal sig = s.Tone(voice);
+    Signal sub = s.Tone(Wave::Square, 1.3f, 70.f, 38.f, 0.6f);
+    sig = Synth::Mix(sig, sub);
+    s.LowPass(sig, 1100.f);
+    Signal breath = s.FilteredNoise(1.3f, 1800.f, 500.f, 0.35f, 131);
+    return Finish(s, Synth::Mix(sig, breath), {0.08f, 0.3f, 0.8f, 0.5f});
 }
 
 struct Preset {
@@ -185,10 +203,20 @@ const std::vector<Preset>& Presets() {
          [](const Synth& s) {
              return Jingle(s, {67, 63, 60, 55}, 0.2f, 0.9f);
          }},
-        {"music_menu", [](const Synth& s) { return MusicBed(s, false); }},
-        {"music_level", [](const Synth& s) { return MusicBed(s, true); }},
+        {"steel", Steel},
+        {"thud", Thud},
+        {"door", Door},
+        {"whirlwind", Whirlwind},
+        {"roar", Roar},
     };
     return presets;
+}
+
+// A name that can only mean a file in the music folder: no separators, no dots.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
 }
 
 std::mutex& BankMutex() {
@@ -214,6 +242,23 @@ ClipPtr SoundBank::Get(std::string_view name, std::string* error) {
             cache.emplace(p.name, clip);
             return clip;
         }
+        const std::filesystem::path file =
+            ContentDirectory() / "data" / "music" / (std::string(name) + ".json");
+        if (IsPlainName(name) && std::filesystem::exists(file)) {
+            Score score;
+            std::string why;
+            if (!LoadScore(file, score, why)) {
+                if (error)
+                    *error = why;
+                else
+                    LogError(why);
+                return nullptr;
+            }
+            const Synth synth;
+            ClipPtr clip = synth.Make(std::string(name), RenderScore(synth, score));
+            cache.emplace(std::string(name), clip);
+            return clip;
+        }
     }
     const std::string message = "SoundBank has no sound " + std::string(name);
     if (error)
@@ -230,7 +275,8 @@ bool SoundBank::Has(std::string_view name) {
     }
     for (const Preset& p : Presets())
         if (p.name == name) return true;
-    return false;
+    return IsPlainName(name) && std::filesystem::exists(ContentDirectory() / "data" / "music" /
+                                                        (std::string(name) + ".json"));
 }
 
 void SoundBank::Register(ClipPtr clip) {

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// The game's named sounds: synthesised presets made on first request and kept, plus clips
-// registered by name (loaded files). Process-wide and thread-safe, since scene builders
-// may run off the main thread.
+// The game's named sounds: synthesised presets and music scores (content/data/music/NAME.json),
+// made on first request and kept, plus clips registered by name (loaded files). Process-wide
+// and thread-safe, since scene builders may run off the main thread.
 class SoundBank {
   public:
     // The clip of that name, or null. An unknown name fills `error` when given, otherwise
