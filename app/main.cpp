@@ -34,7 +34,11 @@ const char* kUsage =
     "                    fill.rewarded=, delay=S, video=watch-to-end|close-early|manual,\n"
     "                    interstitialClose=S (see content/data/adnet.json)\n"
     "  --screenshot FILE window: save frame --screenshot-frame N (default 60) as PNG, then quit\n"
-    "  --help            this text\n";
+    "  --help            this text\n"
+    "\n"
+    "The game's content (data tables, music) is read from $RONIN_CONTENT_DIR, else content/\n"
+    "beside the executable, else ../share/ronin/content (an installed game), else the source\n"
+    "tree it was built from.\n";
 
 // The first scene of the build, with the run-long objects it would make if it were the
 // consent scene.

@@ -26,6 +26,6 @@ class MediationSettings {
     static bool Load(const std::filesystem::path& file, std::string* error = nullptr);
     // Loads content/data/ads.json once per run (later calls do nothing); a failure is logged.
     static bool EnsureLoaded();
-    // content/data/ads.json under $RONIN_CONTENT_DIR, else under the source tree.
+    // content/data/ads.json in the content directory (engine/core/ContentDirectory.h).
     static std::filesystem::path DefaultPath();
 };

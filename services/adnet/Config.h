@@ -40,7 +40,7 @@ struct Config {
     static Config Load(const std::filesystem::path& file);
     // The same from text; `source` names it in errors.
     static Config Parse(std::string_view json, std::string_view source);
-    // content/data/adnet.json under $RONIN_CONTENT_DIR, else under the source tree.
+    // content/data/adnet.json in the content directory (engine/core/ContentDirectory.h).
     static std::filesystem::path DefaultPath();
 
     // Applies "key=value[,key=value…]", e.g. "fill=0", "viewer=close-early,delay=0.5".
