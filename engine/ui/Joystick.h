@@ -1,21 +1,23 @@
 #pragma once
-#include <cstdint>
-#include <functional>
 #include <glm/vec2.hpp>
 
 #include "engine/ui/Widget.h"
 
+namespace engine {
+class Input;
+}
+
 namespace ui {
 
-using SubscriptionId = uint64_t;
+class UiSystem;
 
 // The on-screen virtual joystick. A press within `radius` of its centre grabs it (it needs no
 // collision volume of its own; a front-most widget with an enabled volume still blocks it).
 // While grabbed, its axis = (pointer − centre) / radius, clamped to length 1, x right, y up.
 // Not grabbed, the arrow keys / WASD and the gamepad stick move it instead.
 //
-// Every frame its axis is off centre, every joystick raises the global move notification with
-// its axis; when the axis returns to the centre (release, keys up, stick back, or the
+// Every frame its axis is off centre, every joystick raises the UI system's move notification
+// with its axis; when the axis returns to the centre (release, keys up, stick back, or the
 // joystick switched off) it raises move-end once.
 class Joystick : public Widget {
   public:
@@ -28,20 +30,17 @@ class Joystick : public Widget {
     // instead, which every joystick reads). Stays until fed again; zero lets go.
     void FeedAxis(glm::vec2 axis) { fed_ = axis; }
 
-    // Global notifications; subscribers come and go with their components' activation.
-    static SubscriptionId SubscribeMove(std::function<void(glm::vec2)> handler);
-    static SubscriptionId SubscribeMoveEnd(std::function<void()> handler);
-    static void Unsubscribe(SubscriptionId id);
-
     void OnCreate() override;
     void OnFrame() override;
     void OnDeactivate() override;
 
   private:
     glm::vec2 ComputeAxis() const;
-    void RaiseMove(glm::vec2 axis);
     void RaiseMoveEnd();
 
+    // This runtime's, from creation on.
+    const engine::Input* input_ = nullptr;
+    UiSystem* system_ = nullptr;
     glm::vec2 axis_{0.f};
     glm::vec2 fed_{0.f};
     bool moving_ = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Subscribers.h"
 
 namespace engine {
 class Input;
@@ -45,6 +46,12 @@ class UiSystem : public engine::Service {
     // has one right now; for drivers that press objects by path.
     static std::optional<glm::vec2> HitPoint(const engine::SceneObject& object);
 
+    // The joysticks' notifications (Joystick.h): move with the axis, every frame a joystick is
+    // off centre; move-end once when it returns. Subscribers come and go with their
+    // components' activation.
+    Subscribers<glm::vec2>& JoystickMove() { return joystickMove_; }
+    Subscribers<>& JoystickMoveEnd() { return joystickMoveEnd_; }
+
   private:
     friend class KeyShortcut;
 
@@ -61,6 +68,8 @@ class UiSystem : public engine::Service {
     engine::Ref<engine::SceneObject> pressed_;
     bool dragging_ = false;
     std::vector<engine::Ref<KeyShortcut>> shortcuts_;
+    Subscribers<glm::vec2> joystickMove_;
+    Subscribers<> joystickMoveEnd_;
 };
 
 }  // namespace ui

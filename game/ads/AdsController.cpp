@@ -1,11 +1,10 @@
 #include "game/ads/AdsController.h"
 
+#include "engine/core/Live.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/ads/AdsPlugin.h"
 #include "game/ads/MediationSettings.h"
-
-engine::Ref<AdsController> AdsController::_Instance;
 
 const engine::ClassInfo& AdsController::Class() {
     static const engine::ClassInfo info =
@@ -14,8 +13,12 @@ const engine::ClassInfo& AdsController::Class() {
     return info;
 }
 void AdsController::OnCreate() {
-    _Instance = this;
+    engine::Publish(_Instance, this);
     Object().KeepAcrossLoads();
+}
+
+void AdsController::OnRemove() {
+    engine::Withdraw(_Instance, this);
 }
 
 void AdsController::ShowAds(int AdName) {

@@ -7,7 +7,7 @@
 class AdsController : public engine::Component {
   public:
     // The dispatcher created last.
-    static engine::Ref<AdsController> _Instance;
+    static inline engine::Ref<AdsController> _Instance;
 
     ENGINE_CLASS_INFO();
 
@@ -16,4 +16,5 @@ class AdsController : public engine::Component {
     void ShowAds(int AdName);
 
     void OnCreate() override;
+    void OnRemove() override;
 };

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <tuple>
 
+#include "engine/core/Live.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
@@ -10,11 +11,6 @@
 #include "game/ads/MediationSettings.h"
 #include "services/adnet/RequestBuilder.h"
 #include "services/adnet/SdkService.h"
-
-AdsPlugin::BannerMap AdsPlugin::_bannerPluginsDict;
-AdsPlugin::InterstitialMap AdsPlugin::_interstitialPluginsDict;
-bool AdsPlugin::bannerShouldHide = false;
-engine::Ref<AdsPlugin> AdsPlugin::_instance;
 
 namespace {
 
@@ -28,13 +24,13 @@ std::string Amount(double amount) {
     return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 
-bool Holds(const AdsPlugin&, const adnet::BannerView& sender) {
-    auto it = AdsPlugin::_bannerPluginsDict.find(sender.UnitId());
-    return it != AdsPlugin::_bannerPluginsDict.end() && it->second.get() == &sender;
+bool Holds(const AdsPlugin& plugin, const adnet::BannerView& sender) {
+    auto it = plugin._bannerPluginsDict.find(sender.UnitId());
+    return it != plugin._bannerPluginsDict.end() && it->second.get() == &sender;
 }
-bool Holds(const AdsPlugin&, const adnet::Interstitial& sender) {
-    auto it = AdsPlugin::_interstitialPluginsDict.find(sender.UnitId());
-    return it != AdsPlugin::_interstitialPluginsDict.end() && it->second.get() == &sender;
+bool Holds(const AdsPlugin& plugin, const adnet::Interstitial& sender) {
+    auto it = plugin._interstitialPluginsDict.find(sender.UnitId());
+    return it != plugin._interstitialPluginsDict.end() && it->second.get() == &sender;
 }
 bool Holds(const AdsPlugin& plugin, const adnet::RewardedVideo& sender) {
     return plugin.rewardedAd.get() == &sender;
@@ -99,7 +95,7 @@ AdsPlugin* AdsPlugin::Instance(engine::Runtime& runtime) {
     for (engine::Scene* scene : runtime.LoadedScenes()) {
         for (const auto& root : scene->Roots()) {
             if (auto* found = root->GetInChildren<AdsPlugin>(true)) {
-                _instance = found;
+                engine::Publish(_instance, found);
                 found->Object().KeepAcrossLoads();
                 return found;
             }
@@ -111,7 +107,7 @@ AdsPlugin* AdsPlugin::Instance(engine::Runtime& runtime) {
 void AdsPlugin::OnCreate() {
     MediationSettings::EnsureLoaded();
     if (!_instance) {
-        _instance = this;
+        engine::Publish(_instance, this);
         Object().KeepAcrossLoads();
     } else if (_instance.Get() != this) {
         // A copy placed in a later scene: the first one stays the service.
@@ -121,7 +117,6 @@ void AdsPlugin::OnCreate() {
 }
 
 void AdsPlugin::OnRemove() {
-    if (_instance.Get() != this) return;
     // The ads belong to this run's network; nothing of them may outlive the service.
     for (auto& [unit, banner] : _bannerPluginsDict) banner->Destroy();
     for (auto& [unit, ad] : _interstitialPluginsDict) ad->Destroy();
@@ -129,7 +124,7 @@ void AdsPlugin::OnRemove() {
     _interstitialPluginsDict.clear();
     if (rewardedAd) rewardedAd->SetEvents({});
     rewardedAd.reset();
-    _instance.Reset();
+    engine::Withdraw(_instance, this);
 }
 
 adnet::Sdk& AdsPlugin::Network() const {

@@ -18,10 +18,11 @@ class AdsPlugin : public engine::Component {
     using BannerMap = std::map<std::string, std::shared_ptr<adnet::BannerView>>;
     using InterstitialMap = std::map<std::string, std::shared_ptr<adnet::Interstitial>>;
 
-    // One banner view and one interstitial per ad unit.
-    static BannerMap _bannerPluginsDict;
-    static InterstitialMap _interstitialPluginsDict;
-    static bool bannerShouldHide;
+    // One banner view and one interstitial per ad unit, for the run's network: they go with
+    // the service.
+    BannerMap _bannerPluginsDict;
+    InterstitialMap _interstitialPluginsDict;
+    static inline bool bannerShouldHide = false;  // nothing reads it
 
     std::shared_ptr<adnet::RewardedVideo> rewardedAd;  // absent until initiliazePlugin
     // Called when a rewarded video closes after its reward was earned.
@@ -91,7 +92,7 @@ class AdsPlugin : public engine::Component {
     void OnRemove() override;
 
   private:
-    static engine::Ref<AdsPlugin> _instance;
+    static inline engine::Ref<AdsPlugin> _instance;
 
     std::shared_ptr<adnet::BannerView> createBannerAd(const std::string& adUnitId,
                                                       adnet::AdSize size,

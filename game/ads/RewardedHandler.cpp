@@ -1,14 +1,12 @@
 #include "game/ads/RewardedHandler.h"
 
 #include "engine/audio/SoundSource.h"
+#include "engine/core/Live.h"
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
 #include "game/ads/AdsPlugin.h"
 #include "game/ads/MediationSettings.h"
 #include "game/ads/RewardTargets.h"
-
-engine::Ref<RewardedHandler> RewardedHandler::_Instance;
-int RewardedHandler::Rwd_Value = 0;
 
 namespace {
 constexpr int kFreeCoinsAmount = 200;
@@ -33,12 +31,16 @@ const engine::ClassInfo& RewardedHandler::Class() {
 }
 void RewardedHandler::OnCreate() {
     MediationSettings::EnsureLoaded();
-    _Instance = this;
+    engine::Publish(_Instance, this);
     rewardgiven = false;
     Rwd_Value = 0;
     Object().KeepAcrossLoads();
     if (AdsPlugin* ads = AdsPlugin::Instance(Engine()))
         ads->requestRewardedVideo(MediationSettings::rewardedAdUnitId);
+}
+
+void RewardedHandler::OnRemove() {
+    engine::Withdraw(_Instance, this);
 }
 
 void RewardedHandler::OnActivate() {

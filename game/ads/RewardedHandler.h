@@ -25,9 +25,10 @@ class RewardedHandler : public engine::Component {
         "Sorry Video Ad is Not Available Right Now, Check Your Internet Connection And Try Again "
         "Later !";
 
-    static engine::Ref<RewardedHandler> _Instance;
+    // The flow created last.
+    static inline engine::Ref<RewardedHandler> _Instance;
     // Set by the offering screen right after it opens the panel; never cleared here.
-    static int Rwd_Value;
+    static inline int Rwd_Value = 0;
 
     engine::Ref<engine::SceneObject> RewardedPanel;
     engine::Ref<engine::SceneObject> WatchVideoBtn;
@@ -47,6 +48,7 @@ class RewardedHandler : public engine::Component {
     bool RewardGiven() const { return rewardgiven; }
 
     void OnCreate() override;
+    void OnRemove() override;
     void OnActivate() override;
     void OnDeactivate() override;
 

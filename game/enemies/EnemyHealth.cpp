@@ -43,7 +43,7 @@ void EnemyHealth::EnemyTakeBlood(float amount) {
         // later kill asks for the win again.
         if (GlobalClass::EnemyCounter == GlobalClass::TotalEnemies) {
             engine::Log("Win func");
-            if (GamePlayController* level = GamePlayController::Instance) level->LevWin();
+            if (GamePlayController* level = GamePlayController::Instance.Get()) level->LevWin();
         }
     }
     if (amount > 0.f) enemyBeHit = true;

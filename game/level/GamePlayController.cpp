@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/SoundSource.h"
+#include "engine/core/Live.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/Store.h"
@@ -43,8 +44,8 @@ const engine::ClassInfo& GamePlayController::Class() {
     return info;
 }
 void GamePlayController::OnCreate() {
-    Instance = this;
-    RewardTargets::gamePlayController = this;
+    engine::Publish(Instance, this);
+    engine::Publish(RewardTargets::gamePlayController, this);
 
     if (AdsPlugin* ads = AdsPlugin::Instance(Engine())) {
         ads->hideBannerAd();
@@ -68,8 +69,8 @@ void GamePlayController::OnStart() {
 }
 
 void GamePlayController::OnRemove() {
-    if (Instance == this) Instance = nullptr;
-    if (RewardTargets::gamePlayController == this) RewardTargets::gamePlayController.Reset();
+    engine::Withdraw(Instance, this);
+    engine::Withdraw(RewardTargets::gamePlayController, this);
 }
 
 void GamePlayController::Starter() {

@@ -32,7 +32,7 @@ class GamePlayController : public engine::Component {
     engine::Ref<ui::Label> successtext;
     engine::Ref<engine::SceneObject> JoyStick;
     engine::Ref<engine::SceneObject> DoubleCoinBtn;  // authored inactive
-    static inline GamePlayController* Instance = nullptr;
+    static inline engine::Ref<GamePlayController> Instance;
     engine::ClipPtr failSound;
     engine::ClipPtr winSound;
     engine::Ref<engine::SceneObject> Player;      // the chosen character, set at creation

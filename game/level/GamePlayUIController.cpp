@@ -1,6 +1,7 @@
 #include "game/level/GamePlayUIController.h"
 
 #include "engine/audio/SoundSource.h"
+#include "engine/core/Live.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Store.h"
@@ -38,7 +39,7 @@ const engine::ClassInfo& GamePlayUIController::Class() {
 }
 void GamePlayUIController::OnCreate() {
     isTime = false;
-    Instance = this;
+    engine::Publish(Instance, this);
     lvlNo = engine::Store::Of(Engine()).GetInt(GlobalClass::LevelNo, 0);
     if (isTesting) lvlNo = level;
     // With no level stored yet (the level controller reloads the scene) there is no
@@ -64,7 +65,7 @@ void GamePlayUIController::OnFrame() {
 }
 
 void GamePlayUIController::OnRemove() {
-    if (Instance == this) Instance = nullptr;
+    engine::Withdraw(Instance, this);
 }
 
 void GamePlayUIController::OnButtonPause() {

@@ -28,7 +28,7 @@ class GamePlayUIController : public engine::Component {
     engine::Ref<engine::SceneObject> ObjectivePanel;
     std::vector<std::string> Objectives;  // index i is the objective of level i + 1
     engine::Ref<ui::Label> ObjectiveTxt;
-    static inline GamePlayUIController* Instance = nullptr;
+    static inline engine::Ref<GamePlayUIController> Instance;
 
     ENGINE_CLASS_INFO();
 

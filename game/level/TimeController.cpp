@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/Live.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -23,7 +24,7 @@ std::string Shortest(float value) {
 }
 
 void SetJoystickActive(bool active) {
-    if (GamePlayController* controller = GamePlayController::Instance)
+    if (GamePlayController* controller = GamePlayController::Instance.Get())
         if (engine::SceneObject* stick = controller->JoyStick.Get()) stick->SetActive(active);
 }
 
@@ -46,13 +47,13 @@ std::string TimeController::FormatTime(float t) {
 
 void TimeController::OnCreate() {
     chancegiven = false;
-    Instance = this;
-    RewardTargets::timeController = this;
+    engine::Publish(Instance, this);
+    engine::Publish(RewardTargets::timeController, this);
 }
 
 void TimeController::OnRemove() {
-    if (Instance == this) Instance = nullptr;
-    if (RewardTargets::timeController == this) RewardTargets::timeController.Reset();
+    engine::Withdraw(Instance, this);
+    engine::Withdraw(RewardTargets::timeController, this);
 }
 
 void TimeController::OnStart() {
@@ -81,7 +82,7 @@ void TimeController::OnFrame() {
 void TimeController::TimeOut() {
     AdsPlugin* ads = AdsPlugin::Instance(Engine());
     if (chancegiven || !(ads && ads->rewardedAvailable())) {
-        if (GamePlayController* controller = GamePlayController::Instance)
+        if (GamePlayController* controller = GamePlayController::Instance.Get())
             controller->Failed(kTimeUpMessage);
         isTimeOver = true;
     } else {

@@ -18,7 +18,7 @@ class TimeController : public engine::Component {
     static inline float timeToCompleteLevel = 0.f;  // seconds left
     static inline bool isTimeOver = false;
     static inline bool isGamePaused = false;  // nothing sets it; pausing stops frame time instead
-    static inline TimeController* Instance = nullptr;
+    static inline engine::Ref<TimeController> Instance;
 
     ENGINE_CLASS_INFO();
 

@@ -8,7 +8,8 @@ const engine::ClassInfo& AttachCamera::Class() {
 }
 void AttachCamera::OnStart() {
     myTransform = &Object();
-    if (GamePlayController* controller = GamePlayController::Instance) target = controller->Player;
+    if (GamePlayController* controller = GamePlayController::Instance.Get())
+        target = controller->Player;
 }
 
 // A vanished hero leaves the camera where it is; it never looks for another.

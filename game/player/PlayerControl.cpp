@@ -6,6 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/EventListener.h"
+#include "engine/ui/UiSystem.h"
 #include "game/player/HeroSound.h"
 
 const engine::ClassInfo& PlayerControl::Class() {
@@ -44,17 +45,19 @@ void PlayerControl::OnCreate() {
 
 void PlayerControl::OnActivate() {
     const engine::Ref<PlayerControl> self(this);
-    moveSubscription_ = ui::Joystick::SubscribeMove([self](glm::vec2 axis) {
+    auto& ui = Engine().GetService<ui::UiSystem>();
+    moveSubscription_ = ui.JoystickMove().Add([self](glm::vec2 axis) {
         if (PlayerControl* control = self.Get()) control->On_JoystickMove(axis);
     });
-    moveEndSubscription_ = ui::Joystick::SubscribeMoveEnd([self] {
+    moveEndSubscription_ = ui.JoystickMoveEnd().Add([self] {
         if (PlayerControl* control = self.Get()) control->On_JoystickMoveEnd();
     });
 }
 
 void PlayerControl::OnDeactivate() {
-    if (moveSubscription_) ui::Joystick::Unsubscribe(moveSubscription_);
-    if (moveEndSubscription_) ui::Joystick::Unsubscribe(moveEndSubscription_);
+    auto& ui = Engine().GetService<ui::UiSystem>();
+    ui.JoystickMove().Remove(moveSubscription_);
+    ui.JoystickMoveEnd().Remove(moveEndSubscription_);
     moveSubscription_ = moveEndSubscription_ = 0;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Joystick.h"
+#include "engine/ui/Subscribers.h"
 
 // Turns the joystick and the four fight buttons into the hero's facing and animation
 // parameters. Never moves the hero: the run clip's root motion does.

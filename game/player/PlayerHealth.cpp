@@ -54,7 +54,7 @@ void PlayerHealth::TakeBlood(float amount) {
 void PlayerHealth::PlayerDying() {
     playerDead = true;
     SetBool("Dead", true);
-    if (GamePlayController* controller = GamePlayController::Instance)
+    if (GamePlayController* controller = GamePlayController::Instance.Get())
         controller->Failed(kFailMessage);
     if (engine::SceneObject* stick = joystick.Get()) stick->SetActive(false);
     SetBool("Attack", false);

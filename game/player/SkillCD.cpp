@@ -25,7 +25,8 @@ void SkillCD::OnCreate() {
 
 void SkillCD::OnStart() {
     ShowLabel(false);
-    if (GamePlayController* controller = GamePlayController::Instance) player = controller->Player;
+    if (GamePlayController* controller = GamePlayController::Instance.Get())
+        player = controller->Player;
     if (engine::SceneObject* hero = player.Get()) pPower = hero->Get<PlayerPower>();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
 
 using namespace engine;
 
@@ -43,14 +44,16 @@ class InputCommands : public ::testing::Test {
             root.AddChild("Level").Add<ui::Label>().text = "Level 3";
             root.AddChild("Stick").Add<ui::Joystick>().offset = {-500, -250};
         });
-        move = ui::Joystick::SubscribeMove([this](glm::vec2 axis) {
+        auto& ui = runtime.GetService<ui::UiSystem>();
+        move = ui.JoystickMove().Add([this](glm::vec2 axis) {
             seen.push_back("move " + std::to_string(static_cast<int>(axis.x * 10)));
         });
-        end = ui::Joystick::SubscribeMoveEnd([this] { seen.push_back("end"); });
+        end = ui.JoystickMoveEnd().Add([this] { seen.push_back("end"); });
     }
     ~InputCommands() override {
-        ui::Joystick::Unsubscribe(move);
-        ui::Joystick::Unsubscribe(end);
+        auto& ui = runtime.GetService<ui::UiSystem>();
+        ui.JoystickMove().Remove(move);
+        ui.JoystickMoveEnd().Remove(end);
         SetLogEcho(true);
     }
 };

@@ -4,27 +4,32 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Subscribers.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
-// Listens to the global notifications the way the hero's controller does.
+// Listens to a runtime's joystick notifications the way the hero's controller does.
 struct Listener {
+    explicit Listener(ui::UiSystem& s) : system(s) {}
+    ui::UiSystem& system;
     std::vector<glm::vec2> moves;
     int ends = 0;
     ui::SubscriptionId move =
-        ui::Joystick::SubscribeMove([this](glm::vec2 a) { moves.push_back(a); });
-    ui::SubscriptionId end = ui::Joystick::SubscribeMoveEnd([this] { ++ends; });
-    ~Listener() {
-        ui::Joystick::Unsubscribe(move);
-        ui::Joystick::Unsubscribe(end);
+        system.JoystickMove().Add([this](glm::vec2 a) { moves.push_back(a); });
+    ui::SubscriptionId end = system.JoystickMoveEnd().Add([this] { ++ends; });
+    void Unsubscribe() {
+        system.JoystickMove().Remove(move);
+        system.JoystickMoveEnd().Remove(end);
     }
+    ~Listener() { Unsubscribe(); }
 };
 
 class JoystickTest : public UiFixture {
   protected:
     static constexpr glm::vec2 kCentre{200, 200};
     ui::Joystick* stick = nullptr;
-    Listener heard;
+    Listener heard{System()};
 
     void SetUp() override {
         Load([&](engine::Scene& s) {
@@ -92,9 +97,8 @@ TEST_F(JoystickTest, KeysAndGamepadStickFeedItToo) {
 }
 
 TEST_F(JoystickTest, SwitchingItOffMidMoveEndsTheMoveAndUnsubscribedHandlersHearNothing) {
-    Listener gone;
-    ui::Joystick::Unsubscribe(gone.move);
-    ui::Joystick::Unsubscribe(gone.end);
+    Listener gone{System()};
+    gone.Unsubscribe();
 
     Pointer(kCentre + glm::vec2(0, 40), true);
     stick->Object().SetActive(false);  // the pause menu's "joystick off"
@@ -119,6 +123,36 @@ TEST_F(JoystickTest, AFrontCurtainWithAnEnabledVolumeBlocksIt) {
     box.SetEnabled(false);  // faded out: touches pass through again
     Pointer(kCentre + glm::vec2(50, 0), true);
     EXPECT_EQ(heard.moves.size(), 1u);
+}
+
+TEST_F(JoystickTest, AnotherRuntimeHearsNoneOfItsMoves) {
+    engine::Runtime other;
+    Listener elsewhere{other.GetService<ui::UiSystem>()};
+    Pointer(kCentre + glm::vec2(50, 0), true, 2);
+    Pointer(kCentre, false);
+    EXPECT_EQ(heard.moves.size(), 2u);
+    EXPECT_TRUE(elsewhere.moves.empty());
+    EXPECT_EQ(elsewhere.ends, 0);
+}
+
+// Handlers that come and go while the notification runs, as components switched on and off
+// by a move do.
+TEST(SubscribersTest, HandlersAddedOrRemovedDuringARaiseTakeEffectFromTheNextOne) {
+    ui::Subscribers<int> subs;
+    std::vector<std::string> calls;
+    ui::SubscriptionId late = 0, second = 0;
+    const ui::SubscriptionId first = subs.Add([&](int n) {
+        calls.push_back("first " + std::to_string(n));
+        subs.Remove(first);  // itself, while it runs
+        subs.Remove(second);
+        late = subs.Add([&](int m) { calls.push_back("late " + std::to_string(m)); });
+    });
+    second = subs.Add([&](int n) { calls.push_back("second " + std::to_string(n)); });
+    subs.Raise(1);
+    subs.Raise(2);
+    subs.Remove(late);
+    subs.Raise(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "late 2"}));
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ TEST_F(EnemyHealthTest, WinIsAskedForOnceWhenTheCountEqualsTheTotal) {
     });
     Frames(1);
     ASSERT_EQ(GlobalClass::TotalEnemies, 5);
-    ASSERT_EQ(GamePlayController::Instance, level);
+    ASSERT_EQ(GamePlayController::Instance.Get(), level);
     engine::SceneObject* extra = runtime.Spawn("Enemy", {0.f, 0.f, -5.f}, {1.f, 0.f, 0.f, 0.f});
     ASSERT_NE(extra, nullptr);
 

@@ -24,7 +24,7 @@ TEST_F(GamePlayControllerTest, StartActivatesOnlyTheChosenCharacterAndLevel) {
     runtime.SetTimeScale(0);
     StartLevel(6);
 
-    EXPECT_EQ(GamePlayController::Instance, controller);
+    EXPECT_EQ(GamePlayController::Instance.Get(), controller);
     EXPECT_TRUE(players->Child(2)->ActiveSelf());
     EXPECT_EQ(ActiveChildren(*players), 1);
     EXPECT_EQ(controller->Player.Get(), players->Child(2));
@@ -158,7 +158,7 @@ TEST_F(GamePlayControllerTest, RewardsReachOnlyTheLiveController) {
     Click(*doubleCoinBtn);
     const int coins = Stored("TotalCoin");
     runtime.LoadSceneNow("MainMenu");  // the controller goes before the video ends
-    EXPECT_EQ(GamePlayController::Instance, nullptr);
+    EXPECT_EQ(GamePlayController::Instance.Get(), nullptr);
 
     WatchOfferedVideo();
     EXPECT_TRUE(log.Contains("Double Reward"));

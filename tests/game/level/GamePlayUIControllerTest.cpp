@@ -9,7 +9,7 @@ using GamePlayUIControllerTest = LevelFixture;
 
 TEST_F(GamePlayUIControllerTest, StartShowsTheObjectiveAndTheLevelLine) {
     StartLevel(7);
-    EXPECT_EQ(GamePlayUIController::Instance, hud);
+    EXPECT_EQ(GamePlayUIController::Instance.Get(), hud);
     EXPECT_TRUE(objectivePanel->ActiveSelf());
     EXPECT_EQ(objectiveText->text, "Objective 7");
     EXPECT_EQ(levelLine->text, "Level_7");
@@ -87,7 +87,7 @@ TEST_F(GamePlayUIControllerTest, MainMenuAndRateLeaveTheLevel) {
     EXPECT_EQ(runtime.TimeScale(), 1.f);
     Frames(1);
     EXPECT_EQ(runtime.ActiveScene()->Name(), "MainMenu");
-    EXPECT_EQ(GamePlayUIController::Instance, nullptr);
+    EXPECT_EQ(GamePlayUIController::Instance.Get(), nullptr);
 }
 
 }  // namespace
