@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -17,9 +18,20 @@ std::string Quoted(const std::filesystem::path& file) {
     return "settings store " + file.string();
 }
 
+// A full disk shows up as SQLITE_FULL from a write, but as an I/O error from the shared-memory
+// index or a truncate; the system's errno tells them apart.
+bool DiskFull(sqlite3* db, int rc) {
+    return (rc & 0xff) == SQLITE_FULL || (db && sqlite3_system_errno(db) == ENOSPC);
+}
+
 // One line: which file, what is wrong, what the player can do about it.
 [[noreturn]] void Fail(const std::filesystem::path& file, sqlite3* db, int rc) {
     const std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (DiskFull(db, rc)) {
+        throw StoreError(Quoted(file) + " cannot be opened: the disk is full (" + reason +
+                         "): free some space on the disk that holds " +
+                         file.parent_path().string());
+    }
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
@@ -33,10 +45,6 @@ std::string Quoted(const std::filesystem::path& file) {
             throw StoreError(Quoted(file) + " cannot be opened (" + reason + "): check that " +
                              file.parent_path().string() + " is a writable directory");
     }
-}
-
-const char* Text(std::string_view s) {
-    return s.data() ? s.data() : "";
 }
 
 std::string Env(const char* name) {
@@ -60,6 +68,7 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)) {
 Store::Store(Runtime&) {}
 
 Store::~Store() {
+    Flush();
     Close();
 }
 
@@ -204,44 +213,117 @@ void Store::Put(std::string_view key, StoreValue value) {
     auto it = values_.find(key);
     if (it == values_.end()) it = values_.emplace(std::string(key), StoreValue{}).first;
     it->second = std::move(value);
-    Persist(key, it->second);
-}
-
-void Store::Persist(std::string_view key, const StoreValue& value) {
-    if (!db_) return;
-    sqlite3_bind_text(upsert_, 1, Text(key), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (const int* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(upsert_, 2, *i);
-    } else if (const float* f = std::get_if<float>(&value)) {
-        sqlite3_bind_double(upsert_, 2, *f);
-    } else {
-        const auto& s = std::get<std::string>(value);
-        sqlite3_bind_text(upsert_, 2, s.c_str(), static_cast<int>(s.size()), SQLITE_STATIC);
-    }
-    const int rc = sqlite3_step(upsert_);
-    sqlite3_reset(upsert_);
-    if (rc != SQLITE_DONE) return WriteFailed(sqlite3_errstr(rc));
-    writeFailing_ = false;
+    if (file_.empty()) return;
+    pending_.emplace(key);
+    Flush();
 }
 
 void Store::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
-    if (!db_) return;
-    sqlite3_bind_text(delete_, 1, Text(key), static_cast<int>(key.size()), SQLITE_STATIC);
-    const int rc = sqlite3_step(delete_);
-    sqlite3_reset(delete_);
-    if (rc != SQLITE_DONE) return WriteFailed(sqlite3_errstr(rc));
-    writeFailing_ = false;
+    if (file_.empty()) return;
+    pending_.emplace(key);
+    Flush();
 }
 
-// The game goes on with the values in memory; say so once until writing works again.
-void Store::WriteFailed(std::string_view what) {
-    if (writeFailing_) return;
+bool Store::Flush() {
+    if (file_.empty() || pending_.empty()) return true;
+    std::string failure;
+    int rc = ReopenIfMoved(failure);
+    if (rc == SQLITE_OK) rc = Commit();
+    if (rc == SQLITE_OK) {
+        if (writeFailing_) Log(Quoted(file_) + " is written again: every change is saved");
+        writeFailing_ = false;
+        pending_.clear();
+        return true;
+    }
+    // The game goes on with the values in memory; say so once until writing works again.
+    if (writeFailing_) return false;
     writeFailing_ = true;
-    LogError(Quoted(file_) + " cannot be written (" + std::string(what) +
-             "): changes are kept only until the game quits");
+    const std::string reason = sqlite3_errstr(rc);
+    if (!failure.empty()) {
+        Report(failure + "; your progress is kept and saved as soon as it can be");
+    } else if (DiskFull(db_, rc)) {
+        Report(Quoted(file_) + " cannot be written: the disk is full (" + reason +
+               "): free some space; your progress is kept and saved as soon as there is room");
+    } else {
+        Report(Quoted(file_) + " cannot be written (" + reason + "): check the disk that holds " +
+               file_.parent_path().string() +
+               "; your progress is kept and saved as soon as it can be");
+    }
+    return false;
+}
+
+// Every pending key in one transaction, so a retried batch lands whole or not at all.
+int Store::Commit() {
+    const bool batch = pending_.size() > 1;
+    if (batch) {
+        if (const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            rc != SQLITE_OK)
+            return rc;
+    }
+    for (const std::string& key : pending_) {
+        if (const int rc = Write(key); rc != SQLITE_OK) {
+            if (batch) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return rc;
+        }
+    }
+    if (!batch) return SQLITE_OK;
+    const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
+}
+
+int Store::Write(const std::string& key) {
+    const auto it = values_.find(key);
+    sqlite3_stmt* stmt = it == values_.end() ? delete_ : upsert_;
+    sqlite3_bind_text(stmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (it != values_.end()) {
+        const StoreValue& value = it->second;
+        if (const int* i = std::get_if<int>(&value)) {
+            sqlite3_bind_int(stmt, 2, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            sqlite3_bind_double(stmt, 2, *f);
+        } else {
+            const auto& s = std::get<std::string>(value);
+            sqlite3_bind_text(stmt, 2, s.c_str(), static_cast<int>(s.size()), SQLITE_STATIC);
+        }
+    }
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// A store file deleted or moved while the game runs would take every later write with it,
+// unseen: make a new file at the same place and write every value in memory to it.
+int Store::ReopenIfMoved(std::string& failure) {
+    if (db_) {
+        int moved = 0;
+        if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK ||
+            !moved)
+            return SQLITE_OK;
+        Close();
+        Report(Quoted(file_) + " was removed while the game ran: it is made again from the " +
+               "values in memory");
+    }
+    try {
+        Open();
+    } catch (const StoreError& e) {
+        Close();
+        failure = e.what();
+        return SQLITE_CANTOPEN;
+    }
+    for (const auto& [key, value] : values_) pending_.insert(key);
+    return SQLITE_OK;
+}
+
+void Store::Report(const std::string& line) {
+    if (faultListener_)
+        faultListener_(line);
+    else
+        LogError(line);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,7 +22,9 @@ using StoreValue = std::variant<int, float, std::string>;
 // The settings store: named ints, floats and strings that survive restarts.
 //
 // Reads come from memory (components read keys every frame). Every write updates memory and
-// is committed to the file before it returns, so nothing is left to flush. Main thread only.
+// is committed to the file before it returns. A write the file refuses (full disk, I/O error)
+// stays in memory, is reported once with what to do, and is committed again with the next
+// change and on Flush (the destructor flushes too). Main thread only.
 class Store : public Service {
   public:
     // Opens (or creates) the store file, creating its directory if missing. An empty path gives
@@ -57,6 +60,15 @@ class Store : public Service {
     // Empty for an in-memory store.
     const std::filesystem::path& File() const { return file_; }
 
+    // Commits whatever earlier writes could not; true when the file holds every change.
+    bool Flush();
+    // Whether the file holds every change made so far.
+    bool Saved() const { return pending_.empty(); }
+    // Who hears of a failing file (one line: which file, what is wrong, what to do): the window
+    // shows it, headless runs print it. Without one the line goes to the log as an error.
+    using FaultListener = std::function<void(const std::string& line)>;
+    void SetFaultListener(FaultListener listener) { faultListener_ = std::move(listener); }
+
   private:
     // Lets string_view lookups find std::string keys without building a string.
     struct KeyHash {
@@ -69,15 +81,19 @@ class Store : public Service {
     void Load();
     void Close();
     void Put(std::string_view key, StoreValue value);
-    void Persist(std::string_view key, const StoreValue& value);
-    void WriteFailed(std::string_view what);
+    int Commit();
+    int Write(const std::string& key);
+    int ReopenIfMoved(std::string& failure);
+    void Report(const std::string& line);
 
     std::filesystem::path file_;
     Map values_;
+    std::set<std::string, std::less<>> pending_;  // keys whose last change is not in the file
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
-    bool writeFailing_ = false;  // logs a failing disk once, not on every write
+    bool writeFailing_ = false;  // reports a failing disk once, not on every write
+    FaultListener faultListener_;
 };
 
 }  // namespace engine
