@@ -2,7 +2,6 @@
 #include <string>
 
 #include "content/scenes/GamePlayParts.h"
-#include "content/scenes/KeepOnMesh.h"
 #include "content/scenes/Layers.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/WeaponTrail.h"
@@ -16,6 +15,7 @@
 #include "game/player/PlayerSkill.h"
 #include "game/player/SwordTrail.h"
 #include "game/state/Tags.h"
+#include "game/world/KeepOnMesh.h"
 
 namespace content::gameplay {
 namespace {

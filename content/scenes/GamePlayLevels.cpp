@@ -1,7 +1,6 @@
 #include <string>
 
 #include "content/scenes/GamePlayParts.h"
-#include "content/scenes/KeepOnMesh.h"
 #include "content/scenes/Layers.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundSource.h"
@@ -13,6 +12,7 @@
 #include "game/enemies/EnemyBloodPanel.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/state/Tags.h"
+#include "game/world/KeepOnMesh.h"
 
 namespace content::gameplay {
 namespace {

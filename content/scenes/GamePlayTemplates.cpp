@@ -1,19 +1,19 @@
 #include <string>
 
-#include "content/scenes/FillBar.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Layers.h"
-#include "content/scenes/Lifetime.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/Volume.h"
 #include "engine/ui/Sprite.h"
 #include "game/enemies/EnemyBloodUI.h"
+#include "game/enemies/FillBar.h"
 #include "game/player/CameraShake.h"
 #include "game/player/SkillDamage.h"
 #include "game/player/SkillDamageBoss.h"
 #include "game/player/SkillEffect.h"
 #include "game/world/CoinsTrigger.h"
+#include "game/world/Lifetime.h"
 
 namespace content::gameplay {
 

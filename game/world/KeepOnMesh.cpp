@@ -1,10 +1,8 @@
-#include "content/scenes/KeepOnMesh.h"
+#include "game/world/KeepOnMesh.h"
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavMesh.h"
-
-namespace content {
 
 namespace {
 // Closer than this counts as on the mesh (its surface is a few centimetres off the ground).
@@ -30,5 +28,3 @@ void KeepOnMesh::OnFrame() {
     const float dx = on->x - here.x, dz = on->z - here.z;
     if (dx * dx + dz * dz > kOnMesh * kOnMesh) self.SetPosition({on->x, here.y, on->z});
 }
-
-}  // namespace content

@@ -1,9 +1,7 @@
-#include "content/scenes/Lifetime.h"
+#include "game/world/Lifetime.h"
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/SceneObject.h"
-
-namespace content {
 
 const engine::ClassInfo& Lifetime::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("Lifetime")
@@ -18,5 +16,3 @@ void Lifetime::OnCreate() {
 void Lifetime::Expire() {
     Object().Remove();
 }
-
-}  // namespace content

@@ -1,8 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
 
-namespace content {
-
 // Removes its object `seconds` of game time after it is created: how spawned effects
 // (sparks, skill blasts, death puffs) end.
 class Lifetime : public engine::Component {
@@ -15,5 +13,3 @@ class Lifetime : public engine::Component {
 
     void OnCreate() override;
 };
-
-}  // namespace content

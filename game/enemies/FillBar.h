@@ -4,8 +4,6 @@
 #include "engine/render/Visual.h"
 #include "engine/ui/Sprite.h"
 
-namespace content {
-
 // A bar drawn in the world (an enemy's health above its head): its visual is as long as the
 // fill of the sprite the game sets, shrinking from the right. The sprite itself is a screen
 // widget, so the world shows it through this visual instead.
@@ -19,5 +17,3 @@ class FillBar : public engine::Component {
 
     void OnFrame() override;
 };
-
-}  // namespace content

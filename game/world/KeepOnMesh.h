@@ -5,8 +5,6 @@
 #include "engine/core/Handle.h"
 #include "engine/nav/NavAgent.h"
 
-namespace content {
-
 // The arena's invisible walls for what moves by itself rather than by a navigation agent
 // (the hero's run, an enemy's chase and knock-back): each frame, an object that has strayed
 // off the walkable ground is put back at the nearest point of it. Height is left alone. An
@@ -24,5 +22,3 @@ class KeepOnMesh : public engine::Component {
   private:
     engine::Ref<engine::NavAgent> agent_;
 };
-
-}  // namespace content

@@ -1,8 +1,6 @@
-#include "content/scenes/FillBar.h"
+#include "game/enemies/FillBar.h"
 
 #include "engine/core/ClassInfo.h"
-
-namespace content {
 
 const engine::ClassInfo& FillBar::Class() {
     static const engine::ClassInfo info =
@@ -17,5 +15,3 @@ void FillBar::OnFrame() {
     v->size.x = length;
     v->offset.x = (length - width) * 0.5f;  // the left end stays put
 }
-
-}  // namespace content
