@@ -1,6 +1,7 @@
 // Frame loop, template spawning/removal and path finding of the engine core.
 #include <benchmark/benchmark.h>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Runtime.h"
 
 using namespace engine;
@@ -64,5 +65,77 @@ void BM_FindByPathSixDeep(benchmark::State& state) {
         benchmark::DoNotOptimize(runtime.Find("UI Root/Camera/Anchor-TopRight/Panel/Group/Coins"));
 }
 BENCHMARK(BM_FindByPathSixDeep);
+
+// A field read by published name per call, as game code did before binding it once.
+class Health : public Component {
+  public:
+    float realHealth = 100;
+    ENGINE_CLASS_INFO();
+};
+const ClassInfo& Health::Class() {
+    static const ClassInfo info = ClassInfo("Health")
+                                      .Field("maxHealth", &Health::realHealth)
+                                      .Field("armour", &Health::realHealth)
+                                      .Field("realHealth", &Health::realHealth);
+    return info;
+}
+
+void BM_FieldReadByName(benchmark::State& state) {
+    Runtime runtime;
+    runtime.AddScene("Bench", [](Scene& s) { s.CreateObject("H").Add<Health>(); });
+    runtime.LoadSceneNow("Bench");
+    const Component& health = *runtime.Find("H")->Get<Health>();
+    for (auto _ : state) {
+        const FieldInfo* field = health.Info().FindField("realHealth");
+        const Value value = field->read(health);
+        benchmark::DoNotOptimize(std::get<float>(value));
+    }
+}
+BENCHMARK(BM_FieldReadByName);
+
+void BM_FieldReadBound(benchmark::State& state) {
+    Runtime runtime;
+    runtime.AddScene("Bench", [](Scene& s) { s.CreateObject("H").Add<Health>(); });
+    runtime.LoadSceneNow("Bench");
+    const BoundField<float> field(runtime.Find("H")->Get<Health>(), "realHealth");
+    for (auto _ : state) benchmark::DoNotOptimize(*field.Get());
+}
+BENCHMARK(BM_FieldReadBound);
+
+struct ServiceA : Service {
+    explicit ServiceA(Runtime&) {}
+    int n = 0;
+};
+struct ServiceB : Service {
+    explicit ServiceB(Runtime&) {}
+    int n = 0;
+};
+
+void BM_GetServiceTwoTypes(benchmark::State& state) {
+    Runtime runtime;
+    for (auto _ : state) {
+        runtime.GetService<ServiceA>().n++;
+        benchmark::DoNotOptimize(runtime.FindService<ServiceB>());
+    }
+}
+BENCHMARK(BM_GetServiceTwoTypes);
+
+// World position of the leaf of an eight-deep chain, placement unchanged between reads (a
+// renderer or a trigger reading every body every frame).
+void BM_PositionEightDeep(benchmark::State& state) {
+    Runtime runtime;
+    runtime.AddScene("Bench", [](Scene& s) {
+        SceneObject* o = &s.CreateObject("Root");
+        for (int i = 0; i < 8; ++i) {
+            o = &o->AddChild("C" + std::to_string(i));
+            o->localPosition = {0.f, 1.f, 0.5f};
+            o->localRotation = SceneObject::FromEuler(0, 10.f * i, 0);
+        }
+    });
+    runtime.LoadSceneNow("Bench");
+    SceneObject* leaf = runtime.FindIncludingInactive("Root/C0/C1/C2/C3/C4/C5/C6/C7");
+    for (auto _ : state) benchmark::DoNotOptimize(leaf->Position());
+}
+BENCHMARK(BM_PositionEightDeep);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -86,9 +87,17 @@ bool ConvertValue(const Value& in, ArgKind kind, Value& out, std::string& error)
         case ArgKind::Bool:
             out = number != 0;
             break;
-        case ArgKind::Int:
-            out = static_cast<int>(std::trunc(number));
+        case ArgKind::Int: {
+            // Converting a double an int cannot hold is undefined; say so instead.
+            const double whole = std::trunc(number);
+            if (!(whole >= std::numeric_limits<int>::min() &&
+                  whole <= std::numeric_limits<int>::max())) {
+                error = FormatValue(in) + " does not fit an int";
+                return false;
+            }
+            out = static_cast<int>(whole);
             break;
+        }
         case ArgKind::Float:
             out = static_cast<float>(number);
             break;
@@ -119,16 +128,15 @@ ClassInfo& ClassInfo::Inherit(const ClassInfo& base) {
     return *this;
 }
 
-ClassInfo& ClassInfo::Add(std::string name, ArgKind arg,
-                          std::function<void(Component&, const Value&)> fn) {
+ClassInfo& ClassInfo::Add(Operation op) {
     // A later entry of the same name (a derived class's) replaces the inherited one.
-    for (Operation& op : operations_) {
-        if (op.name == name) {
-            op = Operation{std::move(name), arg, std::move(fn)};
+    for (Operation& existing : operations_) {
+        if (existing.name == op.name) {
+            existing = std::move(op);
             return *this;
         }
     }
-    operations_.push_back(Operation{std::move(name), arg, std::move(fn)});
+    operations_.push_back(std::move(op));
     return *this;
 }
 

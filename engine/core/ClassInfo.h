@@ -1,5 +1,8 @@
 #pragma once
-#include <functional>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -10,6 +13,21 @@ namespace engine {
 
 class Component;
 
+// A small integer per type, handed out on first use: indexes tables by type without
+// hashing the type's name.
+using TypeId = uint32_t;
+namespace detail {
+inline TypeId NextTypeId() {
+    static std::atomic<TypeId> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace detail
+template <class T>
+TypeId TypeIdOf() {
+    static const TypeId id = detail::NextTypeId();
+    return id;
+}
+
 // An argument to a named operation, or a field's value.
 using Value = std::variant<std::monostate, bool, int, float, std::string>;
 
@@ -18,25 +36,117 @@ enum class ArgKind { None, Bool, Int, Float, String };
 // Text of a value as the driver and the log show it: shortest float form, true/false.
 std::string FormatValue(const Value& value);
 
-// Converts a value to the kind an operation takes. Text is parsed; a bad text gives an error.
+// Converts a value to the kind an operation takes. Text is parsed; a bad text, or a number
+// an int cannot hold (nan, infinities, beyond its range), gives an error.
 bool ConvertValue(const Value& in, ArgKind kind, Value& out, std::string& error);
 
+namespace detail {
+// The bytes of a pointer to member, so one entry type serves every class's table.
+struct MemberBytes {
+    alignas(std::max_align_t) unsigned char bytes[2 * sizeof(void*)];
+};
+template <class P>
+MemberBytes Pack(P p) {
+    static_assert(sizeof(P) <= sizeof(MemberBytes) && std::is_trivially_copyable_v<P>);
+    MemberBytes m{};
+    std::memcpy(m.bytes, &p, sizeof p);
+    return m;
+}
+template <class P>
+P Unpack(const MemberBytes& m) {
+    P p;
+    std::memcpy(&p, m.bytes, sizeof p);
+    return p;
+}
+
+template <class A>
+constexpr ArgKind KindOf() {
+    if constexpr (std::is_same_v<A, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_same_v<A, int>)
+        return ArgKind::Int;
+    else if constexpr (std::is_same_v<A, float>)
+        return ArgKind::Float;
+    else {
+        static_assert(std::is_same_v<A, std::string>, "bool, int, float or text");
+        return ArgKind::String;
+    }
+}
+template <class... A>
+constexpr ArgKind KindOfArgs() {
+    static_assert(sizeof...(A) <= 1, "operations take at most one argument");
+    if constexpr (sizeof...(A) == 0)
+        return ArgKind::None;
+    else
+        return KindOf<std::remove_cvref_t<A>...>();
+}
+// How a typed call passes its argument: text by reference, the rest by value.
+template <class A>
+using Param = std::conditional_t<std::is_same_v<A, std::string>, const std::string&, A>;
+}  // namespace detail
+
+// A published operation. `invoke` takes a Value (the driver, messages, scheduled calls);
+// `Call` takes the argument itself, for code that resolved the operation once.
 struct Operation {
     std::string name;
     ArgKind arg = ArgKind::None;
-    std::function<void(Component&, const Value&)> invoke;  // gets a value of kind `arg`
+
+    // `v` must be of kind `arg` (ConvertValue makes it so).
+    void invoke(Component& target, const Value& v) const { invoke_(fn_, target, v); }
+
+    // Whether Call<A...> fits: none, or one of bool, int, float, std::string.
+    template <class... A>
+    bool Takes() const {
+        return arg == detail::KindOfArgs<A...>();
+    }
+    // Only after Takes<A...>() held.
+    template <class... A>
+    void Call(Component& target, const A&... a) const {
+        using Typed = void (*)(const detail::MemberBytes&, Component&, detail::Param<A>...);
+        reinterpret_cast<Typed>(typed_)(fn_, target, a...);
+    }
+
+  private:
+    friend class ClassInfo;
+    detail::MemberBytes fn_{};
+    void (*invoke_)(const detail::MemberBytes&, Component&, const Value&) = nullptr;
+    void (*typed_)() = nullptr;  // the Call signature of kind `arg`, stored erased
 };
 
+// A published field. `read`/`write` go through a Value; `Address` is the member itself.
 struct FieldInfo {
     std::string name;
     ArgKind kind = ArgKind::None;
-    std::function<Value(const Component&)> read;
-    std::function<void(Component&, const Value&)> write;  // gets a value of kind `kind`
+
+    Value read(const Component& c) const { return read_(member_, c); }
+    // `v` must be of kind `kind`.
+    void write(Component& c, const Value& v) const { write_(member_, c, v); }
+
+    // The member of `c` (whose table this entry is from) when it is exactly an F (an enum
+    // field is its own enum type); otherwise nullptr.
+    template <class F>
+    F* Address(Component& c) const {
+        return type_ == TypeIdOf<F>() ? static_cast<F*>(address_(member_, c)) : nullptr;
+    }
+    template <class F>
+    const F* Address(const Component& c) const {
+        return Address<F>(const_cast<Component&>(c));
+    }
+
+  private:
+    friend class ClassInfo;
+    detail::MemberBytes member_{};
+    TypeId type_ = 0;
+    void* (*address_)(const detail::MemberBytes&, Component&) = nullptr;
+    Value (*read_)(const detail::MemberBytes&, const Component&) = nullptr;
+    void (*write_)(const detail::MemberBytes&, Component&, const Value&) = nullptr;
 };
 
 // The published table of a component class: its name, its operations by name (no argument,
 // bool, int, float or text) and its inspectable fields. Scheduled calls, animation events,
-// messages, control bindings and the automation driver all go through it.
+// messages, control bindings and the automation driver all go through it. Code that uses
+// an entry every frame looks it up once (see BoundField and BoundOp in Bound.h); entries
+// stay where they are for the life of the table.
 class ClassInfo {
   public:
     explicit ClassInfo(std::string name) : name_(std::move(name)) {}
@@ -52,51 +162,47 @@ class ClassInfo {
 
     template <class T>
     ClassInfo& Op(std::string name, void (T::*fn)()) {
-        return Add(std::move(name), ArgKind::None,
-                   [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); });
+        return AddOp<T>(std::move(name), fn);
     }
     template <class T>
     ClassInfo& Op(std::string name, void (T::*fn)(bool)) {
-        return Add(std::move(name), ArgKind::Bool, [fn](Component& c, const Value& v) {
-            (static_cast<T&>(c).*fn)(std::get<bool>(v));
-        });
+        return AddOp<T, bool>(std::move(name), fn);
     }
     template <class T>
     ClassInfo& Op(std::string name, void (T::*fn)(int)) {
-        return Add(std::move(name), ArgKind::Int, [fn](Component& c, const Value& v) {
-            (static_cast<T&>(c).*fn)(std::get<int>(v));
-        });
+        return AddOp<T, int>(std::move(name), fn);
     }
     template <class T>
     ClassInfo& Op(std::string name, void (T::*fn)(float)) {
-        return Add(std::move(name), ArgKind::Float, [fn](Component& c, const Value& v) {
-            (static_cast<T&>(c).*fn)(std::get<float>(v));
-        });
+        return AddOp<T, float>(std::move(name), fn);
     }
     template <class T>
     ClassInfo& Op(std::string name, void (T::*fn)(const std::string&)) {
-        return Add(std::move(name), ArgKind::String, [fn](Component& c, const Value& v) {
-            (static_cast<T&>(c).*fn)(std::get<std::string>(v));
-        });
+        return AddOp<T, std::string>(std::move(name), fn);
     }
     template <class T>
     ClassInfo& Op(std::string name, void (T::*fn)(std::string)) {
-        return Add(std::move(name), ArgKind::String, [fn](Component& c, const Value& v) {
-            (static_cast<T&>(c).*fn)(std::get<std::string>(v));
-        });
+        return AddOp<T, std::string>(std::move(name), fn);
     }
 
     template <class T, class F>
     ClassInfo& Field(std::string name, F T::*member) {
         using Stored = std::conditional_t<std::is_enum_v<F>, int, F>;
-        constexpr ArgKind kind = KindOf<Stored>();
-        FieldInfo field{std::move(name), kind,
-                        [member](const Component& c) -> Value {
-                            return static_cast<Stored>(static_cast<const T&>(c).*member);
-                        },
-                        [member](Component& c, const Value& v) {
-                            static_cast<T&>(c).*member = static_cast<F>(std::get<Stored>(v));
-                        }};
+        using Member = F T::*;
+        FieldInfo field;
+        field.name = std::move(name);
+        field.kind = detail::KindOf<Stored>();
+        field.member_ = detail::Pack(member);
+        field.type_ = TypeIdOf<F>();
+        field.address_ = [](const detail::MemberBytes& m, Component& c) -> void* {
+            return &(static_cast<T&>(c).*detail::Unpack<Member>(m));
+        };
+        field.read_ = [](const detail::MemberBytes& m, const Component& c) -> Value {
+            return static_cast<Stored>(static_cast<const T&>(c).*detail::Unpack<Member>(m));
+        };
+        field.write_ = [](const detail::MemberBytes& m, Component& c, const Value& v) {
+            static_cast<T&>(c).*detail::Unpack<Member>(m) = static_cast<F>(std::get<Stored>(v));
+        };
         fields_.push_back(std::move(field));
         return *this;
     }
@@ -106,20 +212,24 @@ class ClassInfo {
     bool Invoke(Component& target, std::string_view op, const Value& arg = {}) const;
 
   private:
-    template <class F>
-    static constexpr ArgKind KindOf() {
-        if constexpr (std::is_same_v<F, bool>)
-            return ArgKind::Bool;
-        else if constexpr (std::is_same_v<F, int>)
-            return ArgKind::Int;
-        else if constexpr (std::is_same_v<F, float>)
-            return ArgKind::Float;
-        else {
-            static_assert(std::is_same_v<F, std::string>, "fields are bool, int, float or text");
-            return ArgKind::String;
-        }
+    template <class T, class... A, class Fn>
+    ClassInfo& AddOp(std::string name, Fn fn) {
+        Operation op;
+        op.name = std::move(name);
+        op.arg = detail::KindOfArgs<A...>();
+        op.fn_ = detail::Pack(fn);
+        op.invoke_ = [](const detail::MemberBytes& m, Component& c, const Value& v) {
+            (void)v;
+            (static_cast<T&>(c).*detail::Unpack<Fn>(m))(std::get<A>(v)...);
+        };
+        void (*typed)(const detail::MemberBytes&, Component&, detail::Param<A>...) =
+            [](const detail::MemberBytes& m, Component& c, detail::Param<A>... a) {
+                (static_cast<T&>(c).*detail::Unpack<Fn>(m))(a...);
+            };
+        op.typed_ = reinterpret_cast<void (*)()>(typed);
+        return Add(std::move(op));
     }
-    ClassInfo& Add(std::string name, ArgKind arg, std::function<void(Component&, const Value&)> fn);
+    ClassInfo& Add(Operation op);
 
     std::string name_;
     std::vector<Operation> operations_;

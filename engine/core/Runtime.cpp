@@ -29,7 +29,7 @@ Runtime::~Runtime() {
         if (s.handle) s.handle.destroy();
     sequences_.clear();
     calls_.clear();
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_[*it].reset();
 }
 
 // ---------------------------------------------------------------- frame loop

@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -129,22 +127,24 @@ class Runtime {
 
     // --- subsystems ---
     void AddSystem(Phase phase, std::function<void()> system);
+    // Services are indexed by a small per-type id: a lookup is a bounds check and a load.
     template <class T>
     T& GetService() {
-        auto it = services_.find(typeid(T));
-        if (it != services_.end()) return static_cast<T&>(*it->second);
+        if (T* found = FindService<T>()) return *found;
         return InstallService(std::make_unique<T>(*this));
     }
     template <class T>
     T* FindService() const {
-        auto it = services_.find(typeid(T));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const TypeId id = TypeIdOf<T>();
+        return id < services_.size() ? static_cast<T*>(services_[id].get()) : nullptr;
     }
     template <class T>
     T& InstallService(std::unique_ptr<T> service) {
+        const TypeId id = TypeIdOf<T>();
+        if (id >= services_.size()) services_.resize(id + 1);
         T& ref = *service;
-        serviceOrder_.push_back(typeid(T));
-        services_[typeid(T)] = std::move(service);
+        if (!services_[id]) serviceOrder_.push_back(id);
+        services_[id] = std::move(service);
         return ref;
     }
 
@@ -238,8 +238,8 @@ class Runtime {
     std::vector<std::function<void()>> posted_;
 
     std::vector<std::function<void()>> systems_[static_cast<int>(Phase::Count)];
-    std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
-    std::vector<std::type_index> serviceOrder_;
+    std::vector<std::unique_ptr<Service>> services_;  // by TypeIdOf<T>()
+    std::vector<TypeId> serviceOrder_;                // installation order
 
     bool deterministicLoads_ = false;
     bool inStep_ = false;
