@@ -90,7 +90,7 @@ void BM_Level20Fighting(benchmark::State& state) {
     }
     state.counters["enemies"] = static_cast<double>(enemies.size());
 }
-BENCHMARK(BM_Level20Fighting)->Arg(0)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level20Fighting)->Arg(0)->Arg(100)->Arg(250)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // The parts of a load, to see where it goes.
 void BM_ReadTables(benchmark::State& state) {
