@@ -37,6 +37,7 @@ const ClassInfo& NavAgent::Class() {
 }
 void NavAgent::OnActivate() {
     placed_ = false;  // wherever the object is now, find the mesh under it on the next step
+    unsettled_ = false;
     Engine().GetService<Navigation>().AddAgent(*this);
 }
 
@@ -65,6 +66,7 @@ bool NavAgent::Warp(const glm::vec3& position) {
     ResetPath();
     at_ = at;
     placed_ = true;
+    unsettled_ = false;
     meshVersion_ = Engine().GetService<Navigation>().MeshVersion();
     Object().SetPosition(at_.point);
     written_ = Object().Position();
@@ -74,12 +76,20 @@ bool NavAgent::Warp(const glm::vec3& position) {
 bool NavAgent::SetDestination(const glm::vec3& target) {
     const NavMesh* mesh = Mesh();
     if (!mesh) return false;
-    const NavMesh::Located goal = Snap(*mesh, target);
+    // Patrols and chasers ask for the same point frame after frame; the mesh point it snaps
+    // to is kept until the point, the mesh or the snap distance changes.
+    const uint64_t version = Engine().GetService<Navigation>().MeshVersion();
+    if (!asked_.valid || asked_.target != target || asked_.meshVersion != version ||
+        asked_.snapDistance != snapDistance) {
+        asked_ = {true, target, version, snapDistance, Snap(*mesh, target)};
+    }
+    const NavMesh::Located& goal = asked_.goal;
     if (goal.poly == 0) return false;
-    // Chasers call this every frame: the same point again leaves the path as it is.
+    // The same point again leaves the path as it is.
     if (HasPath() && goal.point == target_) return true;
     target_ = goal.point;
     complete_ = false;
+    Settle();
     const bool upToDate = placed_ &&
                           glm::distance(Object().Position(), written_) <= kMovedTolerance &&
                           meshVersion_ == Engine().GetService<Navigation>().MeshVersion();
@@ -108,6 +118,7 @@ void NavAgent::ResetPath() {
 }
 
 float NavAgent::RemainingDistance() const {
+    Settle();
     // Not planned yet: as the crow flies, which is never more than the path.
     if (pending_) return glm::distance(placed_ ? at_.point : Object().Position(), target_);
     if (next_ >= corners_.size()) return 0.f;
@@ -145,20 +156,33 @@ void NavAgent::Replan(const NavMesh& mesh) {
         tail_[i - 1] = tail_[i] + glm::distance(corners_[i - 1], corners_[i]);
 }
 
+void NavAgent::Settle() const {
+    if (!unsettled_) return;
+    unsettled_ = false;
+    // A mesh swapped in since the object moved is the one it stands on from now anyway.
+    const NavMesh* mesh = Mesh();
+    at_ = mesh ? Snap(*mesh, movedTo_) : NavMesh::Located{};
+    placed_ = at_.poly != 0;
+    if (!placed_) at_.point = movedTo_;
+}
+
 void NavAgent::Advance(const NavMesh& mesh, uint64_t meshVersion, float dt) {
     velocity_ = glm::vec3(0.f);
     const glm::vec3 here = Object().Position();
-    if (!placed_ || meshVersion_ != meshVersion ||
+    if ((!placed_ && !unsettled_) || meshVersion_ != meshVersion ||
         glm::distance(here, written_) > kMovedTolerance) {
         // Something else placed the object (or the mesh changed): stand where it is now.
-        at_ = Snap(mesh, here);
-        placed_ = at_.poly != 0;
-        if (!placed_) at_.point = here;
+        // The search waits until the agent walks or is asked where it is: root motion moves a
+        // stopped chaser every frame.
+        movedTo_ = here;
+        unsettled_ = true;
         meshVersion_ = meshVersion;
         written_ = here;
         if (next_ < corners_.size()) pending_ = true;
     }
-    if (!placed_ || isStopped) return;
+    if (isStopped) return;
+    Settle();
+    if (!placed_) return;
     if (pending_) Replan(mesh);
     if (next_ >= corners_.size() || dt <= 0.f) return;
 

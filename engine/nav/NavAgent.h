@@ -61,15 +61,30 @@ class NavAgent : public Component {
     NavMesh::Located Snap(const NavMesh& mesh, const glm::vec3& p) const;
     void Advance(const NavMesh& mesh, uint64_t meshVersion, float dt);
     void Replan(const NavMesh& mesh);
+    // Finds where the agent stands after its object was moved by something else.
+    void Settle() const;
     void Arrive();
     void TurnTowards(const glm::vec3& direction, float dt);
 
     // Where the agent stands on the mesh (poly 0: not placed) and what it last wrote to its
-    // object, to notice when something else moved the object.
-    NavMesh::Located at_;
+    // object, to notice when something else moved the object. After such a move the polygon
+    // under `movedTo_` is found on first need (Settle), which reading the state may be.
+    mutable NavMesh::Located at_;
+    mutable bool placed_ = false;
+    mutable bool unsettled_ = false;
+    glm::vec3 movedTo_{0.f};
     glm::vec3 written_{0.f};
     uint64_t meshVersion_ = 0;
-    bool placed_ = false;
+
+    // The last destination asked for and the mesh point it snapped to.
+    struct Asked {
+        bool valid = false;
+        glm::vec3 target{0.f};
+        uint64_t meshVersion = 0;
+        float snapDistance = 0.f;
+        NavMesh::Located goal;
+    };
+    Asked asked_;
 
     glm::vec3 target_{0.f};
     bool pending_ = false;   // destination set, path not planned yet

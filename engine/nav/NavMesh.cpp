@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 namespace engine {
@@ -303,17 +304,41 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavSe
     return result;
 }
 
-NavMesh::Located NavMesh::Locate(const glm::vec3& p, const glm::vec3& halfExtents) const {
+NavMesh::Located NavMesh::Nearest(const glm::vec3& p, const glm::vec3& halfExtents,
+                                  bool* over) const {
     Located out;
     float nearest[3] = {p.x, p.y, p.z};
     dtPolyRef ref = 0;
     if (dtStatusSucceed(
-            query_->findNearestPoly(&p.x, &halfExtents.x, filter_.get(), &ref, nearest)) &&
+            query_->findNearestPoly(&p.x, &halfExtents.x, filter_.get(), &ref, nearest, over)) &&
         ref != 0) {
         out.poly = ref;
         out.point = glm::vec3(nearest[0], nearest[1], nearest[2]);
     }
     return out;
+}
+
+NavMesh::Located NavMesh::Locate(const glm::vec3& p, const glm::vec3& halfExtents) const {
+    // Most searches are for a point on or next to the mesh, and a wide box makes the search
+    // visit every polygon in it. Try a box of the agent's size first: its answer stands when no
+    // polygon outside it could be nearer by the search's own measure (a polygon under or over
+    // the point counts its height less the climb; any other its straight distance).
+    const float climb = settings_.agentMaxClimb;
+    const float side = settings_.agentRadius + settings_.cellSize;
+    const glm::vec3 probe = glm::min(glm::vec3(side, climb + side, side), halfExtents);
+    if (probe != halfExtents) {
+        bool over = false;
+        const Located near = Nearest(p, probe, &over);
+        if (near.poly != 0) {
+            const glm::vec3 d = p - near.point;
+            const float vertical = std::max(std::abs(d.y) - climb, 0.f);
+            const float measure = over ? vertical * vertical : glm::dot(d, d);
+            const float inside = std::min({probe.x, probe.y, probe.z});
+            const float above = std::max(probe.y - climb, 0.f);
+            if (measure < std::min(inside * inside, above * above)) return near;
+        }
+    }
+    return Nearest(p, halfExtents, nullptr);
 }
 
 std::optional<glm::vec3> NavMesh::NearestPoint(const glm::vec3& p, float maxDistance) const {

@@ -60,6 +60,8 @@ class NavMesh {
 
   private:
     NavMesh() = default;
+    // One nearest-polygon search over the whole box; `over` tells whether `p` lies over it.
+    Located Nearest(const glm::vec3& p, const glm::vec3& halfExtents, bool* over) const;
 
     NavSettings settings_;
     int polygonCount_ = 0;

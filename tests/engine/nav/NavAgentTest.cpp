@@ -138,6 +138,9 @@ TEST_F(NavAgentTest, CarriesOnFromWhereSomethingElseMovedItWhileStopped) {
     body->SetPosition({-12.f, 0.f, 3.f});
     Frames(5);
     EXPECT_EQ(Pos(), glm::vec3(-12.f, 0.f, 3.f));
+    // Still stopped, it already counts from where it was carried.
+    EXPECT_NEAR(agent->RemainingDistance(),
+                glm::distance(glm::vec3(-12.f, 0.f, 3.f), {-8.f, 0.f, 10.f}), 0.15f);
     agent->Resume();
     Frames(1);
     EXPECT_NEAR(Flat(Pos(), {-12.f, 0.f, 3.f}), 3.5f / 60.f, 1e-3f);
@@ -183,6 +186,11 @@ TEST_F(NavAgentTest, OffMeshDestinationIsRefusedAndAnUnreachableOneIsApproached)
     EXPECT_FALSE(agent->SetDestination(navtest::kBlockCenter + glm::vec3(0.f, -1.f, 0.f)));
     EXPECT_NEAR(Flat(agent->Destination(), {-8.f, 0.f, 10.f}), 0.f, 1e-3f);
     EXPECT_NEAR(agent->RemainingDistance(), remaining, 1e-4f);
+    // The same point asked again with a longer reach is taken: a refusal is not remembered.
+    agent->snapDistance = 3.f;
+    ASSERT_TRUE(agent->SetDestination(navtest::kBlockCenter + glm::vec3(0.f, -1.f, 0.f)));
+    EXPECT_GT(Flat(agent->Destination(), navtest::kBlockCenter), 2.f);
+    agent->snapDistance = 2.f;
 
     ASSERT_TRUE(agent->SetDestination(navtest::kPenInside));
     Frames(1);

@@ -117,6 +117,13 @@ TEST(NavMeshQuery, NearestPointFindsTheFloorButNotInsideObstacles) {
     const auto nearEdge = mesh->NearestPoint({0, 0, 2.5f}, 1.f);       // just off its side
     ASSERT_TRUE(nearEdge.has_value());
     EXPECT_GE(nearEdge->z, 2.2f);  // kept about an agent radius from the wall
+    // Further off than an agent's size, within reach: still found.
+    const auto deep = mesh->NearestPoint({0, 0, 0.5f}, 3.f);  // inside the block
+    ASSERT_TRUE(deep.has_value());
+    EXPECT_NEAR(deep->z, nearEdge->z, 0.05f);
+    const auto high = mesh->NearestPoint({5, 2.5f, 5}, 3.f);
+    ASSERT_TRUE(high.has_value());
+    EXPECT_NEAR(high->y, 0.f, 0.15f);
 }
 
 TEST(NavMeshBuild, TurnedBoxesBlockTheirOwnFootprint) {
