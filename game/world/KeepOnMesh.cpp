@@ -23,8 +23,14 @@ void KeepOnMesh::OnFrame() {
     if (const engine::NavAgent* a = agent_.Get(); a && !a->isStopped && a->HasPath()) return;
     engine::SceneObject& self = Object();
     const glm::vec3 here = self.Position();
-    const auto on = mesh->NearestPoint(here, reach);
-    if (!on) return;
-    const float dx = on->x - here.x, dz = on->z - here.z;
-    if (dx * dx + dz * dz > kOnMesh * kOnMesh) self.SetPosition({on->x, here.y, on->z});
+    // Standing where it was left last frame: the answer would be the same.
+    if (checked_ && here == left_ && reach == checkedReach_ && mesh == checkedOn_) return;
+    if (const auto on = mesh->NearestPoint(here, reach)) {
+        const float dx = on->x - here.x, dz = on->z - here.z;
+        if (dx * dx + dz * dz > kOnMesh * kOnMesh) self.SetPosition({on->x, here.y, on->z});
+    }
+    checked_ = true;
+    left_ = self.Position();
+    checkedReach_ = reach;
+    if (checkedOn_ != mesh) checkedOn_ = mesh;
 }

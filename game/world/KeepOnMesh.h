@@ -21,4 +21,9 @@ class KeepOnMesh : public engine::Component {
 
   private:
     engine::Ref<engine::NavAgent> agent_;
+    // Where the last check left the object, with what it was checked against.
+    bool checked_ = false;
+    glm::vec3 left_{0.f};
+    float checkedReach_ = 0.f;
+    std::shared_ptr<const engine::NavMesh> checkedOn_;
 };
