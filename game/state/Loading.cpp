@@ -1,0 +1,41 @@
+#include "game/state/Loading.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "game/state/Global.h"
+
+const engine::ClassInfo& Loading::Class() {
+    static const engine::ClassInfo info("Loading");
+    return info;
+}
+
+std::string Loading::Text(float progress) {
+    return "Loading " + std::to_string(static_cast<int>(progress * 100.f)) + "%";
+}
+
+void Loading::OnStart() {
+    loadingUI = Object().Get<ui::Sprite>();
+    if (ui::Sprite* bar = loadingUI.Get()) bar->SetFillAmount(0.f);
+    loadingLabel = Object().GetInChildren<ui::Label>();
+    StartSequence(LoadScene());
+}
+
+engine::Sequence Loading::LoadScene() {
+    const std::optional<std::string>& name = Global::GetInstance().loadName;
+    if (!name) {
+        // Only the begin button leads here, and it names the scene first.
+        engine::LogError("Loading: no scene to load (Global.loadName was never set)");
+        co_return;
+    }
+    async = Engine().LoadSceneAsync(*name);
+    co_await engine::WaitUntil([load = async] { return load->IsDone(); });
+}
+
+void Loading::OnFrame() {
+    const float progress = async ? async->Progress() : 0.f;
+    if (ui::Sprite* bar = loadingUI.Get()) bar->SetFillAmount(progress);
+    if (ui::Label* label = loadingLabel.Get()) label->text = Text(progress);
+}

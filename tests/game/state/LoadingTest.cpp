@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/state/Global.h"
+#include "game/state/Loading.h"
+#include "tests/support/SceneFixture.h"
+
+namespace {
+
+TEST(LoadingText, WholePercentCutTowardZero) {
+    const struct {
+        float progress;
+        const char* text;
+    } cases[] = {{0.f, "Loading 0%"},     {0.5f, "Loading 50%"},    {0.009f, "Loading 0%"},
+                 {0.999f, "Loading 99%"}, {0.9999f, "Loading 99%"}, {1.f, "Loading 100%"}};
+    for (const auto& c : cases) EXPECT_EQ(Loading::Text(c.progress), c.text) << c.progress;
+}
+
+class LoadingScreen : public testing_support::SceneFixture {
+  protected:
+    void SetUp() override {
+        runtime.AddScene("Target", [](engine::Scene& s) { s.CreateObject("Arrived"); });
+        runtime.AddScene("Loading", [](engine::Scene& s) {
+            engine::SceneObject& bar = s.CreateObject("Bar");
+            bar.Add<ui::Sprite>();
+            bar.AddChild("Label").Add<ui::Label>().text = "as authored";
+            bar.Add<Loading>();
+        });
+    }
+};
+
+TEST_F(LoadingScreen, ShowsProgressThenHandsOverToTheNamedScene) {
+    Global::GetInstance().loadName = "Target";
+    runtime.LoadSceneNow("Loading");
+    auto* bar = runtime.Find("Bar")->Get<ui::Sprite>();
+    auto* loading = runtime.Find("Bar")->Get<Loading>();
+    EXPECT_EQ(bar->FillAmount(), 1.f);  // as authored until the screen starts
+
+    Frames(1);
+    ASSERT_TRUE(loading->async);
+    EXPECT_LT(bar->FillAmount(), 1.f);
+    EXPECT_EQ(runtime.Find("Bar/Label")->Get<ui::Label>()->text, Loading::Text(bar->FillAmount()));
+
+    for (int i = 0; i < 5 && runtime.ActiveScene()->Name() != "Target"; ++i) Frames(1);
+    EXPECT_EQ(runtime.ActiveScene()->Name(), "Target");
+    EXPECT_NE(runtime.Find("Arrived"), nullptr);
+}
+
+TEST_F(LoadingScreen, WithoutASceneNameStaysAndSaysWhy) {
+    Global::GetInstance().loadName.reset();
+    runtime.LoadSceneNow("Loading");
+    Frames(3);
+    EXPECT_EQ(runtime.ActiveScene()->Name(), "Loading");
+    EXPECT_TRUE(log.Contains("error: Loading: no scene to load (Global.loadName was never set)"));
+    EXPECT_EQ(runtime.Find("Bar/Label")->Get<ui::Label>()->text, "Loading 0%");
+}
+
+}  // namespace
