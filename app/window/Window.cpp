@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/render/Renderer.h"
+#include "engine/render/FrameTiming.h"
 #include "app/render/UiViewport.h"
 #include "app/window/KeyNames.h"
 #include "engine/audio/Mixer.h"
@@ -239,6 +240,7 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
             if (options.quitAfterScreenshot) break;
         }
         SDL_GL_SwapWindow(window);
+        runtime.GetService<engine::FrameTiming>().Presented(dt);
         // Without vsync (refused, or minimised) hold about 60 frames a second rather than spin.
         const bool minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
         if ((options.vsync && !vsync) || minimised) {

@@ -2,6 +2,7 @@
 
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/HudKit.h"
+#include "content/scenes/OverlayKit.h"
 #include "engine/physics/Volume.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Image.h"
@@ -138,6 +139,8 @@ void BuildHud(Context& c) {
         AddButton(topRight, "PauseBtn", {Anchor::TopRight, {-60.f, -60.f}, {80.f, 80.f}, 1}, "II");
     pause.Bind(c.screen, "OnButtonPause");
     pause.Object().Add<ui::KeyShortcut>().key = "p";
+
+    AddOverlays(camera, c.mainCamera);
 }
 
 }  // namespace content::gameplay

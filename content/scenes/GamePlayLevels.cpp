@@ -2,6 +2,7 @@
 
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Layers.h"
+#include "content/scenes/OverlayKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/nav/NavAgent.h"
@@ -11,6 +12,7 @@
 #include "game/enemies/EnemyAttackCol.h"
 #include "game/enemies/EnemyBloodPanel.h"
 #include "game/enemies/EnemyHealth.h"
+#include "game/overlays/RadarBlip.h"
 #include "game/state/Tags.h"
 #include "game/world/KeepOnMesh.h"
 
@@ -96,6 +98,7 @@ void BuildEnemy(engine::SceneObject& root, const EnemyKind& kind,
 
     // Last, so a knock-back into a wall is undone in the frame it happens.
     root.Add<KeepOnMesh>().mesh = mesh;
+    TrackOnRadar(root, RadarBlip::Enemy);
 }
 
 void BuildLevels(Context& c) {

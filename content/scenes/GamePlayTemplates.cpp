@@ -2,12 +2,14 @@
 
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Layers.h"
+#include "content/scenes/OverlayKit.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/Volume.h"
 #include "engine/ui/Sprite.h"
 #include "game/enemies/EnemyBloodUI.h"
 #include "game/enemies/FillBar.h"
+#include "game/overlays/RadarBlip.h"
 #include "game/player/CameraShake.h"
 #include "game/player/SkillDamage.h"
 #include "game/player/SkillDamageBoss.h"
@@ -126,6 +128,7 @@ void DefineTemplates(Context& c) {
         coin.coinsSound = sounds.coin;
         AddVisual(root, engine::Primitive::Cylinder, {0.55f, 0.08f, 0.55f}, {1.f, 0.8f, 0.15f, 1.f},
                   {0.f, 0.5f, 0.f});
+        TrackOnRadar(root, RadarBlip::Pickup);
     });
 
     // Sized in bar units: the enemy's panel scales it down to world size when it spawns it.

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+
+// A round minimap in a HUD corner: the hero at the centre, a marker for every radar blip
+// within `radius` of him, turned so that up on the radar is where the camera looks. Sits on
+// a UI object with a widget (its disc); markers are child images made as needed.
+class Radar : public engine::Component {
+  public:
+    float radius = 30.f;                      // world units from the centre to the rim
+    float rimPixels = 80.f;                   // the same on screen, in reference pixels
+    engine::Ref<engine::SceneObject> camera;  // empty: north (+z) is up
+    std::string heroTag = "PlayerNinja";
+
+    struct Marker {
+        int kind = 0;
+        glm::vec2 at{0.f};  // reference pixels from the radar's centre, y up
+    };
+
+    ENGINE_CLASS_INFO();
+
+    void OnFrame() override;
+
+    // What the radar shows this frame, in blip sign-in order.
+    const std::vector<Marker>& Markers() const { return markers_; }
+
+    static glm::vec4 KindColor(int kind);
+
+  private:
+    ui::Image& MarkerWidget(size_t index);
+
+    engine::Ref<engine::SceneObject> hero_;
+    std::vector<Marker> markers_;
+    std::vector<engine::Ref<ui::Image>> widgets_;
+};

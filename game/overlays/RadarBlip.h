@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Runtime.h"
+
+// Marks an object for the radar. Blips sign in while live, so the radar reads a short list
+// instead of searching the scene every frame.
+class RadarBlip : public engine::Component {
+  public:
+    enum Kind { Enemy = 0, Boss = 1, Pickup = 2, SalesMan = 3, Passage = 4 };
+
+    int kind = Enemy;
+
+    ENGINE_CLASS_INFO();
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+};
+
+// The live blips of a runtime, in sign-in order.
+class RadarTracks : public engine::Service {
+  public:
+    explicit RadarTracks(engine::Runtime&) {}
+    const std::vector<RadarBlip*>& Blips() const { return blips_; }
+
+  private:
+    friend class RadarBlip;
+    std::vector<RadarBlip*> blips_;
+};
