@@ -31,6 +31,9 @@ void WireControllers(Context& c) {
     level.failSound = c.sounds.defeat;
     level.winSound = c.sounds.victory;
     level.AllPlayers = c.allPlayers;
+    for (size_t i = 0; i < c.tables.levels.size(); ++i)
+        if (c.tables.levels[i].extraPanel)
+            level.extraPanelLevels.push_back(static_cast<int>(i) + 1);
 
     GamePlayUIController& screen = *c.screen;
     screen.allPanels = hud.allPanels;
@@ -39,8 +42,11 @@ void WireControllers(Context& c) {
     screen.ObjectivePanel = hud.objectivePanel;
     screen.Objectives = c.tables.objectives;
     screen.ObjectiveTxt = hud.objectiveText;
+    screen.lastLevel = static_cast<int>(c.tables.levels.size());
 
     c.timer->timeTM = hud.timeText;
+    for (const LevelEntry& entry : c.tables.levels)
+        c.timer->timeToCompleteLevels.push_back(entry.time);
 }
 
 }  // namespace content::gameplay

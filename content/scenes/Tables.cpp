@@ -4,6 +4,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/ClassInfo.h"
@@ -56,6 +57,19 @@ class Reader {
         if (f < min || f > max)
             Fail(Join(path, key), "must lie within " + Text(min) + ".." + Text(max));
         return f;
+    }
+    int Whole(const json& parent, const char* key, const std::string& path, int min,
+              int max) const {
+        const json& v = Field(parent, key, path);
+        if (!v.is_number_integer() || v.get<int64_t>() < min || v.get<int64_t>() > max)
+            Fail(Join(path, key), "must be a whole number within " + std::to_string(min) + ".." +
+                                      std::to_string(max));
+        return v.get<int>();
+    }
+    bool Flag(const json& parent, const char* key, const std::string& path) const {
+        const json& v = Field(parent, key, path);
+        if (!v.is_boolean()) Fail(Join(path, key), "must be true or false");
+        return v.get<bool>();
     }
     std::string String(const json& parent, const char* key, const std::string& path) const {
         const json& v = Field(parent, key, path);
@@ -129,17 +143,17 @@ void ReadLevels(const std::filesystem::path& dir, GamePlayTables& t) {
     }
 
     const json& levels = r.Array(root, "levels", "");
-    if (levels.size() != GamePlayTables::kLevelCount)
-        r.Fail("levels", std::to_string(levels.size()) + " entries; the game has " +
-                             std::to_string(GamePlayTables::kLevelCount) + " levels");
+    if (levels.empty()) r.Fail("levels", "no level");
     for (size_t li = 0; li < levels.size(); ++li) {
         const std::string at = Reader::Index("levels", li);
         const json& level = levels[li];
         if (!level.is_object()) r.Fail(at, "must be an object");
-        r.OnlyKeys(level, at, {"enemies"});
+        r.OnlyKeys(level, at, {"time", "extraPanel", "enemies"});
+        LevelEntry entry;
+        entry.time = r.Whole(level, "time", at, 1, 3600);
+        entry.extraPanel = r.Flag(level, "extraPanel", at);
         const json& enemies = r.Array(level, "enemies", at);
         if (enemies.empty()) r.Fail(at + ".enemies", "no enemy");
-        LevelEntry entry;
         for (size_t ei = 0; ei < enemies.size(); ++ei) {
             const std::string eat = Reader::Index(at + ".enemies", ei);
             const json& e = enemies[ei];
@@ -210,7 +224,9 @@ void ReadCharacters(const std::filesystem::path& dir, GamePlayTables& t) {
     }
 }
 
-void ReadObjectives(const std::filesystem::path& dir, size_t levels, GamePlayTables& t) {
+// `levels`: how many levels.json has, when it could be read.
+void ReadObjectives(const std::filesystem::path& dir, std::optional<size_t> levels,
+                    GamePlayTables& t) {
     const Reader r("objectives.json");
     const json root = r.Open(dir);
     if (!root.is_object()) r.Fail("(top)", "must be an object");
@@ -221,9 +237,9 @@ void ReadObjectives(const std::filesystem::path& dir, size_t levels, GamePlayTab
             r.Fail(Reader::Index("objectives", i), "must be a non-empty text");
         t.objectives.push_back(list[i].get<std::string>());
     }
-    if (list.size() != levels)
+    if (levels && list.size() != *levels)
         r.Fail("objectives", std::to_string(list.size()) + " entries; one per level needs " +
-                                 std::to_string(levels));
+                                 std::to_string(*levels));
 }
 
 // What the hero's and the enemies' components ask of their controllers.
@@ -264,15 +280,18 @@ std::shared_ptr<const engine::AnimationController> ReadController(
     return errors.size() == before ? controller : nullptr;
 }
 
+// Whether `fn` read its table without a problem.
 template <class Fn>
-void Guard(std::vector<std::string>& errors, Fn&& fn) {
+bool Guard(std::vector<std::string>& errors, Fn&& fn) {
     try {
         fn();
+        return true;
     } catch (const TableError& e) {
         errors.push_back(e.what());
     } catch (const nlohmann::json::exception& e) {
         errors.push_back(std::string("content table: ") + e.what());
     }
+    return false;
 }
 
 }  // namespace
@@ -280,9 +299,12 @@ void Guard(std::vector<std::string>& errors, Fn&& fn) {
 GamePlayTables LoadGamePlayTables(const std::filesystem::path& dataDir,
                                   std::vector<std::string>& errors) {
     GamePlayTables t;
-    Guard(errors, [&] { ReadLevels(dataDir, t); });
+    const bool levelsRead = Guard(errors, [&] { ReadLevels(dataDir, t); });
     Guard(errors, [&] { ReadCharacters(dataDir, t); });
-    Guard(errors, [&] { ReadObjectives(dataDir, GamePlayTables::kLevelCount, t); });
+    // Counted against levels.json only when it was whole; its own error says enough otherwise.
+    const std::optional<size_t> levels =
+        levelsRead ? std::optional<size_t>(t.levels.size()) : std::nullopt;
+    Guard(errors, [&] { ReadObjectives(dataDir, levels, t); });
     t.heroAnimation = ReadController(
         dataDir, "hero.json",
         {{"Dying", "Victory"}, {"Run", "Attack", "Skill1", "Skill2", "Skill3", "Dead", "Victory"}},

@@ -16,7 +16,10 @@ namespace content {
 
 // The designer's tables of the GamePlay scene (content/data), as loaded and checked.
 //
-// levels.json:      { "kinds": { NAME: EnemyKind }, "levels": [ { "enemies": [ Enemy ] } × 20 ] }
+// levels.json:      { "kinds": { NAME: EnemyKind }, "levels": [ Level, … ] }: the game has as
+//                   many levels as this list has entries
+//                   Level: time (seconds to finish it), extraPanel (its win also shows the
+//                   extra level-end panel), enemies [ Enemy ]
 //                   EnemyKind: health, strike (hero health per frame of a strike window, < 0),
 //                   chaseSpeed, walkSpeed, scale, color [r, g, b]
 //                   Enemy: kind, patrol [[x, z], …] (metres on the ground; the first point is
@@ -25,7 +28,7 @@ namespace content {
 //                   hero: health, power (both on the 0..100 scale), replySpeed (power per
 //                   second), swordDamage (per frame of a slash window), skillDamage (factor),
 //                   height, body, trim, blade [r, g, b]
-// objectives.json:  { "objectives": [ TEXT × one per level ] }
+// objectives.json:  { "objectives": [ TEXT × one per level of levels.json ] }
 // anim/hero.json, anim/enemy.json: animation controllers (engine format) that must hold the
 //                   states and parameters the game's components use.
 // Unknown keys are errors, so a misspelt field never goes unnoticed.
@@ -46,6 +49,8 @@ struct EnemyEntry {
 };
 
 struct LevelEntry {
+    int time = 0;  // seconds
+    bool extraPanel = false;
     std::vector<EnemyEntry> enemies;
 };
 
@@ -66,8 +71,6 @@ struct HeroEntry {
 };
 
 struct GamePlayTables {
-    static constexpr int kLevelCount = 20;
-
     std::vector<EnemyKind> kinds;
     std::vector<LevelEntry> levels;
     std::vector<SkillEntry> skills;

@@ -17,8 +17,6 @@
 
 namespace {
 
-// The levels whose win also shows the extra level-end panel.
-constexpr int kExtraPanelLevels[] = {2, 3, 8, 14, 18, 20};
 constexpr int kWinPanel = 0;
 constexpr int kFailPanel = 1;
 constexpr int kExtraPanel = 4;
@@ -126,8 +124,7 @@ void GamePlayController::Win() {
     ShowEndOfLevelAds(Ads_Type::Success);
     Engine().GetService<analytics::Analytics>().ProgressionEvent(analytics::Status::Complete,
                                                                  LevelName(lvlNo));
-    if (std::find(std::begin(kExtraPanelLevels), std::end(kExtraPanelLevels), lvlNo) !=
-        std::end(kExtraPanelLevels))
+    if (std::ranges::find(extraPanelLevels, lvlNo) != extraPanelLevels.end())
         SetPanel(kExtraPanel, true);
 }
 

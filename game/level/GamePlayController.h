@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -37,6 +38,9 @@ class GamePlayController : public engine::Component {
     engine::ClipPtr winSound;
     engine::Ref<engine::SceneObject> Player;      // the chosen character, set at creation
     engine::Ref<engine::SceneObject> AllPlayers;  // child i is character i
+    // The levels whose win also shows the extra level-end panel (the level table's
+    // "extraPanel").
+    std::vector<int> extraPanelLevels;
 
     ENGINE_CLASS_INFO();
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kUnlockedLevelKey = "unLockedLevel";
 constexpr const char* kMainMenuScene = "MainMenu";
 
 void ShowAds(Ads_Type placement) {
@@ -54,7 +53,7 @@ void GamePlayUIController::OnCreate() {
 void GamePlayUIController::OnStart() {
     engine::Store& store = engine::Store::Of(Engine());
     lvlNo = store.GetInt(GlobalClass::LevelNo, 0);
-    unLockedLvls = store.GetInt(kUnlockedLevelKey, 0);
+    unLockedLvls = store.GetInt(GlobalClass::UnLockedLevel, 0);
     isStart = true;
     if (ui::Label* text = LvlNbrTxt.Get()) text->text = "Level_" + std::to_string(lvlNo);
     if (AdsPlugin* ads = AdsPlugin::Instance(Engine())) ads->hideRectangleAd();
@@ -92,7 +91,7 @@ void GamePlayUIController::OnButtonRestartLevel() {
 }
 
 void GamePlayUIController::OnButtonNextLevel() {
-    if (lvlNo == kLastLevel) {
+    if (lvlNo == lastLevel) {
         Engine().LoadScene(kMainMenuScene);
         return;
     }

@@ -12,7 +12,6 @@
 // switch, and the buttons that pause, resume, restart, advance or leave the level.
 class GamePlayUIController : public engine::Component {
   public:
-    static constexpr int kLastLevel = 20;
     static constexpr int kPausePanel = 2;
 
     int lvlNo = 0;
@@ -28,6 +27,7 @@ class GamePlayUIController : public engine::Component {
     engine::Ref<engine::SceneObject> ObjectivePanel;
     std::vector<std::string> Objectives;  // index i is the objective of level i + 1
     engine::Ref<ui::Label> ObjectiveTxt;
+    int lastLevel = 0;  // the level table's count: its next-level button leads to the main menu
     static inline engine::Ref<GamePlayUIController> Instance;
 
     ENGINE_CLASS_INFO();

@@ -1,6 +1,6 @@
 #pragma once
-#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -15,6 +15,9 @@ class TimeController : public engine::Component {
     static constexpr const char* kExtraTimeOffer = "Watch Video Ad To Gain Some Extra Time...";
 
     engine::Ref<ui::Label> timeTM;
+    // Seconds allowed per level, entry i for level i + 1 (the level table's "time"); a level
+    // without an entry has no countdown.
+    std::vector<int> timeToCompleteLevels;
     static inline float timeToCompleteLevel = 0.f;  // seconds left
     static inline bool isTimeOver = false;
     static inline bool isGamePaused = false;  // nothing sets it; pausing stops frame time instead
@@ -34,8 +37,6 @@ class TimeController : public engine::Component {
     void OnRemove() override;
 
   private:
-    std::array<int, 20> timeToCompleteLevels = {100, 180, 180, 180, 240, 240, 240, 240, 240, 240,
-                                                340, 340, 340, 340, 420, 440, 520, 520, 520, 620};
     int lvlNo = 0;
     bool chancegiven = false;
     bool armed_ = false;  // the level has a time; a level without one never counts down

@@ -1,11 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Component.h"
-
-// Names of the persisted values and the two level counters. Only the statics are used; they
-// are plain fields (not constants) because the rest of the game treats them as such.
-class GlobalClass : public engine::Component {
+// Names of the persisted values and the two level counters. They are plain fields (not
+// constants) because the rest of the game treats them as such.
+class GlobalClass {
   public:
     static inline std::string TotalCash = "TotalCoin";
     static inline std::string LevelNo = "LevelNo";
@@ -18,4 +16,5 @@ class GlobalClass : public engine::Component {
     static inline std::string Mode = "Mode";
     static inline std::string Tutorial = "tutorial";
     static inline std::string GP_Tutorial = "GP_Tutorial";
+    static inline std::string UnLockedLevel = "unLockedLevel";  // read once, used by nothing
 };

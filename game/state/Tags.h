@@ -1,10 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "engine/core/Component.h"
-
 // Tag texts. Comparison is exact and case-sensitive.
-class Tags : public engine::Component {
+class Tags {
   public:
     static constexpr std::string_view player = "PlayerNinja";
     static constexpr std::string_view siren = "Siren";

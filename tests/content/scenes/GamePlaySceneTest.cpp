@@ -4,13 +4,15 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "engine/core/ContentDirectory.h"
 #include "content/scenes/Tables.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/ContentDirectory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/enemies/EnemyHealth.h"
+#include "game/level/GamePlayController.h"
 #include "game/level/GamePlayUIController.h"
+#include "game/level/TimeController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerPower.h"
 #include "game/state/GlobalClass.h"
@@ -28,6 +30,12 @@ class GamePlaySceneTest : public GamePlayFixture {
         auto* label = o->Get<ui::Label>();
         return label ? label->text : "<no label>";
     }
+    static content::GamePlayTables Tables() {
+        std::vector<std::string> errors;
+        auto tables = content::LoadGamePlayTables(engine::ContentDirectory() / "data", errors);
+        EXPECT_THAT(errors, IsEmpty());
+        return tables;
+    }
 };
 
 TEST_F(GamePlaySceneTest, StartsTheChosenLevelWithTheChosenHero) {
@@ -40,10 +48,11 @@ TEST_F(GamePlaySceneTest, StartsTheChosenLevelWithTheChosenHero) {
     for (int i = 0; i < players->ChildCount(); ++i)
         EXPECT_EQ(players->Child(i)->ActiveSelf(), i == 2) << "character " << i;
 
+    const auto tables = Tables();
     engine::SceneObject* levels = runtime.Find("levelObjects");
     ASSERT_NE(levels, nullptr);
-    ASSERT_EQ(levels->ChildCount(), 20);
-    for (int i = 0; i < 20; ++i)
+    ASSERT_EQ(levels->ChildCount(), static_cast<int>(tables.levels.size()));
+    for (int i = 0; i < levels->ChildCount(); ++i)
         EXPECT_EQ(levels->Child(i)->ActiveSelf(), i == 4) << "level " << i + 1;
     EXPECT_EQ(GlobalClass::TotalEnemies, levels->Child(4)->ChildCount());
     EXPECT_EQ(GlobalClass::EnemyCounter, 0);
@@ -51,9 +60,6 @@ TEST_F(GamePlaySceneTest, StartsTheChosenLevelWithTheChosenHero) {
 
     EXPECT_EQ(Text("UI Root/Camera/Anchor-Top/LevelText"), "Level_5");
     EXPECT_TRUE(runtime.Find("UI Root/Camera/Anchor-Center/Panels/ObjectivePanel"));
-    std::vector<std::string> errors;
-    const auto tables = content::LoadGamePlayTables(engine::ContentDirectory() / "data", errors);
-    ASSERT_THAT(errors, IsEmpty());
     EXPECT_EQ(Text("UI Root/Camera/Anchor-Center/Panels/ObjectivePanel/Message"),
               tables.objectives[4]);
     // The countdown waits for the start control: the authored text stays.
@@ -107,7 +113,27 @@ TEST_F(GamePlaySceneTest, StartControlClosesTheObjectiveAndStartsTheCountdown) {
     Frames(1);
     EXPECT_EQ(runtime.Find("UI Root/Camera/Anchor-Center/Panels/ObjectivePanel"), nullptr);
     EXPECT_TRUE(GamePlayUIController::isTime);
-    EXPECT_EQ(Text("UI Root/Camera/Anchor-Top/TimeText"), "1:40");
+    EXPECT_EQ(Text("UI Root/Camera/Anchor-Top/TimeText"),
+              TimeController::FormatTime(static_cast<float>(Tables().levels[0].time)));
+}
+
+// The level table is the one list of levels: each controller holds one entry per level.
+TEST_F(GamePlaySceneTest, EveryLevelOfTheTableReachesTheControllers) {
+    Play(1);
+    const auto tables = Tables();
+    auto* level = runtime.Find("GameController")->Get<GamePlayController>();
+    auto* screen = runtime.Find("GameController")->Get<GamePlayUIController>();
+    auto* timer = runtime.Find("GameController")->Get<TimeController>();
+    ASSERT_TRUE(level && screen && timer);
+    std::vector<int> times, extraPanels;
+    for (size_t i = 0; i < tables.levels.size(); ++i) {
+        times.push_back(tables.levels[i].time);
+        if (tables.levels[i].extraPanel) extraPanels.push_back(static_cast<int>(i) + 1);
+    }
+    EXPECT_EQ(timer->timeToCompleteLevels, times);
+    EXPECT_EQ(level->extraPanelLevels, extraPanels);
+    EXPECT_EQ(screen->lastLevel, static_cast<int>(tables.levels.size()));
+    EXPECT_EQ(screen->Objectives, tables.objectives);
 }
 
 // A fight touches every wiring the tables cannot check: the animation events reach their

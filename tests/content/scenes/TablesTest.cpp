@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ContentDirectory.h"
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Tables.h"
+#include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavMesh.h"
@@ -77,8 +77,11 @@ TEST(GamePlayTables, EachBadTableIsNamedAndNothingIsBuilt) {
          "error: levels.json: levels[2].enemies[1].kind: unknown kind \"dragon\""},
         {"a misspelt field", "levels.json", [](json& d) { d["kinds"]["grunt"]["helth"] = 5; },
          "error: levels.json: kinds.grunt.helth: unknown field"},
-        {"nineteen levels", "levels.json", [](json& d) { d["levels"].erase(19); },
-         "error: levels.json: levels: 19 entries; the game has 20 levels"},
+        {"a level more than objectives", "levels.json",
+         [](json& d) { d["levels"].push_back(d["levels"][0]); },
+         "error: objectives.json: objectives: 20 entries; one per level needs 21"},
+        {"a level without a time", "levels.json", [](json& d) { d["levels"][6].erase("time"); },
+         "error: levels.json: levels[6].time: missing"},
         {"a character without a hero", "characters.json",
          [](json& d) { d["characters"][3].erase("hero"); },
          "error: characters.json: characters[3].hero: missing"},
@@ -90,6 +93,8 @@ TEST(GamePlayTables, EachBadTableIsNamedAndNothingIsBuilt) {
          "error: characters.json: skills[1].cooldown: must lie within 0.1..600"},
         {"an objective short", "objectives.json", [](json& d) { d["objectives"].erase(7); },
          "error: objectives.json: objectives: 19 entries; one per level needs 20"},
+        {"no level at all", "levels.json", [](json& d) { d["levels"] = json::array(); },
+         "error: levels.json: levels: no level"},
         {"a transition to an unknown state", "anim/enemy.json",
          [](json& d) { d["transitions"][0]["to"] = "Flying"; },
          "error: anim/enemy.json: transitions[0].to: unknown state \"Flying\""},
@@ -131,7 +136,7 @@ TEST(GamePlayTables, TheRealTablesHoldTogether) {
     std::vector<std::string> errors;
     const content::GamePlayTables t = content::LoadGamePlayTables(kData, errors);
     ASSERT_THAT(errors, IsEmpty());
-    ASSERT_EQ(t.levels.size(), 20u);
+    ASSERT_EQ(t.objectives.size(), t.levels.size());
     EXPECT_EQ(t.heroes.size(), 7u);
 
     // Every patrol point lies on the mesh the enemies walk.

@@ -27,9 +27,12 @@
 // The level scene in miniature: twenty levels with a few enemies each, three characters, the
 // five end-of-level panels, the HUD lines and the timer, with the run-long ad objects over a
 // deterministic ad network (loads take a second of real time; the viewer waits to be told).
+// Its level data is its own, unlike the game's tables, so a value that ignores the data shows.
 class LevelFixture : public testing_support::SceneFixture {
   protected:
     static constexpr int kLevels = 20;
+    static int LevelTime(int level) { return 60 + 10 * level; }  // level 1: 70 s, level 20: 260 s
+    static constexpr int kExtraPanelLevels[] = {3, 20};
     static constexpr const char* kAuthoredTime = "0:00";
 
     explicit LevelFixture(bool videoFills = true) {
@@ -168,6 +171,8 @@ class LevelFixture : public testing_support::SceneFixture {
         controller->failSound = Clip("fail");
         controller->winSound = Clip("win");
         controller->AllPlayers = players;
+        controller->extraPanelLevels.assign(std::begin(kExtraPanelLevels),
+                                            std::end(kExtraPanelLevels));
 
         engine::SceneObject& hudObject = s.CreateObject("GamePlayUI");
         hudObject.Add<engine::SoundSource>();
@@ -181,9 +186,11 @@ class LevelFixture : public testing_support::SceneFixture {
         for (int i = 1; i <= kLevels; ++i)
             hud->Objectives.push_back("Objective " + std::to_string(i));
         hud->ObjectiveTxt = objectiveText;
+        hud->lastLevel = kLevels;
 
         timer = &s.CreateObject("Timer").Add<TimeController>();
         timer->timeTM = timeText;
+        for (int i = 1; i <= kLevels; ++i) timer->timeToCompleteLevels.push_back(LevelTime(i));
     }
 };
 

@@ -26,19 +26,19 @@ TEST_F(TimeControllerTest, CountdownWaitsForTheSwitchThenShowsTheLevelTime) {
         int level;
         const char* shown;
     };
-    for (const Case& c : {Case{1, "1:40"}, Case{20, "10:20"}}) {
+    for (const Case& c : {Case{1, "1:10"}, Case{20, "4:20"}}) {
         SCOPED_TRACE(c.level);
         StartLevel(c.level);
         EXPECT_TRUE(log.Contains("lvl is " + std::to_string(c.level)));
         Seconds(2.f);
         EXPECT_FALSE(GamePlayUIController::isTime) << "off at every creation";
         EXPECT_EQ(timeText->text, kAuthoredTime);
-        EXPECT_FLOAT_EQ(TimeController::timeToCompleteLevel, c.level == 1 ? 100.f : 620.f);
+        EXPECT_FLOAT_EQ(TimeController::timeToCompleteLevel, LevelTime(c.level));
 
         ASSERT_TRUE(hud->Invoke("IsTime", true));
         Frames(1);
         EXPECT_EQ(timeText->text, c.shown);
-        EXPECT_LT(TimeController::timeToCompleteLevel, c.level == 1 ? 100.f : 620.f);
+        EXPECT_LT(TimeController::timeToCompleteLevel, LevelTime(c.level));
     }
 }
 
