@@ -61,7 +61,102 @@ auto Relay(const MainThreadHandOver::Poster& post, engine::Ref<AdsPlugin> owner,
     };
 }
 
+// What the event's log line says after "<name> event received".
+std::string Detail() {
+    return {};
+}
+std::string Detail(const std::string& message) {
+    return " with message: " + message;
+}
+std::string Detail(const adnet::Reward& reward) {
+    return " for " + Amount(reward.amount) + " " + reward.type;
+}
+
 }  // namespace
+
+// One row per network event the service listens to: the slot of the network's callback, and
+// its handler: the name (in the line of an event that is dropped), the log line, the effect.
+struct AdsPlugin::Handler {
+    const char* name;
+    void (AdsPlugin::*before)() = nullptr;  // runs ahead of the log line
+    void (AdsPlugin::*after)() = nullptr;   // runs after it
+    const char* logged = nullptr;           // the name the log line gives, when not `name`
+};
+
+namespace {
+
+template <class Events, class Callback>
+struct Row {
+    Callback Events::*slot;
+    AdsPlugin::Handler handler;
+};
+template <class Events, class Callback>
+Row<Events, Callback> On(Callback Events::*slot, AdsPlugin::Handler handler) {
+    return {slot, handler};
+}
+
+}  // namespace
+
+const auto& AdsPlugin::BannerHandlers() {
+    using E = adnet::AdEvents;
+    static const auto rows = std::make_tuple(
+        On(&E::loaded, {"HandleAdLoaded"}),
+        On(&E::failedToLoad, {"HandleAdFailedToLoad", nullptr, nullptr, "HandleFailedToReceiveAd"}),
+        On(&E::opening, {"HandleAdOpened"}), On(&E::closed, {"HandleAdClosed"}),
+        On(&E::leavingApplication, {"HandleAdLeftApplication"}));
+    return rows;
+}
+
+const auto& AdsPlugin::InterstitialHandlers() {
+    using E = adnet::AdEvents;
+    static const auto rows = std::make_tuple(
+        On(&E::loaded, {"HandleInterstitialLoaded"}),
+        On(&E::failedToLoad, {"HandleInterstitialFailedToLoad"}),
+        On(&E::opening, {"HandleInterstitialOpened"}),
+        // The one just shown is loaded again first.
+        On(&E::closed, {"HandleInterstitialClosed", &AdsPlugin::RequestShownInterstitialAgain}),
+        On(&E::leavingApplication, {"HandleInterstitialLeftApplication"}));
+    return rows;
+}
+
+const auto& AdsPlugin::RewardedHandlers() {
+    using E = adnet::RewardedEvents;
+    static const auto rows = std::make_tuple(
+        On(&E::loaded, {"HandleRewardBasedVideoLoaded"}),
+        On(&E::failedToLoad, {"HandleRewardBasedVideoFailedToLoad"}),
+        On(&E::opening, {"HandleRewardBasedVideoOpened"}),
+        On(&E::started, {"HandleRewardBasedVideoStarted"}),
+        On(&E::rewarded, {"HandleRewardBasedVideoRewarded", nullptr, &AdsPlugin::RewardEarned}),
+        On(&E::closed, {"HandleRewardBasedVideoClosed", nullptr, &AdsPlugin::RewardedVideoClosed}),
+        On(&E::leavingApplication, {"HandleRewardBasedVideoLeftApplication"}));
+    return rows;
+}
+
+// Fills every slot of `events` named in `rows` with a relay to its handler.
+template <class Sender, class Events, class Rows>
+void AdsPlugin::Attach(const Rows& rows, Events& events, const std::shared_ptr<Sender>& sender,
+                       const std::string& unitId) {
+    const auto post = Engine().GetService<MainThreadHandOver>().GetPoster();
+    const engine::Ref<AdsPlugin> self(this);
+    const std::weak_ptr<Sender> weak = sender;
+    std::apply(
+        [&](const auto&... row) {
+            ((events.*row.slot =
+                  Relay(post, self, weak, unitId, row.handler.name,
+                        [h = row.handler](AdsPlugin& p, Sender&, const auto&... args) {
+                            p.Handle(h, Detail(args...));
+                        })),
+             ...);
+        },
+        rows);
+}
+
+void AdsPlugin::Handle(const Handler& handler, const std::string& detail) {
+    if (handler.before) (this->*handler.before)();
+    engine::Log(std::string(handler.logged ? handler.logged : handler.name) + " event received" +
+                detail);
+    if (handler.after) (this->*handler.after)();
+}
 
 const engine::ClassInfo& AdsPlugin::Class() {
     static const engine::ClassInfo info =
@@ -177,23 +272,8 @@ std::shared_ptr<adnet::BannerView> AdsPlugin::createBannerAd(const std::string& 
                                                              adnet::AdSize size,
                                                              adnet::AdPosition position) {
     auto view = Network().CreateBanner(adUnitId, size, position);
-    const auto post = Engine().GetService<MainThreadHandOver>().GetPoster();
-    const engine::Ref<AdsPlugin> self(this);
-    const std::weak_ptr<adnet::BannerView> weak = view;
     adnet::AdEvents events;
-    events.loaded = Relay(post, self, weak, adUnitId, "HandleAdLoaded",
-                          [](AdsPlugin& p, adnet::BannerView& s) { p.HandleAdLoaded(s); });
-    events.failedToLoad = Relay(post, self, weak, adUnitId, "HandleAdFailedToLoad",
-                                [](AdsPlugin& p, adnet::BannerView& s, const std::string& m) {
-                                    p.HandleAdFailedToLoad(s, m);
-                                });
-    events.opening = Relay(post, self, weak, adUnitId, "HandleAdOpened",
-                           [](AdsPlugin& p, adnet::BannerView& s) { p.HandleAdOpened(s); });
-    events.closed = Relay(post, self, weak, adUnitId, "HandleAdClosed",
-                          [](AdsPlugin& p, adnet::BannerView& s) { p.HandleAdClosed(s); });
-    events.leavingApplication =
-        Relay(post, self, weak, adUnitId, "HandleAdLeftApplication",
-              [](AdsPlugin& p, adnet::BannerView& s) { p.HandleAdLeftApplication(s); });
+    Attach(BannerHandlers(), events, view, adUnitId);
     view->SetEvents(std::move(events));
     return view;
 }
@@ -257,26 +337,8 @@ void AdsPlugin::destroyRectangleAd() {
 
 std::shared_ptr<adnet::Interstitial> AdsPlugin::createInterstitialAd(const std::string& adUnitId) {
     auto ad = Network().CreateInterstitial(adUnitId);
-    const auto post = Engine().GetService<MainThreadHandOver>().GetPoster();
-    const engine::Ref<AdsPlugin> self(this);
-    const std::weak_ptr<adnet::Interstitial> weak = ad;
     adnet::AdEvents events;
-    events.loaded =
-        Relay(post, self, weak, adUnitId, "HandleInterstitialLoaded",
-              [](AdsPlugin& p, adnet::Interstitial& s) { p.HandleInterstitialLoaded(s); });
-    events.failedToLoad = Relay(post, self, weak, adUnitId, "HandleInterstitialFailedToLoad",
-                                [](AdsPlugin& p, adnet::Interstitial& s, const std::string& m) {
-                                    p.HandleInterstitialFailedToLoad(s, m);
-                                });
-    events.opening =
-        Relay(post, self, weak, adUnitId, "HandleInterstitialOpened",
-              [](AdsPlugin& p, adnet::Interstitial& s) { p.HandleInterstitialOpened(s); });
-    events.closed =
-        Relay(post, self, weak, adUnitId, "HandleInterstitialClosed",
-              [](AdsPlugin& p, adnet::Interstitial& s) { p.HandleInterstitialClosed(s); });
-    events.leavingApplication =
-        Relay(post, self, weak, adUnitId, "HandleInterstitialLeftApplication",
-              [](AdsPlugin& p, adnet::Interstitial& s) { p.HandleInterstitialLeftApplication(s); });
+    Attach(InterstitialHandlers(), events, ad, adUnitId);
     ad->SetEvents(std::move(events));
     engine::Log("createInterstitialAd() with adUnit: " + adUnitId);
     return ad;
@@ -336,30 +398,8 @@ void AdsPlugin::destroyInterstitialAd(const std::string& adUnitId) {
 
 void AdsPlugin::initializeRewardedVideo() {
     rewardedAd = Network().Rewarded();
-    const auto post = Engine().GetService<MainThreadHandOver>().GetPoster();
-    const engine::Ref<AdsPlugin> self(this);
-    const std::weak_ptr<adnet::RewardedVideo> weak = rewardedAd;
-    const std::string unit = "the rewarded video";
-    using V = adnet::RewardedVideo;
     adnet::RewardedEvents events;
-    events.loaded = Relay(post, self, weak, unit, "HandleRewardBasedVideoLoaded",
-                          [](AdsPlugin& p, V& s) { p.HandleRewardBasedVideoLoaded(s); });
-    events.failedToLoad = Relay(post, self, weak, unit, "HandleRewardBasedVideoFailedToLoad",
-                                [](AdsPlugin& p, V& s, const std::string& m) {
-                                    p.HandleRewardBasedVideoFailedToLoad(s, m);
-                                });
-    events.opening = Relay(post, self, weak, unit, "HandleRewardBasedVideoOpened",
-                           [](AdsPlugin& p, V& s) { p.HandleRewardBasedVideoOpened(s); });
-    events.started = Relay(post, self, weak, unit, "HandleRewardBasedVideoStarted",
-                           [](AdsPlugin& p, V& s) { p.HandleRewardBasedVideoStarted(s); });
-    events.rewarded = Relay(
-        post, self, weak, unit, "HandleRewardBasedVideoRewarded",
-        [](AdsPlugin& p, V& s, const adnet::Reward& r) { p.HandleRewardBasedVideoRewarded(s, r); });
-    events.closed = Relay(post, self, weak, unit, "HandleRewardBasedVideoClosed",
-                          [](AdsPlugin& p, V& s) { p.HandleRewardBasedVideoClosed(s); });
-    events.leavingApplication =
-        Relay(post, self, weak, unit, "HandleRewardBasedVideoLeftApplication",
-              [](AdsPlugin& p, V& s) { p.HandleRewardBasedVideoLeftApplication(s); });
+    Attach(RewardedHandlers(), events, rewardedAd, "the rewarded video");
     rewardedAd->SetEvents(std::move(events));
 }
 
@@ -387,82 +427,20 @@ void AdsPlugin::showRewardedVideo() {
     }
 }
 
-// ---------------------------------------------------------------- event handlers
+// ---------------------------------------------------------------- effects of network events
 
-void AdsPlugin::HandleAdLoaded(adnet::BannerView&) {
-    engine::Log("HandleAdLoaded event received");
-}
-
-void AdsPlugin::HandleAdFailedToLoad(adnet::BannerView&, const std::string& message) {
-    engine::Log("HandleFailedToReceiveAd event received with message: " + message);
-}
-
-void AdsPlugin::HandleAdOpened(adnet::BannerView&) {
-    engine::Log("HandleAdOpened event received");
-}
-
-void AdsPlugin::HandleAdClosed(adnet::BannerView&) {
-    engine::Log("HandleAdClosed event received");
-}
-
-void AdsPlugin::HandleAdLeftApplication(adnet::BannerView&) {
-    engine::Log("HandleAdLeftApplication event received");
-}
-
-void AdsPlugin::HandleInterstitialLoaded(adnet::Interstitial&) {
-    engine::Log("HandleInterstitialLoaded event received");
-}
-
-void AdsPlugin::HandleInterstitialFailedToLoad(adnet::Interstitial&, const std::string& message) {
-    engine::Log("HandleInterstitialFailedToLoad event received with message: " + message);
-}
-
-void AdsPlugin::HandleInterstitialOpened(adnet::Interstitial&) {
-    engine::Log("HandleInterstitialOpened event received");
-}
-
-void AdsPlugin::HandleInterstitialClosed(adnet::Interstitial&) {
-    // The one just shown is loaded again first.
+void AdsPlugin::RequestShownInterstitialAgain() {
     const std::string unit = _tempid;
     requestInterstitialAd(unit);
-    engine::Log("HandleInterstitialClosed event received");
 }
 
-void AdsPlugin::HandleInterstitialLeftApplication(adnet::Interstitial&) {
-    engine::Log("HandleInterstitialLeftApplication event received");
-}
-
-void AdsPlugin::HandleRewardBasedVideoLoaded(adnet::RewardedVideo&) {
-    engine::Log("HandleRewardBasedVideoLoaded event received");
-}
-
-void AdsPlugin::HandleRewardBasedVideoFailedToLoad(adnet::RewardedVideo&,
-                                                   const std::string& message) {
-    engine::Log("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
-}
-
-void AdsPlugin::HandleRewardBasedVideoOpened(adnet::RewardedVideo&) {
-    engine::Log("HandleRewardBasedVideoOpened event received");
-}
-
-void AdsPlugin::HandleRewardBasedVideoStarted(adnet::RewardedVideo&) {
-    engine::Log("HandleRewardBasedVideoStarted event received");
-}
-
-void AdsPlugin::HandleRewardBasedVideoRewarded(adnet::RewardedVideo&, const adnet::Reward& reward) {
-    engine::Log("HandleRewardBasedVideoRewarded event received for " + Amount(reward.amount) + " " +
-                reward.type);
+void AdsPlugin::RewardEarned() {
     _IsRewardedComplete = true;
 }
 
-void AdsPlugin::HandleRewardBasedVideoClosed(adnet::RewardedVideo&) {
-    engine::Log("HandleRewardBasedVideoClosed event received");
+void AdsPlugin::RewardedVideoClosed() {
     // The reward is delivered at close, and only for a video whose reward arrived.
     if (_IsRewardedComplete && !onCompleteRewardedVideo.Empty()) onCompleteRewardedVideo.Invoke();
     _IsRewardedComplete = false;
     requestRewardedVideo(MediationSettings::rewardedAdUnitId);
-}
-
-void AdsPlugin::HandleRewardBasedVideoLeftApplication(adnet::RewardedVideo&) {
-    engine::Log("HandleRewardBasedVideoLeftApplication event received");
 }

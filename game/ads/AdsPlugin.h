@@ -66,27 +66,9 @@ class AdsPlugin : public engine::Component {
     bool rewardedAvailable() const;
     void showRewardedVideo();
 
-    // Network events, on the main thread.
-    void HandleAdLoaded(adnet::BannerView& sender);
-    void HandleAdFailedToLoad(adnet::BannerView& sender, const std::string& message);
-    void HandleAdOpened(adnet::BannerView& sender);
-    void HandleAdClosed(adnet::BannerView& sender);
-    void HandleAdLeftApplication(adnet::BannerView& sender);
-
-    void HandleInterstitialLoaded(adnet::Interstitial& sender);
-    void HandleInterstitialFailedToLoad(adnet::Interstitial& sender, const std::string& message);
-    void HandleInterstitialOpened(adnet::Interstitial& sender);
-    void HandleInterstitialClosed(adnet::Interstitial& sender);
-    void HandleInterstitialLeftApplication(adnet::Interstitial& sender);
-
-    void HandleRewardBasedVideoLoaded(adnet::RewardedVideo& sender);
-    void HandleRewardBasedVideoFailedToLoad(adnet::RewardedVideo& sender,
-                                            const std::string& message);
-    void HandleRewardBasedVideoOpened(adnet::RewardedVideo& sender);
-    void HandleRewardBasedVideoStarted(adnet::RewardedVideo& sender);
-    void HandleRewardBasedVideoRewarded(adnet::RewardedVideo& sender, const adnet::Reward& reward);
-    void HandleRewardBasedVideoClosed(adnet::RewardedVideo& sender);
-    void HandleRewardBasedVideoLeftApplication(adnet::RewardedVideo& sender);
+    // The network's events are handled on the main thread, each by a row of a table (the
+    // handler's name, its log line, its effect); see AdsPlugin.cpp.
+    struct Handler;
 
     void OnCreate() override;
     void OnRemove() override;
@@ -100,6 +82,17 @@ class AdsPlugin : public engine::Component {
     engine::Sequence waitAdToLoad(std::shared_ptr<adnet::Interstitial> interstitial,
                                   std::string adUnitId);
     adnet::Sdk& Network() const;
+
+    static const auto& BannerHandlers();
+    static const auto& InterstitialHandlers();
+    static const auto& RewardedHandlers();
+    template <class Sender, class Events, class Rows>
+    void Attach(const Rows& rows, Events& events, const std::shared_ptr<Sender>& sender,
+                const std::string& unitId);
+    void Handle(const Handler& handler, const std::string& detail);
+    void RequestShownInterstitialAgain();
+    void RewardEarned();
+    void RewardedVideoClosed();
 
     // Driver and control bindings (no overloads in the published table).
     void RequestBannerOp() { requestBannerAd(); }

@@ -23,21 +23,10 @@ void BannerView::Load(const Request& request) {
         fills = core_->Fills(AdKind::Banner);
         generation = ++loadGeneration_;
     }
-    std::weak_ptr<BannerView> weak = weak_from_this();
-    core_->loop.Post(core_->config.loadDelaySeconds, [weak, fills, generation] {
-        auto self = weak.lock();
-        if (!self) return;
-        {
-            std::lock_guard lock(self->core_->mutex);
-            if (self->destroyed_ || self->loadGeneration_ != generation) return;
-            self->loaded_ = fills;
-        }
-        if (fills)
-            self->Raise([](AdEvents& e) { return e.loaded ? e.loaded() : void(); });
-        else
-            self->Raise([](AdEvents& e) {
-                if (e.failedToLoad) e.failedToLoad(kNoFill);
-            });
+    core_->AnswerLoad(weak_from_this(), fills, [fills, generation](BannerView& self) {
+        if (self.destroyed_ || self.loadGeneration_ != generation) return false;
+        self.loaded_ = fills;
+        return true;
     });
 }
 

@@ -35,6 +35,8 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
     void Click();
 
   private:
+    friend struct Core;  // answers loads
+
     void Raise(std::function<void(AdEvents&)> pick);
 
     std::shared_ptr<Core> core_;

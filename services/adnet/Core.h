@@ -15,6 +15,9 @@ namespace adnet {
 
 class BannerView;
 
+// Message of a load the network could not fill.
+inline constexpr const char* kNoFill = "No fill";
+
 // One load the network was asked for, as the network saw it.
 struct LoadRecord {
     AdKind kind = AdKind::None;
@@ -58,6 +61,30 @@ struct Core {
         return std::bernoulli_distribution(rate)(rng);
     }
 
+    // The answer to a load of `ad`, decided when it was asked (`fills`) and given after the
+    // network's delay, on the worker. There `settle(ad)` runs with `mutex` held: it records the
+    // outcome and says whether the load still stands (the ad was not destroyed or loaded anew
+    // meanwhile). If it does, the ad raises loaded, or failed-to-load with kNoFill.
+    template <class Ad, class Settle>
+    void AnswerLoad(std::weak_ptr<Ad> ad, bool fills, Settle settle) {
+        loop.Post(config.loadDelaySeconds, [this, ad = std::move(ad), fills, settle] {
+            auto self = ad.lock();
+            if (!self) return;
+            {
+                std::lock_guard lock(mutex);
+                if (!settle(*self)) return;
+            }
+            if (fills)
+                self->Raise([](const auto& e) {
+                    if (e.loaded) e.loaded();
+                });
+            else
+                self->Raise([](const auto& e) {
+                    if (e.failedToLoad) e.failedToLoad(kNoFill);
+                });
+        });
+    }
+
     // Ends the showing ad if it is still the one of `generation`. On the worker.
     void Finish(uint64_t generation, bool watched) {
         std::function<void(bool)> finish;
@@ -70,8 +97,5 @@ struct Core {
         if (finish) finish(watched);
     }
 };
-
-// Message of a load the network could not fill.
-inline constexpr const char* kNoFill = "No fill";
 
 }  // namespace adnet

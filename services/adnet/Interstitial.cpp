@@ -21,22 +21,11 @@ void Interstitial::Load(const Request& request) {
         fills = core_->Fills(AdKind::Interstitial);
         loading_ = true;
     }
-    std::weak_ptr<Interstitial> weak = weak_from_this();
-    core_->loop.Post(core_->config.loadDelaySeconds, [weak, fills] {
-        auto self = weak.lock();
-        if (!self) return;
-        {
-            std::lock_guard lock(self->core_->mutex);
-            if (self->destroyed_ || !self->loading_) return;
-            self->loading_ = false;
-            self->loaded_ = fills;
-        }
-        if (fills)
-            self->Raise([](const AdEvents& e) { e.loaded ? e.loaded() : void(); });
-        else
-            self->Raise([](const AdEvents& e) {
-                if (e.failedToLoad) e.failedToLoad(kNoFill);
-            });
+    core_->AnswerLoad(weak_from_this(), fills, [fills](Interstitial& self) {
+        if (self.destroyed_ || !self.loading_) return false;
+        self.loading_ = false;
+        self.loaded_ = fills;
+        return true;
     });
 }
 

@@ -29,6 +29,8 @@ class Interstitial : public std::enable_shared_from_this<Interstitial> {
     bool IsDestroyed() const;
 
   private:
+    friend struct Core;  // answers loads
+
     void Raise(void (*pick)(const AdEvents&));
     void Closed();
 

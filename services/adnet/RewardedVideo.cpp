@@ -21,22 +21,11 @@ void RewardedVideo::Load(const Request& request, std::string unitId) {
         fills = core_->Fills(AdKind::Rewarded);
         loading_ = true;
     }
-    std::weak_ptr<RewardedVideo> weak = weak_from_this();
-    core_->loop.Post(core_->config.loadDelaySeconds, [weak, fills] {
-        auto self = weak.lock();
-        if (!self) return;
-        {
-            std::lock_guard lock(self->core_->mutex);
-            if (!self->loading_) return;
-            self->loading_ = false;
-            self->loaded_ = fills;
-        }
-        if (fills)
-            self->Raise([](const RewardedEvents& e) { e.loaded ? e.loaded() : void(); });
-        else
-            self->Raise([](const RewardedEvents& e) {
-                if (e.failedToLoad) e.failedToLoad(kNoFill);
-            });
+    core_->AnswerLoad(weak_from_this(), fills, [fills](RewardedVideo& self) {
+        if (!self.loading_) return false;
+        self.loading_ = false;
+        self.loaded_ = fills;
+        return true;
     });
 }
 

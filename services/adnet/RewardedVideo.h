@@ -27,6 +27,8 @@ class RewardedVideo : public std::enable_shared_from_this<RewardedVideo> {
     std::string UnitId() const;
 
   private:
+    friend struct Core;  // answers loads
+
     void Raise(void (*pick)(const RewardedEvents&));
     void Finished(bool watched);
 
