@@ -390,6 +390,11 @@ bool Runtime::LoadSceneNow(std::string_view name) {
 bool Runtime::ReplaceScene(std::unique_ptr<Scene> next) {
     if (active_) DestroyScene(std::move(active_));
     active_ = std::move(next);
+    // By index: a hook may add another.
+    for (size_t i = 0; i < sceneChangeHooks_.size(); ++i) {
+        auto hook = sceneChangeHooks_[i];
+        hook();
+    }
     StartScene(*active_);
     return true;
 }

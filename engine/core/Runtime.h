@@ -96,6 +96,12 @@ class Runtime {
     // so a script sees the same frames on every machine; the window never waits.
     void SetDeterministicLoads(bool on) { deterministicLoads_ = on; }
     Scene* ActiveScene() const { return active_.get(); }
+    // Runs `fn` every time the active scene is replaced (any load, reload or direct load),
+    // after the old scene is gone and before the new one's objects are created: what lives
+    // across loads can drop what belonged to the old scene.
+    void AddSceneChangeHook(std::function<void()> fn) {
+        sceneChangeHooks_.push_back(std::move(fn));
+    }
     Scene& PersistentScene() { return *persistent_; }
 
     // --- objects ---
@@ -220,6 +226,7 @@ class Runtime {
     PendingLoad pendingLoad_;
     std::shared_ptr<AsyncLoad> pendingAsync_;
     std::map<std::string, TemplateBuilder, std::less<>> templates_;
+    std::vector<std::function<void()>> sceneChangeHooks_;
 
     std::vector<Component*> frameList_;
     std::vector<Component*> physicsList_;

@@ -30,6 +30,8 @@ void Joystick::OnCreate() {
 }
 
 glm::vec2 Joystick::ComputeAxis() const {
+    // Under a modal panel the stick is let go, whatever still pushes it.
+    if (!system_->TakesInput(Object())) return glm::vec2(0.f);
     if (system_->PressedObject() == &Object() && input_->PointerHeld() && radius > 0.f)
         return ClampLength((input_->PointerPosition() - ScreenPosition()) / radius);
     return ClampLength(input_->KeyAxis() + input_->Stick() + fed_);

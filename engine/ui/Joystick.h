@@ -14,7 +14,8 @@ class UiSystem;
 // The on-screen virtual joystick. A press within `radius` of its centre grabs it (it needs no
 // collision volume of its own; a front-most widget with an enabled volume still blocks it).
 // While grabbed, its axis = (pointer − centre) / radius, clamped to length 1, x right, y up.
-// Not grabbed, the arrow keys / WASD and the gamepad stick move it instead.
+// Not grabbed, the arrow keys / WASD and the gamepad stick move it instead. While a modal
+// panel it is not inside is up, it reads centred.
 //
 // Every frame its axis is off centre, every joystick raises the UI system's move notification
 // with its axis; when the axis returns to the centre (release, keys up, stick back, or the

@@ -3,17 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Runtime.h"
+#include "engine/ui/UiSystem.h"
+
 namespace ui {
 
 const engine::ClassInfo& Panel::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("Panel")
                                               .Inherit(Widget::Class())
                                               .Op("SetAlpha", &Panel::SetAlpha)
-                                              .Field("alpha", &Panel::alpha_);
+                                              .Field("alpha", &Panel::alpha_)
+                                              .Field("modal", &Panel::modal);
     return info;
 }
 void Panel::SetAlpha(float alpha) {
     alpha_ = std::isnan(alpha) ? 0.f : std::clamp(alpha, 0.f, 1.f);
+}
+
+void Panel::OnActivate() {
+    Engine().GetService<UiSystem>().AddPanel(*this);
+}
+
+void Panel::OnDeactivate() {
+    Engine().GetService<UiSystem>().RemovePanel(*this);
 }
 
 }  // namespace ui

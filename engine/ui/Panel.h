@@ -4,9 +4,16 @@
 namespace ui {
 
 // A group of widgets with one opacity; the renderer multiplies its children by the alpha.
+// A panel is opaque to presses over its rect: nothing behind it takes them. A modal panel,
+// while active, takes the whole screen's input for its own widgets (see UiSystem).
 class Panel : public Widget {
   public:
+    bool modal = false;
+
     ENGINE_CLASS_INFO();
+
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     float Alpha() const { return alpha_; }
     // Clamped to 0..1.

@@ -12,6 +12,7 @@
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/KeyShortcut.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Widget.h"
 
@@ -42,6 +43,8 @@ bool TakesPresses(const engine::SceneObject& object) {
 }
 
 bool Hits(const engine::SceneObject& object, glm::vec2 point) {
+    if (const Panel* panel = object.Get<Panel>(); panel && panel->IsLive())
+        if (panel->ScreenRect().Contains(point)) return true;
     const glm::vec2 origin = ScreenPositionOf(object);
     for (const auto& c : object.Components()) {
         const auto* volume = dynamic_cast<const engine::Volume*>(c.get());
@@ -56,6 +59,23 @@ struct Best {
     engine::SceneObject* object = nullptr;
     int depth = 0;
 };
+
+bool Inside(const engine::SceneObject& object, const engine::SceneObject& ancestor) {
+    for (const engine::SceneObject* o = &object; o; o = o->Parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+// Child indices from the scene root down, behind the scene's rank among the loaded scenes:
+// comparing two of these compares scene order.
+std::vector<int> OrderKey(const engine::SceneObject& object, int sceneRank) {
+    std::vector<int> key;
+    for (const engine::SceneObject* o = &object; o; o = o->Parent())
+        key.push_back(o->SiblingIndex());
+    key.push_back(sceneRank);
+    std::reverse(key.begin(), key.end());
+    return key;
+}
 
 // Pre-order walk = scene order; a later hit of the same depth is in front.
 void Search(engine::SceneObject& object, glm::vec2 point, Best& best) {
@@ -94,9 +114,65 @@ void UiSystem::SetSoundVolume(engine::Runtime& runtime, float volume) {
 
 engine::SceneObject* UiSystem::HitTest(glm::vec2 point) const {
     Best best;
+    if (engine::SceneObject* modal = TopModal()) {
+        Search(*modal, point, best);
+        return best.object;
+    }
     for (engine::Scene* scene : runtime_.LoadedScenes())
         for (const auto& root : scene->Roots()) Search(*root, point, best);
     return best.object;
+}
+
+engine::SceneObject* UiSystem::TopModal() const {
+    const std::vector<engine::Scene*> scenes = runtime_.LoadedScenes();
+    engine::SceneObject* top = nullptr;
+    int topDepth = 0;
+    std::vector<int> topKey;
+    for (const auto& ref : panels_) {
+        const Panel* panel = ref.Get();
+        if (!panel || !panel->modal || !panel->IsLive()) continue;
+        engine::SceneObject& object = panel->Object();
+        const int rank = static_cast<int>(
+            std::find(scenes.begin(), scenes.end(), object.GetScene()) - scenes.begin());
+        std::vector<int> key = OrderKey(object, rank);
+        if (!top || panel->depth > topDepth || (panel->depth == topDepth && key > topKey)) {
+            top = &object;
+            topDepth = panel->depth;
+            topKey = std::move(key);
+        }
+    }
+    return top;
+}
+
+bool UiSystem::TakesInput(const engine::SceneObject& object) const {
+    const engine::SceneObject* modal = TopModal();
+    return !modal || Inside(object, *modal);
+}
+
+void UiSystem::AddPanel(Panel& panel) {
+    if (std::find(panels_.begin(), panels_.end(), engine::Ref<Panel>(&panel)) == panels_.end())
+        panels_.emplace_back(&panel);
+    if (panel.modal) LetGoOutside(panel.Object());
+}
+
+void UiSystem::RemovePanel(Panel& panel) {
+    std::erase_if(panels_, [&](const engine::Ref<Panel>& p) { return !p || p.Get() == &panel; });
+}
+
+void UiSystem::LetGoOutside(const engine::SceneObject& modal) {
+    // Only the front-most modal panel decides; one coming up behind another changes nothing.
+    if (TopModal() != &modal) return;
+    if (engine::SceneObject* held = pressed_.Get(); held && !Inside(*held, modal)) {
+        pressed_.Reset();
+        dragging_ = false;
+        ReleaseObject(*held, false);
+    }
+    for (const auto& ref : shortcuts_) {
+        KeyShortcut* shortcut = ref.Get();
+        if (!shortcut || !shortcut->held_ || Inside(shortcut->Object(), modal)) continue;
+        shortcut->held_.Reset();
+        ReleaseObject(shortcut->Object(), false);
+    }
 }
 
 std::optional<glm::vec2> UiSystem::HitPoint(const engine::SceneObject& object) {

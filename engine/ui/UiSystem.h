@@ -15,6 +15,7 @@ class Input;
 namespace ui {
 
 class KeyShortcut;
+class Panel;
 
 // Pointer dispatch of the UI toolkit, run each frame in Phase::Input right after
 // engine::Input has computed the frame's edges (so before any OnFrame).
@@ -26,6 +27,16 @@ class KeyShortcut;
 // then later in scene order. Everything else is transparent to presses.
 // The pressed object keeps the pointer until release: it hears press(false) wherever the
 // pointer lifts, and a click only when it lifts over that same object.
+//
+// Panels: an active panel is opaque to presses over its rect (it is a candidate like any
+// widget, by depth and scene order, and takes the press itself, doing nothing), so a tap
+// never passes through a panel to what lies behind it.
+//
+// Modal panels: while a modal panel is active in the hierarchy, the front-most of them (by
+// the same depth-then-scene-order rule) owns the input. Only objects inside it (the panel
+// and its descendants) take presses, clicks and key shortcuts; joysticks outside it read
+// centred (and raise move-end). When a modal panel comes up, whatever outside it still holds
+// the pointer or a key lets go: press(false), no click.
 class UiSystem : public engine::Service {
   public:
     explicit UiSystem(engine::Runtime& runtime);
@@ -52,8 +63,18 @@ class UiSystem : public engine::Service {
     Subscribers<glm::vec2>& JoystickMove() { return joystickMove_; }
     Subscribers<>& JoystickMoveEnd() { return joystickMoveEnd_; }
 
+    // The front-most active modal panel's object, or null when no modal panel is up.
+    engine::SceneObject* TopModal() const;
+    // No modal panel is up, or `object` lies inside the front-most one.
+    bool TakesInput(const engine::SceneObject& object) const;
+
   private:
     friend class KeyShortcut;
+    friend class Panel;
+
+    void AddPanel(Panel& panel);
+    void RemovePanel(Panel& panel);
+    void LetGoOutside(const engine::SceneObject& modal);
 
     void Dispatch();
     void Press(glm::vec2 point);
@@ -70,6 +91,7 @@ class UiSystem : public engine::Service {
     std::vector<engine::Ref<KeyShortcut>> shortcuts_;
     Subscribers<glm::vec2> joystickMove_;
     Subscribers<> joystickMoveEnd_;
+    std::vector<engine::Ref<Panel>> panels_;  // active panels, modal or not
 };
 
 }  // namespace ui

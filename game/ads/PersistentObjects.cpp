@@ -61,24 +61,27 @@ void MakeRewardFlow(engine::Runtime& runtime) {
     auto& handler = root.Add<RewardedHandler>();
     root.Add<engine::SoundSource>();
 
+    // Over the upper part of the screen: the level-end panels keep their controls below it.
     engine::SceneObject& panel = root.AddChild("RewardedPanel");
     auto& backdrop = panel.Add<ui::Panel>();
-    backdrop.size = {760.f, 420.f};
+    backdrop.offset = {0.f, 90.f};
+    backdrop.size = {760.f, 320.f};
     backdrop.depth = 100;
+    backdrop.modal = true;
     backdrop.color = {0.08f, 0.08f, 0.12f, 0.92f};
     panel.SetActive(false);
 
     engine::SceneObject& message = panel.AddChild("RwdMsg");
     auto& label = message.Add<ui::Label>();
-    label.offset = {0.f, 70.f};
-    label.size = {700.f, 160.f};
+    label.offset = {0.f, 150.f};
+    label.size = {700.f, 140.f};
     label.depth = 101;
     label.fontSize = 28;
 
-    engine::SceneObject& watch = AddButton(panel, "WatchVideoBtn", "Watch Video", {-160.f, -120.f});
+    engine::SceneObject& watch = AddButton(panel, "WatchVideoBtn", "Watch Video", {-160.f, 10.f});
     watch.Get<ui::Button>()->Bind(&handler, "WatchVideo");
 
-    engine::SceneObject& cancel = AddButton(panel, "CancelBtn", "Cancel", {160.f, -120.f});
+    engine::SceneObject& cancel = AddButton(panel, "CancelBtn", "Cancel", {160.f, 10.f});
     auto& cancelButton = *cancel.Get<ui::Button>();
     cancelButton.onClick.push_back([panelRef = engine::Ref<engine::SceneObject>(&panel)] {
         if (panelRef) panelRef->SetActive(false);

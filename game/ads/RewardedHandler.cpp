@@ -35,6 +35,10 @@ void RewardedHandler::OnCreate() {
     rewardgiven = false;
     Rwd_Value = 0;
     Object().KeepAcrossLoads();
+    // An offer belongs to the screen that made it: a load closes it, unpaid, and forgets it.
+    Engine().AddSceneChangeHook([self = engine::Ref<RewardedHandler>(this)] {
+        if (RewardedHandler* flow = self.Get()) flow->CloseOffer();
+    });
     if (AdsPlugin* ads = AdsPlugin::Instance(Engine()))
         ads->requestRewardedVideo(MediationSettings::rewardedAdUnitId);
 }
@@ -108,6 +112,11 @@ void RewardedHandler::Reward() {
 void RewardedHandler::Cancel() {
     if (Rwd_Value == kExtraTime)
         Pay(RewardTargets::gamePlayController, "Failed", std::string(kTimeOutFailure));
+}
+
+void RewardedHandler::CloseOffer() {
+    if (RewardedPanel) RewardedPanel->SetActive(false);
+    Rwd_Value = 0;
 }
 
 void RewardedHandler::LoadRewarded() {

@@ -27,7 +27,7 @@ class RewardedHandler : public engine::Component {
 
     // The flow created last.
     static inline engine::Ref<RewardedHandler> _Instance;
-    // Set by the offering screen right after it opens the panel; never cleared here.
+    // Set by the offering screen right after it opens the panel; cleared by a scene load.
     static inline int Rwd_Value = 0;
 
     engine::Ref<engine::SceneObject> RewardedPanel;
@@ -41,6 +41,8 @@ class RewardedHandler : public engine::Component {
     void WatchVideo();
     void Cancel();
     void LoadRewarded();
+    // Closes the panel and forgets the pending kind, paying nothing (every scene load does).
+    void CloseOffer();
     void Reward();
     // Waits a second of real time, then rewards. Nothing in the game starts it.
     engine::Sequence CallToReward();

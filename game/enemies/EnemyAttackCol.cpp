@@ -18,6 +18,8 @@ void EnemyAttackCol::OnCreate() {
 }
 
 void EnemyAttackCol::OnFrame() {
+    // A strike frozen in mid-swing (pause, level end) must not keep hurting the hero.
+    if (Engine().Time().deltaTime <= 0.f) return;
     WeapCol();
 }
 

@@ -52,7 +52,8 @@ void EnemyHealth::EnemyTakeBlood(float amount) {
 void EnemyHealth::OnFrame() {
     UpdateBloodPercent();
     if (enemyDead) EnemyDead();
-    if (enemyBeHit) EnemyHiting();
+    // The knock-back waits for game time to move: a paused enemy stays where it is.
+    if (enemyBeHit && Engine().Time().deltaTime > 0.f) EnemyHiting();
     if (!enemyBeHit) EnemyHit();
 }
 

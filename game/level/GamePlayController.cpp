@@ -52,13 +52,22 @@ void GamePlayController::OnCreate() {
         ads->requestInterstitialAd(MediationSettings::interOnGpEndAdUnitId);
     }
 
+    // A fresh level runs from its first frame, whatever the level before it left the clock at.
+    Engine().SetTimeScale(1);
+
     // Only the chosen character is touched; the others keep their authored state.
-    engine::Store& store = engine::Store::Of(Engine());
+    const int chosen = engine::Store::Of(Engine()).GetInt(GlobalClass::SelectedTank, 0);
     if (engine::SceneObject* players = AllPlayers.Get()) {
-        if (engine::SceneObject* chosen =
-                players->Child(store.GetInt(GlobalClass::SelectedTank, 0)))
-            chosen->SetActive(true);
-        Player = players->Child(store.GetInt(GlobalClass::SelectedTank, 0));
+        engine::SceneObject* hero = players->Child(chosen);
+        if (!hero) {
+            // A stored value no character answers to: play the first one, leave the store be.
+            engine::LogError("GamePlayController: no character for \"" +
+                             std::string(GlobalClass::SelectedTank) + "\" " +
+                             std::to_string(chosen) + "; playing character 0");
+            hero = players->Child(0);
+        }
+        if (hero) hero->SetActive(true);
+        Player = hero;
     }
 }
 
@@ -90,7 +99,8 @@ void GamePlayController::OnLevel() {
     engine::SceneObject* level = nullptr;
     if (levels) {
         for (int i = 0; i < levels->ChildCount(); ++i) levels->Child(i)->SetActive(false);
-        level = levels->Child(lvlNo - 1);
+        // Checked before the subtraction: a stored INT_MIN must not wrap round.
+        if (lvlNo >= 1 && lvlNo <= levels->ChildCount()) level = levels->Child(lvlNo - 1);
     }
     if (level) {
         level->SetActive(true);
@@ -107,6 +117,9 @@ void GamePlayController::LevWin() {
 }
 
 void GamePlayController::Win() {
+    // A level ends once: a failed level is not won later, a won one is not won twice.
+    if (ended_) return;
+    ended_ = true;
     PlayOnce(winSound);
     SetPanel(kWinPanel, true);
     engine::Store& store = engine::Store::Of(Engine());
@@ -129,6 +142,9 @@ void GamePlayController::Win() {
 }
 
 void GamePlayController::Failed(const std::string& Msg) {
+    // A won level cannot be failed afterwards, nor a failed one failed again.
+    if (ended_) return;
+    ended_ = true;
     engine::Log("in Fail");
     if (ui::Label* text = FailText.Get()) text->text = Msg;
     PlayOnce(failSound);

@@ -57,11 +57,15 @@ class GamePlayController : public engine::Component {
     static int DoubleRewardBonus(int level) { return WinCoins(level); }
     static int DoubleRewardTotal(int level) { return 2 * WinCoins(level); }
 
+    // The level has been won or failed; nothing but leaving the scene follows.
+    bool Ended() const { return ended_; }
+
     void OnCreate() override;
     void OnStart() override;
     void OnRemove() override;
 
   private:
+    bool ended_ = false;
     void PlayOnce(const engine::ClipPtr& clip);
     void SetPanel(int index, bool active);
     void SetSuccessText(int coins);

@@ -11,9 +11,12 @@
 // order. Triggers (pickups, spawn zones, wake-up zones) are never struck. There is no memory
 // of earlier frames: a volume inside the sphere is struck again every frame.
 // (Removals wait for the end of the frame, so the volumes found outlive the loop.)
+// A frame in which game time stands still (pause, level end) strikes nothing: a frozen
+// swing must not keep cutting.
 template <class Hit>
 void ForEachSolidHit(engine::Runtime& runtime, glm::vec3 centre, float radius, uint32_t layers,
                      std::vector<engine::Volume*>& buffer, Hit&& hit) {
+    if (runtime.Time().deltaTime <= 0.f) return;
     runtime.GetService<engine::CollisionWorld>().OverlapSphere(centre, radius, layers, buffer);
     for (engine::Volume* volume : buffer)
         if (!volume->isTrigger) hit(*volume);

@@ -152,16 +152,23 @@ TEST_F(GamePlayControllerTest, PauseDuringTheWinDelayPostponesTheWin) {
     EXPECT_EQ(Stored("TotalCoin"), 200);
 }
 
-TEST_F(GamePlayControllerTest, RewardsReachOnlyTheLiveController) {
+TEST_F(GamePlayControllerTest, ASceneLoadClosesAnOpenOfferUnpaid) {
     StartLevel(2);
     controller->Win();
     Click(*doubleCoinBtn);
+    ASSERT_TRUE(RewardPanel().ActiveSelf());
     const int coins = Stored("TotalCoin");
-    runtime.LoadSceneNow("MainMenu");  // the controller goes before the video ends
-    EXPECT_EQ(GamePlayController::Instance.Get(), nullptr);
+    StartLevel(2, 1, coins);  // the same level again, with the offer still open
+    EXPECT_FALSE(RewardPanel().ActiveSelf());
+    EXPECT_EQ(RewardedHandler::Rwd_Value, 0);
 
-    WatchOfferedVideo();
-    EXPECT_TRUE(log.Contains("Double Reward"));
+    // A video that completes after the load pays nothing into the fresh level.
+    Viewer().CloseNow();
+    Ads().showRewardedVideo();
+    Frames(1);
+    Viewer().WatchToEnd();
+    Frames(2);
+    EXPECT_FALSE(log.Contains("Double Reward"));
     EXPECT_EQ(Stored("TotalCoin"), coins);
 }
 
