@@ -12,8 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/level/GamePlayUIController.h"
 #include "game/player/BloodUI.h"
-#include "game/player/HealthNumLabel.h"
-#include "game/player/PowerNumLabel.h"
+#include "game/player/NumLabels.h"
 #include "game/player/PowerUI.h"
 #include "game/player/SkillCD.h"
 

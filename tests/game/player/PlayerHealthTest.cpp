@@ -3,8 +3,7 @@
 #include "HeroFixture.h"
 #include "engine/ui/Image.h"
 #include "game/player/BloodUI.h"
-#include "game/player/HealthNumLabel.h"
-#include "game/player/PowerNumLabel.h"
+#include "game/player/NumLabels.h"
 #include "game/player/PowerUI.h"
 
 namespace {
