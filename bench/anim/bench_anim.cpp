@@ -79,4 +79,42 @@ void BM_HundredAnimatorsOneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HundredAnimatorsOneFrame)->Unit(benchmark::kMicrosecond);
 
+// What an enemy's decisions cost the animator each frame: three parameters set and a state
+// tested, by name (a search of the controller's names) or by id (an index once resolved).
+void BM_ParametersAndState(benchmark::State& state) {
+    const bool byId = state.range(0) == 1;
+    std::string error;
+    auto controller = engine::AnimationController::Parse(nlohmann::json::parse(kController),
+                                                         "bench.json", &error);
+    if (!controller) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::Runtime runtime;
+    engine::Animator* animator = nullptr;
+    runtime.AddScene("Bench", [&](engine::Scene& s) {
+        animator = &s.CreateObject("Walker").Add<engine::Animator>();
+        animator->controller = controller;
+    });
+    runtime.LoadSceneNow("Bench");
+    const engine::ParameterId run("Run"), speed("Speed");
+    const engine::StateId walking("Base Layer.Walk");
+    bool in = false;
+    for (auto _ : state) {
+        if (byId) {
+            animator->SetFloat(speed, 1.f);
+            animator->SetBool(run, false);
+            animator->SetBool(run, false);
+            in ^= animator->IsInState(walking);
+        } else {
+            animator->SetFloat("Speed", 1.f);
+            animator->SetBool("Run", false);
+            animator->SetBool("Run", false);
+            in ^= animator->CurrentStateName() == "Base Layer.Walk";
+        }
+        benchmark::DoNotOptimize(in);
+    }
+}
+BENCHMARK(BM_ParametersAndState)->ArgName("byId")->Arg(0)->Arg(1);
+
 }  // namespace

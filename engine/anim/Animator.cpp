@@ -100,6 +100,57 @@ const AnimationController::Parameter* Animator::Lookup(std::string_view name, Ty
     return &p;
 }
 
+const AnimationController::Parameter* Animator::Lookup(const ParameterId& id, Type want,
+                                                       int& index) const {
+    if (controller && id.ResolvedFor(controller)) {
+        const auto& p = controller->Parameters()[id.index_];
+        if (Compatible(p.type, want)) {
+            index = id.index_;
+            return &p;
+        }
+    }
+    // Failures are not kept: each use says what is wrong, as a use by name does.
+    const auto* p = Lookup(id.Name(), want, index);
+    if (p) id.Resolve(controller, index);
+    return p;
+}
+
+void Animator::SetBool(const ParameterId& id, bool value) {
+    int i = -1;
+    if (Lookup(id, Type::Bool, i) && Bind()) values_[i].b = value;
+}
+
+bool Animator::GetBool(const ParameterId& id) const {
+    int i = -1;
+    const auto* p = Lookup(id, Type::Bool, i);
+    if (!p) return false;
+    return Bound() ? values_[i].b : p->defaultBool;
+}
+
+void Animator::SetFloat(const ParameterId& id, float value) {
+    int i = -1;
+    if (Lookup(id, Type::Float, i) && Bind()) values_[i].f = value;
+}
+
+float Animator::GetFloat(const ParameterId& id) const {
+    int i = -1;
+    const auto* p = Lookup(id, Type::Float, i);
+    if (!p) return 0.f;
+    return Bound() ? values_[i].f : p->defaultFloat;
+}
+
+void Animator::SetInteger(const ParameterId& id, int value) {
+    int i = -1;
+    if (Lookup(id, Type::Int, i) && Bind()) values_[i].i = value;
+}
+
+int Animator::GetInteger(const ParameterId& id) const {
+    int i = -1;
+    const auto* p = Lookup(id, Type::Int, i);
+    if (!p) return 0;
+    return Bound() ? values_[i].i : p->defaultInt;
+}
+
 void Animator::SetBool(std::string_view name, bool value) {
     int i = -1;
     if (Lookup(name, Type::Bool, i) && Bind()) values_[i].b = value;
@@ -145,18 +196,27 @@ void Animator::ResetTrigger(std::string_view name) {
 
 // ---------------------------------------------------------------- states
 
+int Animator::CurrentState() const {
+    if (!controller) return -1;
+    return Bound() ? state_ : controller->DefaultState();
+}
+
 const std::string& Animator::CurrentStateName() const {
     static const std::string kNone;
     if (!controller) return kNone;
-    const int s = Bound() ? state_ : controller->DefaultState();
-    return controller->States()[s].fullName;
+    return controller->States()[CurrentState()].fullName;
 }
 
 bool Animator::IsInState(std::string_view name) const {
     if (!controller) return false;
-    const int s = Bound() ? state_ : controller->DefaultState();
-    const auto& st = controller->States()[s];
+    const auto& st = controller->States()[CurrentState()];
     return st.name == name || st.fullName == name;
+}
+
+bool Animator::IsInState(const StateId& id) const {
+    if (!controller) return false;
+    if (!id.ResolvedFor(controller)) id.Resolve(controller, controller->FindState(id.Name()));
+    return id.index_ >= 0 && id.index_ == CurrentState();
 }
 
 float Animator::NormalizedTime() const {

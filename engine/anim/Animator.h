@@ -10,6 +10,40 @@
 
 namespace engine {
 
+// A parameter or a state named in code once, for code that uses it every frame: the name is
+// looked up in the animator's controller on first use, and again only after the controller
+// changes; every other use is an index. The names stay the published ones.
+class AnimatorName {
+  public:
+    explicit AnimatorName(std::string name) : name_(std::move(name)) {}
+    const std::string& Name() const { return name_; }
+
+  private:
+    friend class Animator;
+    bool ResolvedFor(const std::shared_ptr<const AnimationController>& c) const {
+        // By owner: the weak reference keeps the control block, so another controller can
+        // never pass for the one this was resolved on.
+        return !resolvedFor_.expired() && !resolvedFor_.owner_before(c) &&
+               !c.owner_before(resolvedFor_);
+    }
+    void Resolve(const std::shared_ptr<const AnimationController>& c, int index) const {
+        resolvedFor_ = c;
+        index_ = index;
+    }
+
+    std::string name_;
+    mutable std::weak_ptr<const AnimationController> resolvedFor_;
+    mutable int index_ = -1;
+};
+
+struct ParameterId : AnimatorName {
+    using AnimatorName::AnimatorName;
+};
+// By the state's own name ("Dying") or its full name ("Base Layer.Dying").
+struct StateId : AnimatorName {
+    using AnimatorName::AnimatorName;
+};
+
 // Plays an animation controller on its object: holds the parameter values and the current
 // state, advances with game time, delivers clip events to the object's components and moves
 // the object by the clip's root motion. A controller assigned (or replaced) at any time
@@ -32,11 +66,19 @@ class Animator : public Component {
     int GetInteger(std::string_view name) const;
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
+    // The same by id, with the same errors.
+    void SetBool(const ParameterId& id, bool value);
+    bool GetBool(const ParameterId& id) const;
+    void SetFloat(const ParameterId& id, float value);
+    float GetFloat(const ParameterId& id) const;
+    void SetInteger(const ParameterId& id, int value);
+    int GetInteger(const ParameterId& id) const;
 
     // "Base Layer.Dying"; empty without a controller.
     const std::string& CurrentStateName() const;
     // By the state's own name ("Dying") or its full name.
     bool IsInState(std::string_view name) const;
+    bool IsInState(const StateId& id) const;
     // Time in the current state over its clip's length: 0 on entry, 1 at the end of the first
     // pass, and on past 1 as a looping clip goes round (a one-shot clip holds its last frame).
     float NormalizedTime() const;
@@ -67,6 +109,10 @@ class Animator : public Component {
     const AnimationController::Parameter* Lookup(std::string_view name,
                                                  AnimationController::ParameterType want,
                                                  int& index) const;
+    const AnimationController::Parameter* Lookup(const ParameterId& id,
+                                                 AnimationController::ParameterType want,
+                                                 int& index) const;
+    int CurrentState() const;  // of the controller assigned; -1 without one
     void Enter(int state);
     bool Holds(const AnimationController::Condition& c) const;
     bool Holds(const AnimationController::Transition& t) const;

@@ -2,7 +2,6 @@
 
 #include <glm/geometric.hpp>
 #include <limits>
-#include <variant>
 
 #include "engine/core/Runtime.h"
 #include "game/enemies/EnemyHealth.h"
@@ -61,14 +60,14 @@ void EnemyAI::OnFrame() {
 void EnemyAI::Patrol() {
     engine::NavAgent* agent = enemy.Get();
     if (agent && agent->RemainingDistance() != 0.f) {
-        SetFloat("Speed", 1.f);
-        SetBool("Attack", false);
-        SetBool("Run", false);
+        SetFloat(speed_, 1.f);
+        SetBool(attack_, false);
+        SetBool(run_, false);
         return;
     }
-    SetFloat("Speed", 0.f);
-    SetBool("Attack", false);
-    SetBool("Run", false);
+    SetFloat(speed_, 0.f);
+    SetBool(attack_, false);
+    SetBool(run_, false);
     // No patrol points: the enemy stands where it is rather than index past the list.
     const int count = static_cast<int>(navMeshTransforms.size());
     if (count == 0) return;
@@ -80,42 +79,40 @@ void EnemyAI::Patrol() {
 }
 
 void EnemyAI::Chase() {
-    SetBool("Run", true);
-    SetFloat("Speed", chaseSpeed);
-    SetBool("Attack", false);
+    SetBool(run_, true);
+    SetFloat(speed_, chaseSpeed);
+    SetBool(attack_, false);
 }
 
 void EnemyAI::Attack() {
-    SetBool("Attack", true);
+    SetBool(attack_, true);
 }
 
 void EnemyAI::EnemyVictory() {
-    SetBool("Victory", true);
+    SetBool(victory_, true);
     victory = true;
     if (engine::NavAgent* agent = enemy.Get()) agent->Stop();
 }
 
 void EnemyAI::EnemyIsVictory() {
-    if (const engine::Animator* a = anim.Get(); a && a->CurrentStateName() == "Base Layer.Stand")
-        SetBool("Victory", false);
+    if (const engine::Animator* a = anim.Get(); a && a->IsInState(stand_)) SetBool(victory_, false);
 }
 
-void EnemyAI::SetBool(const char* parameter, bool value) {
+void EnemyAI::SetBool(const engine::ParameterId& parameter, bool value) {
     if (engine::Animator* a = anim.Get()) a->SetBool(parameter, value);
 }
 
-void EnemyAI::SetFloat(const char* parameter, float value) {
+void EnemyAI::SetFloat(const engine::ParameterId& parameter, float value) {
     if (engine::Animator* a = anim.Get()) a->SetFloat(parameter, value);
 }
 
-bool EnemyAI::HeroDown() const {
+bool EnemyAI::HeroDown() {
     // By published field: this library may not depend on the hero's. A hero that is gone,
     // or a health without the field, is not a defeated hero.
-    const engine::Component* health = ph.Get();
+    engine::Component* health = ph.Get();
     if (!health) return false;
-    const engine::FieldInfo* field = health->Info().FindField("realHealth");
-    if (!field) return false;
-    const engine::Value value = field->read(*health);
-    const float* f = std::get_if<float>(&value);
+    if (heroHealth_.Target() != health)
+        heroHealth_ = engine::BoundField<float>(health, "realHealth");
+    const float* f = heroHealth_.Get();
     return f && *f <= 0.f;
 }

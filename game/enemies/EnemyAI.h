@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Bound.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
@@ -41,7 +42,14 @@ class EnemyAI : public engine::Component {
     void OnFrame() override;
 
   private:
-    void SetBool(const char* parameter, bool value);
-    void SetFloat(const char* parameter, float value);
-    bool HeroDown() const;
+    void SetBool(const engine::ParameterId& parameter, bool value);
+    void SetFloat(const engine::ParameterId& parameter, float value);
+    bool HeroDown();
+
+    engine::ParameterId speed_{"Speed"};
+    engine::ParameterId attack_{"Attack"};
+    engine::ParameterId run_{"Run"};
+    engine::ParameterId victory_{"Victory"};
+    engine::StateId stand_{"Base Layer.Stand"};
+    engine::BoundField<float> heroHealth_;  // `ph`'s realHealth, bound when `ph` changes
 };

@@ -59,24 +59,24 @@ void EnemyHealth::OnFrame() {
 
 void EnemyHealth::EnemyDead() {
     // Cleared once the dying state plays, so the death animation is not entered again.
-    if (InState("Base Layer.Dying")) SetBool("Dead", false);
+    if (InState(dying_)) SetBool(dead_, false);
 }
 
 void EnemyHealth::EnemyHiting() {
     enemyBeHit = false;
-    SetBool("BeAttacked", true);
-    SetBool("Attack", false);
+    SetBool(beAttacked_, true);
+    SetBool(attack_, false);
     engine::SceneObject& self = Object();
     self.SetPosition(self.Position() - self.Forward() * kKnockBack);
 }
 
 void EnemyHealth::EnemyHit() {
-    if (InState("Base Layer.Hit")) SetBool("BeAttacked", false);
+    if (InState(hit_)) SetBool(beAttacked_, false);
 }
 
 void EnemyHealth::EnemyDying() {
-    SetBool("Dead", true);
-    SetBool("BeAttacked", false);
+    SetBool(dead_, true);
+    SetBool(beAttacked_, false);
     enemyDead = true;
     StartSequence(DeadEffect());
     // A dying enemy must not hurt the hero with a strike window left open.
@@ -101,11 +101,11 @@ engine::Sequence EnemyHealth::DeadEffect() {
     if (!coins.empty()) runtime.Spawn(coins, self.Position(), self.Rotation());
 }
 
-void EnemyHealth::SetBool(const char* parameter, bool value) {
+void EnemyHealth::SetBool(const engine::ParameterId& parameter, bool value) {
     if (engine::Animator* a = anim.Get()) a->SetBool(parameter, value);
 }
 
-bool EnemyHealth::InState(const char* fullName) const {
+bool EnemyHealth::InState(const engine::StateId& state) const {
     const engine::Animator* a = anim.Get();
-    return a && a->CurrentStateName() == fullName;
+    return a && a->IsInState(state);
 }

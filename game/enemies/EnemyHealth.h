@@ -44,6 +44,12 @@ class EnemyHealth : public engine::Component {
 
   private:
     void UpdateBloodPercent();
-    void SetBool(const char* parameter, bool value);
-    bool InState(const char* fullName) const;
+    void SetBool(const engine::ParameterId& parameter, bool value);
+    bool InState(const engine::StateId& state) const;
+
+    engine::ParameterId dead_{"Dead"};
+    engine::ParameterId beAttacked_{"BeAttacked"};
+    engine::ParameterId attack_{"Attack"};
+    engine::StateId dying_{"Base Layer.Dying"};
+    engine::StateId hit_{"Base Layer.Hit"};
 };

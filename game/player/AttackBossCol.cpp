@@ -1,7 +1,6 @@
 #include "game/player/AttackBossCol.h"
 
 #include "engine/core/Runtime.h"
-#include "game/player/BossStrike.h"
 #include "game/player/SolidHits.h"
 #include "game/player/SpawnEffect.h"
 
@@ -16,10 +15,10 @@ void AttackBossCol::OnFrame() {
     if (!point) return;
     ForEachSolidHit(
         Engine(), point->Position(), radius, ignoreLayers, found_, [&](engine::Volume& volume) {
-            engine::Component* boss = BossHealthOf(volume.Object());
+            engine::Component* boss = strike_.HealthOf(volume.Object());
             if (!boss) return;  // not the boss: nothing to damage
             bh = boss;
             SpawnEffect(Engine(), attackEffectPrefab, point->Position(), point->Rotation());
-            StrikeBoss(*boss, damageCount);
+            strike_.Strike(*boss, damageCount);
         });
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Volume.h"
+#include "game/player/BossStrike.h"
 
 // The sword's strike against the boss: like AttackCol, on the same hit point.
 class AttackBossCol : public engine::Component {
@@ -24,4 +25,5 @@ class AttackBossCol : public engine::Component {
 
   private:
     std::vector<engine::Volume*> found_;
+    BossStrike strike_;
 };

@@ -61,28 +61,28 @@ void PlayerControl::OnDeactivate() {
     moveSubscription_ = moveEndSubscription_ = 0;
 }
 
-void PlayerControl::SetBool(std::string_view parameter, bool value) {
+void PlayerControl::SetBool(const engine::ParameterId& parameter, bool value) {
     if (engine::Animator* animator = a.Get()) animator->SetBool(parameter, value);
 }
 
 void PlayerControl::OnAttackButtonPress(engine::SceneObject&, bool isPressed) {
-    SetBool("Attack", isPressed);
+    SetBool(attack_, isPressed);
 }
 
 // A skill press cancels a held attack; its release leaves "Attack" alone.
-void PlayerControl::SkillPress(std::string_view parameter, bool isPressed) {
+void PlayerControl::SkillPress(const engine::ParameterId& parameter, bool isPressed) {
     SetBool(parameter, isPressed);
-    if (isPressed) SetBool("Attack", false);
+    if (isPressed) SetBool(attack_, false);
 }
 
 void PlayerControl::OnSkillOneButtonPress(engine::SceneObject&, bool isPressed) {
-    SkillPress("Skill1", isPressed);
+    SkillPress(skill1_, isPressed);
 }
 void PlayerControl::OnSkillTwoButtonPress(engine::SceneObject&, bool isPressed) {
-    SkillPress("Skill2", isPressed);
+    SkillPress(skill2_, isPressed);
 }
 void PlayerControl::OnSkillThreeButtonPress(engine::SceneObject&, bool isPressed) {
-    SkillPress("Skill3", isPressed);
+    SkillPress(skill3_, isPressed);
 }
 
 void PlayerControl::On_JoystickMove(glm::vec2 axis) {
@@ -91,11 +91,11 @@ void PlayerControl::On_JoystickMove(glm::vec2 axis) {
     const float yaw = angle - 45.f;
     if (engine::SceneObject* hero = playerTransform.Get())
         hero->SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0.f, 1.f, 0.f)));
-    SetBool("Run", true);
+    SetBool(run_, true);
 }
 
 void PlayerControl::On_JoystickMoveEnd() {
-    SetBool("Run", false);
+    SetBool(run_, false);
 }
 
 void PlayerControl::FootStepOne(bool isTrue) {

@@ -43,13 +43,19 @@ class PlayerControl : public engine::Component {
     void OnDeactivate() override;
 
   private:
-    void SkillPress(std::string_view parameter, bool isPressed);
-    void SetBool(std::string_view parameter, bool value);
+    void SkillPress(const engine::ParameterId& parameter, bool isPressed);
+    void SetBool(const engine::ParameterId& parameter, bool value);
     // Published forms of the press handlers, for bindings and the driver (no button object).
     void AttackPressed(bool isPressed) { OnAttackButtonPress(Object(), isPressed); }
     void SkillOnePressed(bool isPressed) { OnSkillOneButtonPress(Object(), isPressed); }
     void SkillTwoPressed(bool isPressed) { OnSkillTwoButtonPress(Object(), isPressed); }
     void SkillThreePressed(bool isPressed) { OnSkillThreeButtonPress(Object(), isPressed); }
+
+    engine::ParameterId attack_{"Attack"};
+    engine::ParameterId run_{"Run"};
+    engine::ParameterId skill1_{"Skill1"};
+    engine::ParameterId skill2_{"Skill2"};
+    engine::ParameterId skill3_{"Skill3"};
 
     ui::SubscriptionId moveSubscription_ = 0;
     ui::SubscriptionId moveEndSubscription_ = 0;

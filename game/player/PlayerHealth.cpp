@@ -53,31 +53,29 @@ void PlayerHealth::TakeBlood(float amount) {
 
 void PlayerHealth::PlayerDying() {
     playerDead = true;
-    SetBool("Dead", true);
+    SetBool(dead_, true);
     if (GamePlayController* controller = GamePlayController::Instance.Get())
         controller->Failed(kFailMessage);
     if (engine::SceneObject* stick = joystick.Get()) stick->SetActive(false);
-    SetBool("Attack", false);
+    SetBool(attack_, false);
 }
 
 // "Dead" is cleared once the dying state plays, so the graph does not re-enter it.
 void PlayerHealth::PlayerDead() {
-    if (engine::Animator* animator = a.Get();
-        animator && animator->CurrentStateName() == "Base Layer.Dying")
-        SetBool("Dead", false);
+    if (engine::Animator* animator = a.Get(); animator && animator->IsInState(dying_))
+        SetBool(dead_, false);
 }
 
 void PlayerHealth::Victory() {
-    SetBool("Victory", true);
+    SetBool(victory_, true);
     victory = true;
 }
 
 void PlayerHealth::VictoryEnd() {
-    if (engine::Animator* animator = a.Get();
-        animator && animator->CurrentStateName() == "Base Layer.Victory")
-        SetBool("Victory", false);
+    if (engine::Animator* animator = a.Get(); animator && animator->IsInState(victoryState_))
+        SetBool(victory_, false);
 }
 
-void PlayerHealth::SetBool(const char* parameter, bool value) {
+void PlayerHealth::SetBool(const engine::ParameterId& parameter, bool value) {
     if (engine::Animator* animator = a.Get()) animator->SetBool(parameter, value);
 }

@@ -40,5 +40,11 @@ class PlayerHealth : public engine::Component {
     void OnFrame() override;
 
   private:
-    void SetBool(const char* parameter, bool value);
+    void SetBool(const engine::ParameterId& parameter, bool value);
+
+    engine::ParameterId dead_{"Dead"};
+    engine::ParameterId attack_{"Attack"};
+    engine::ParameterId victory_{"Victory"};
+    engine::StateId dying_{"Base Layer.Dying"};
+    engine::StateId victoryState_{"Base Layer.Victory"};
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "game/player/BossStrike.h"
 #include "game/player/SolidHits.h"
 #include "game/player/SpawnEffect.h"
 
@@ -16,10 +15,10 @@ void SkillDamageBoss::OnFrame() {
     const engine::SceneObject& self = Object();
     ForEachSolidHit(Engine(), self.Position(), radius, ignoreLayers, found_,
                     [&](engine::Volume& volume) {
-                        engine::Component* boss = BossHealthOf(volume.Object());
+                        engine::Component* boss = strike_.HealthOf(volume.Object());
                         if (!boss) return;  // not the boss: nothing to damage
                         attackTarget = boss;
                         SpawnEffect(Engine(), damageEffect, self.Position(), self.Rotation());
-                        StrikeBoss(*boss, damageCount);
+                        strike_.Strike(*boss, damageCount);
                     });
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/Volume.h"
+#include "game/player/BossStrike.h"
 
 // A skill's damage effect against the boss: like SkillDamage.
 class SkillDamageBoss : public engine::Component {
@@ -22,4 +23,5 @@ class SkillDamageBoss : public engine::Component {
 
   private:
     std::vector<engine::Volume*> found_;
+    BossStrike strike_;
 };

@@ -332,6 +332,44 @@ TEST_F(AnimatorTest, RootMotionMovesAlongForward) {
     }
 }
 
+// Ids are resolved on one controller and kept; another controller, with its parameters and
+// states in another order, must not be read through the first one's indexes.
+TEST_F(AnimatorTest, IdsFollowTheControllerTheyAreUsedOn) {
+    const ParameterId run("Run"), speed("Speed"), rnu("Rnu");
+    const StateId running("Base Layer.Run"), idle("Idle"), sprint("Sprint");
+    Start(kLocomotion);
+    animator->SetBool(run, true);
+    Steps(2);
+    EXPECT_TRUE(animator->IsInState(running));
+    EXPECT_FALSE(animator->IsInState(idle));
+    EXPECT_FALSE(animator->IsInState(sprint));
+
+    const auto first = animator->controller;  // still alive, so not mistaken for gone
+    animator->controller = Controller(R"({
+      "parameters": { "Speed": { "type": "float", "default": 0.25 }, "Run": "bool" },
+      "clips": { "Idle": { "length": 1, "loop": true } },
+      "states": { "Run": { "clip": "Idle" }, "Idle": { "clip": "Idle" } },
+      "default": "Idle",
+      "transitions": [ { "from": "Idle", "to": "Run", "when": ["Speed > 0.5"] } ]
+    })");
+    EXPECT_FALSE(animator->GetBool(run));
+    EXPECT_FLOAT_EQ(animator->GetFloat(speed), 0.25f);
+    EXPECT_TRUE(animator->IsInState(idle));
+    animator->SetFloat(speed, 1.f);
+    Steps(1);
+    EXPECT_TRUE(animator->IsInState(running));
+    EXPECT_FALSE(animator->GetBool(run));
+
+    // A wrong id says so at every use, as a name does.
+    for (int i = 0; i < 2; ++i) {
+        animator->SetBool(rnu, true);
+        animator->SetInteger(speed, 3);
+    }
+    EXPECT_EQ(log.Count("error: Animator on Hero: no parameter \"Rnu\""), 2);
+    EXPECT_EQ(log.Count("error: Animator on Hero: parameter \"Speed\" is a float, not an int"), 2);
+    EXPECT_FLOAT_EQ(animator->GetFloat(speed), 1.f);
+}
+
 TEST_F(AnimatorTest, ReplacingTheControllerStartsOverFromItsDefaults) {
     Start(kLocomotion);
     animator->SetBool("Run", true);
