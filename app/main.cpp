@@ -10,9 +10,9 @@
 #include "app/driver/Driver.h"
 #include "app/window/Window.h"
 #include "content/scenes/BuildList.h"
+#include "content/scenes/PersistentObjects.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "game/ads/PersistentObjects.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ const char* kUsage =
 // The first scene of the build, with the run-long objects it would make if it were the
 // consent scene.
 void StartFirstScene(engine::Runtime& runtime) {
-    EnsurePersistentAdObjects(runtime);
+    content::EnsurePersistentAdObjects(runtime);
     runtime.LoadSceneNow(runtime.SceneName(0));
 }
 
@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     content::RegisterScenes(runtime);
 
     if (!options.script.empty()) {
-        scriptDriver.SetSceneSetUp([](engine::Runtime& rt) { EnsurePersistentAdObjects(rt); });
+        scriptDriver.SetSceneSetUp(
+            [](engine::Runtime& rt) { content::EnsurePersistentAdObjects(rt); });
         return scriptDriver.RunFile(options.script);
     }
     if (options.autoplay) {

@@ -8,8 +8,8 @@
 
 #include "app/bot/Bot.h"
 #include "app/bot/Hands.h"
+#include "content/scenes/PersistentObjects.h"
 #include "engine/store/Store.h"
-#include "game/ads/PersistentObjects.h"
 
 namespace app {
 namespace {
@@ -50,7 +50,7 @@ LevelResult PlayLevel(engine::Runtime& runtime, int level, const BotOptions& opt
     store.SetInt("SelectedTank", options.character);
     if (store.GetInt("LevelOpen") < level) store.SetInt("LevelOpen", level);
 
-    EnsurePersistentAdObjects(runtime);
+    content::EnsurePersistentAdObjects(runtime);
     if (!runtime.LoadSceneNow(scene)) return result;
     for (int i = 0; i < 2; ++i) runtime.Step(kFrame);
 

@@ -3,11 +3,11 @@
 
 #include <memory>
 
+#include "content/scenes/PersistentObjects.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/ads/AdsPlugin.h"
 #include "game/ads/MediationSettings.h"
-#include "game/ads/PersistentObjects.h"
 #include "services/adnet/SdkService.h"
 
 namespace {
@@ -27,7 +27,7 @@ struct AdRun {
             &runtime.InstallService(std::make_unique<adnet::SdkService>(runtime, c)).Network();
         runtime.AddScene("Bench", [](engine::Scene&) {});
         runtime.LoadSceneNow("Bench");
-        EnsurePersistentAdObjects(runtime);
+        content::EnsurePersistentAdObjects(runtime);
         AdsPlugin::Instance()->initiliazePlugin(true);
         AdsPlugin::Instance()->requestRewardedVideo(MediationSettings::rewardedAdUnitId);
         network->Pump(5);

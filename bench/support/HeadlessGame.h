@@ -6,9 +6,9 @@
 #include "app/Options.h"
 #include "app/Setup.h"
 #include "content/scenes/BuildList.h"
+#include "content/scenes/PersistentObjects.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "game/ads/PersistentObjects.h"
 #include "tests/support/TempDir.h"
 
 // The game as `ronin --headless` sets it up (store, analytics, deterministic ad network, the
@@ -28,6 +28,6 @@ struct HeadlessGame {
             std::exit(1);
         }
         content::RegisterScenes(runtime);
-        EnsurePersistentAdObjects(runtime);
+        content::EnsurePersistentAdObjects(runtime);
     }
 };

@@ -10,8 +10,8 @@
 #include "app/Setup.h"
 #include "app/driver/Driver.h"
 #include "content/scenes/BuildList.h"
+#include "content/scenes/PersistentObjects.h"
 #include "engine/core/Log.h"
-#include "game/ads/PersistentObjects.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST_P(Scenario, Holds) {
     content::RegisterScenes(runtime);
     std::ostringstream out;
     driver::Driver driver(runtime, out);
-    driver.SetSceneSetUp([](engine::Runtime& rt) { EnsurePersistentAdObjects(rt); });
+    driver.SetSceneSetUp([](engine::Runtime& rt) { content::EnsurePersistentAdObjects(rt); });
     const std::string file = (ScenarioDir() / (GetParam() + ".txt")).string();
     EXPECT_EQ(driver.RunFile(file), 0) << out.str();
     engine::SetLogEcho(true);

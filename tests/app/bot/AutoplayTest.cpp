@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/bot/Autoplay.h"
-#include "engine/core/ContentDirectory.h"
 #include "content/scenes/GamePlay.h"
+#include "content/scenes/PersistentObjects.h"
+#include "engine/core/ContentDirectory.h"
 #include "engine/store/Store.h"
 #include "game/ads/MediationSettings.h"
-#include "game/ads/PersistentObjects.h"
 #include "services/adnet/SdkService.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TempDir.h"

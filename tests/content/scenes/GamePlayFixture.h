@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "content/scenes/BuildList.h"
+#include "content/scenes/PersistentObjects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/Store.h"
 #include "game/ads/MediationSettings.h"
-#include "game/ads/PersistentObjects.h"
 #include "services/adnet/SdkService.h"
 #include "tests/support/SceneFixture.h"
 
@@ -22,7 +22,7 @@ class GamePlayFixture : public testing_support::SceneFixture {
         runtime.InstallService(std::make_unique<adnet::SdkService>(runtime, config));
         content::RegisterScenes(runtime);
         Load([](engine::Scene&) {}, "Boot");
-        EnsurePersistentAdObjects(runtime);
+        content::EnsurePersistentAdObjects(runtime);
     }
 
     void Play(int level, int character = 0) {

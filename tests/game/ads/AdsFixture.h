@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/PersistentObjects.h"
 #include "engine/core/SceneObject.h"
 #include "game/ads/AdsPlugin.h"
 #include "game/ads/MediationSettings.h"
-#include "game/ads/PersistentObjects.h"
 #include "services/adnet/SdkService.h"
 #include "tests/support/SceneFixture.h"
 
@@ -30,7 +30,7 @@ class AdsFixture : public testing_support::SceneFixture {
         network =
             &runtime.InstallService(std::make_unique<adnet::SdkService>(runtime, config)).Network();
         Load([](engine::Scene&) {});
-        EnsurePersistentAdObjects(runtime);
+        content::EnsurePersistentAdObjects(runtime);
     }
 
     AdsPlugin& Ads() { return *AdsPlugin::Instance(); }

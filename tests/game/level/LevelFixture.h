@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/PersistentObjects.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Runtime.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Label.h"
 #include "game/ads/AdsPlugin.h"
 #include "game/ads/MediationSettings.h"
-#include "game/ads/PersistentObjects.h"
 #include "game/ads/RewardedHandler.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/GamePlayUIController.h"
@@ -49,7 +49,7 @@ class LevelFixture : public testing_support::SceneFixture {
         runtime.AddScene("GamePlay", [this](engine::Scene& s) { Build(s); });
         runtime.AddScene("MainMenu", [](engine::Scene&) {});
         runtime.LoadSceneNow("Boot");
-        EnsurePersistentAdObjects(runtime);
+        content::EnsurePersistentAdObjects(runtime);
         Ads().initiliazePlugin(false);
         Ads().requestRewardedVideo(MediationSettings::rewardedAdUnitId);
         Seconds(1.1f);

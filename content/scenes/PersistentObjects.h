@@ -2,6 +2,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
+namespace content {
+
 // Names of the objects that live for the whole run, for lookups by path.
 inline constexpr const char* kAdServiceObject = "AdsPlugin";
 inline constexpr const char* kAdsControllerObject = "AdsController";
@@ -17,3 +19,5 @@ void BuildPersistentAdObjects(engine::Scene& scene);
 // Makes those of them that do not exist yet, now, in the persistent scene; for runs that
 // start in a later scene (the driver, tests). Main thread, between or during frames.
 void EnsurePersistentAdObjects(engine::Runtime& runtime);
+
+}  // namespace content

@@ -4,84 +4,25 @@
 #include <fstream>
 
 #include "game/ads/AdsController.h"
-#include "game/ads/RewardedHandler.h"
 #include "game/ads/ScreenHandler.h"
 #include "tests/game/ads/AdsFixture.h"
 
 namespace {
 
-// Records whether it was created.
-class Marker : public engine::Component {
-  public:
-    bool created = false;
-    void OnCreate() override { created = true; }
-};
-
-class PersistentObjectsTest : public testing_support::SceneFixture {
+// The ad service's own rules of life, without the run-long objects made for it.
+class AdServiceTest : public testing_support::SceneFixture {
   protected:
-    PersistentObjectsTest() {
+    AdServiceTest() {
         adnet::Config c;
         c.deterministic = true;
         runtime.InstallService(std::make_unique<adnet::SdkService>(runtime, c));
     }
-    int CountRoots(const char* name) {
-        int n = 0;
-        for (const auto& root : runtime.PersistentScene().Roots()) n += root->name == name;
-        return n;
-    }
 };
 
-TEST_F(PersistentObjectsTest, FirstSceneMakesTheRunLongObjectsOnceAndTheyOutliveLoads) {
-    Marker* after = nullptr;
-    runtime.AddScene("First", [&](engine::Scene& s) {
-        BuildPersistentAdObjects(s);
-        after = &s.CreateObject("Next").Add<Marker>();
-    });
-    runtime.AddScene("Second", [](engine::Scene&) {});
-    ASSERT_TRUE(runtime.LoadSceneNow("First"));
-    EXPECT_TRUE(after->created);  // the scene's own objects start as usual
-
-    runtime.LoadSceneNow("Second");
-    runtime.LoadSceneNow("First");
-    Frames(2);
-    for (const char* name : {kAdServiceObject, kAdsControllerObject, kRewardedRoot})
-        EXPECT_EQ(CountRoots(name), 1) << name;
-    ASSERT_NE(AdsPlugin::Instance(), nullptr);
-    EXPECT_EQ(AdsPlugin::Instance()->Object().GetScene(), &runtime.PersistentScene());
-    EXPECT_TRUE(AdsController::_Instance);
-    ASSERT_TRUE(RewardedHandler::_Instance);
-    EXPECT_EQ(
-        RewardedHandler::_Instance->RwdMsg.Get(),
-        runtime.FindIncludingInactive("Rewarded UI Root/RewardedPanel/RwdMsg")->Get<ui::Label>());
-    EXPECT_NE(runtime.FindIncludingInactive("Rewarded UI Root/RewardedPanel/WatchVideoBtn"),
-              nullptr);
-    EXPECT_FALSE(runtime.FindIncludingInactive("Rewarded UI Root/RewardedPanel")->ActiveSelf());
-    // The reward flow subscribed to the service's completion as it was enabled.
-    EXPECT_EQ(AdsPlugin::Instance()->onCompleteRewardedVideo.Count(), 1u);
-}
-
-// Reads the ad service as a screen would when it is created.
-class ServiceReader : public engine::Component {
-  public:
-    AdsPlugin* seen = nullptr;
-    void OnCreate() override { seen = AdsPlugin::Instance(Engine()); }
-};
-
-TEST_F(PersistentObjectsTest, PlacedBeforeAnySceneTheyAreThereWhenALaterSceneStarts) {
-    EnsurePersistentAdObjects(runtime);
-    EnsurePersistentAdObjects(runtime);  // nothing twice
-    ServiceReader* reader = nullptr;
-    Load([&](engine::Scene& s) { reader = &s.CreateObject("Screen").Add<ServiceReader>(); });
-    ASSERT_NE(reader->seen, nullptr);
-    EXPECT_EQ(reader->seen, AdsPlugin::Instance());
-    EXPECT_EQ(CountRoots(kRewardedRoot), 1);
-    EXPECT_EQ(CountRoots(kAdServiceObject), 1);
-}
-
-TEST_F(PersistentObjectsTest, ServicePlacedInALaterSceneRemovesItselfAndTheFirstStays) {
+TEST_F(AdServiceTest, ServicePlacedInALaterSceneRemovesItselfAndTheFirstStays) {
     runtime.AddScene("Later", [](engine::Scene& s) { s.CreateObject("Copy").Add<AdsPlugin>(); });
     Load([](engine::Scene&) {});
-    EnsurePersistentAdObjects(runtime);
+    content::EnsurePersistentAdObjects(runtime);
     AdsPlugin* first = AdsPlugin::Instance();
     runtime.LoadSceneNow("Later");
     Frames(1);
@@ -89,7 +30,7 @@ TEST_F(PersistentObjectsTest, ServicePlacedInALaterSceneRemovesItselfAndTheFirst
     EXPECT_EQ(runtime.Find("Copy"), nullptr);
 }
 
-TEST_F(PersistentObjectsTest, InstanceFindsAServicePlacedButNotYetCreated) {
+TEST_F(AdServiceTest, InstanceFindsAServicePlacedButNotYetCreated) {
     Load([](engine::Scene& s) {
         engine::SceneObject& holder = s.CreateObject("Holder");
         holder.SetActive(false);
@@ -102,9 +43,9 @@ TEST_F(PersistentObjectsTest, InstanceFindsAServicePlacedButNotYetCreated) {
     EXPECT_EQ(AdsPlugin::Instance(), found);
 }
 
-TEST_F(PersistentObjectsTest, ScreenHandlerFiresItsEventsOnShowAndHide) {
+TEST_F(AdServiceTest, ScreenHandlerFiresItsEventsOnShowAndHide) {
     Load([](engine::Scene& s) { s.CreateObject("Panel"); });
-    EnsurePersistentAdObjects(runtime);
+    content::EnsurePersistentAdObjects(runtime);
     engine::SceneObject& panel = *runtime.Find("Panel");
     auto& controller = *AdsController::_Instance;
     auto& handler = panel.Add<ScreenHandler>();

@@ -1,4 +1,4 @@
-#include "game/ads/PersistentObjects.h"
+#include "content/scenes/PersistentObjects.h"
 
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundSource.h"
@@ -11,6 +11,7 @@
 #include "game/ads/AdsPlugin.h"
 #include "game/ads/RewardedHandler.h"
 
+namespace content {
 namespace {
 
 // Makes the ad objects once the scene it sits in has started, then goes. The objects are
@@ -116,3 +117,5 @@ void EnsurePersistentAdObjects(engine::Runtime& runtime) {
     }
     if (!RewardedHandler::_Instance) MakeRewardFlow(runtime);
 }
+
+}  // namespace content
