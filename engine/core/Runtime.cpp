@@ -24,7 +24,9 @@ Runtime::Runtime() : persistent_(std::make_unique<Scene>(*this, "Persistent", -1
 Runtime::~Runtime() {
     if (pendingAsync_ && pendingAsync_->worker_.joinable()) pendingAsync_->worker_.join();
     if (active_) DestroyScene(std::move(active_));
-    DestroyScene(std::move(persistent_));
+    // In place: hooks of the persistent scene may still reach it while it goes.
+    UnloadScene(*persistent_);
+    persistent_.reset();
     for (auto& s : sequences_)
         if (s.handle) s.handle.destroy();
     sequences_.clear();
@@ -84,6 +86,11 @@ void Runtime::Step(float realDt) {
     ApplySceneLoad();
     if (listsDirty_) CompactFrameLists();
     inStep_ = false;
+}
+
+size_t Runtime::FrameHookCount() const {
+    return frameList_.size() -
+           static_cast<size_t>(std::count(frameList_.begin(), frameList_.end(), nullptr));
 }
 
 void Runtime::SetTimeScale(float scale) {
@@ -227,27 +234,36 @@ void Runtime::ForgetComponent(Component& c) {
     StopSequences(c);
 }
 
-namespace {
-// OnRemove, children first, then forget every component of the subtree.
-void TearDown(SceneObject& object, const std::function<void(Component&)>& forget) {
-    for (const auto& child : object.Children()) TearDown(*child, forget);
-    for (const auto& c : object.Components())
-        if (c->IsAlive()) forget(*c);
+void Runtime::MarkRemoving(SceneObject& object) {
+    object.removing_ = true;
+    for (auto& child : object.children_) MarkRemoving(*child);
 }
-}  // namespace
+
+void Runtime::TearDown(SceneObject& object) {
+    // Indexes, not iterators: OnRemove may add children or components while we walk. What
+    // a hook adds to an object on its way out goes with it, hooks and all.
+    if (!object.removing_) {
+        if (object.Running() && object.ActiveInHierarchy()) DeactivateTree(object);
+        MarkRemoving(object);
+    }
+    size_t child = 0;
+    size_t component = 0;
+    do {
+        for (; child < object.children_.size(); ++child) TearDown(*object.children_[child]);
+        for (; component < object.components_.size(); ++component) {
+            Component& c = *object.components_[component];
+            if (c.removing_) continue;
+            const bool created = c.created_;
+            ForgetComponent(c);
+            if (created) c.OnRemove();
+        }
+    } while (child < object.children_.size());  // children its own hooks added
+}
 
 void Runtime::RemoveNow(SceneObject& object) {
     if (object.Running() && object.ActiveInHierarchy()) DeactivateTree(object);
-    std::function<void(SceneObject&)> mark = [&](SceneObject& o) {
-        o.removing_ = true;
-        for (auto& child : o.children_) mark(*child);
-    };
-    mark(object);
-    TearDown(object, [this](Component& c) {
-        const bool created = c.created_;
-        ForgetComponent(c);
-        if (created) c.OnRemove();
-    });
+    MarkRemoving(object);
+    TearDown(object);
     auto& siblings = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
     auto it =
         std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &object; });
@@ -284,23 +300,37 @@ void Runtime::ApplyRemovals() {
 }
 
 void Runtime::DestroyScene(std::unique_ptr<Scene> scene) {
-    // Every hook of the whole scene runs before anything of it is freed.
-    scene->unloading_ = true;
-    for (auto& root : scene->roots_)
-        if (root->Running() && root->ActiveInHierarchy()) DeactivateTree(*root);
-    for (auto& root : scene->roots_) {
-        std::function<void(SceneObject&)> mark = [&](SceneObject& o) {
-            o.removing_ = true;
-            for (auto& child : o.children_) mark(*child);
-        };
-        mark(*root);
-        TearDown(*root, [this](Component& c) {
-            const bool created = c.created_;
-            ForgetComponent(c);
-            if (created) c.OnRemove();
-        });
-    }
+    UnloadScene(*scene);
     scene.reset();
+}
+
+void Runtime::UnloadScene(Scene& unloading) {
+    Scene* scene = &unloading;
+    // Every hook of the whole scene runs before anything of it is freed. Hooks may keep an
+    // object across loads or spawn new ones (which join this scene, see Spawn), so the roots
+    // are walked by handle, and again while a pass found new ones.
+    scene->unloading_ = true;
+    unloading_ = scene;
+    auto ours = [&](const Ref<SceneObject>& r) {
+        SceneObject* o = r.Get();
+        return o && o->scene_ == scene && !o->removing_ ? o : nullptr;
+    };
+    for (;;) {
+        std::vector<Ref<SceneObject>> roots;
+        for (auto& root : scene->roots_)
+            if (!root->removing_) roots.emplace_back(root.get());
+        if (roots.empty()) break;
+        for (auto& r : roots)
+            if (SceneObject* o = ours(r); o && o->Running() && o->ActiveInHierarchy())
+                DeactivateTree(*o);
+        for (auto& r : roots) {
+            if (SceneObject* o = ours(r)) {
+                MarkRemoving(*o);
+                TearDown(*o);
+            }
+        }
+    }
+    unloading_ = nullptr;
 }
 
 // ---------------------------------------------------------------- scenes
@@ -529,7 +559,12 @@ SceneObject* Runtime::Spawn(std::string_view name, const glm::vec3& position,
     auto root = std::unique_ptr<SceneObject>(new SceneObject(*this, nullptr, std::string(name)));
     it->second(*root);
     SceneObject& object = *root;
-    Scene* scene = parent ? parent->scene_ : (active_ ? active_.get() : persistent_.get());
+    // While a scene unloads, what its hooks spawn is part of it and goes with it (the active
+    // scene is already detached then, and during shutdown so is the persistent one).
+    Scene* scene = parent       ? parent->scene_
+                   : unloading_ ? unloading_
+                   : active_    ? active_.get()
+                                : persistent_.get();
     object.parent_ = parent;
     (parent ? parent->children_ : scene->roots_).push_back(std::move(root));
     object.SetSceneRecursive(scene);
@@ -560,7 +595,11 @@ void Runtime::Broadcast(std::string_view operation, const Value& arg) {
 SequenceId Runtime::AdoptSequence(Component& owner, Sequence sequence) {
     Sequence::Handle handle = sequence.Release();
     if (!handle) return 0;
-    if (!owner.live_) {
+    // From OnCreate too: the object is active in the hierarchy then, only not yet marked live.
+    const bool running =
+        owner.live_ || (owner.created_ && owner.enabled_ && !owner.removing_ &&
+                        owner.object_->Running() && owner.object_->ActiveInHierarchy());
+    if (!running) {
         LogError(owner.Info().Name() + ": a timed sequence cannot start on an inactive object");
         handle.destroy();
         return 0;

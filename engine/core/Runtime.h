@@ -131,6 +131,9 @@ class Runtime {
     void Post(std::function<void()> fn);
     size_t DrainPosted();
 
+    // How many components are visited every frame: only those whose class defines OnFrame.
+    size_t FrameHookCount() const;
+
     // --- subsystems ---
     void AddSystem(Phase phase, std::function<void()> system);
     // Services are indexed by a small per-type id: a lookup is a bounds check and a load.
@@ -199,6 +202,9 @@ class Runtime {
     void RequestRemoval(Component& component);
     void ApplyRemovals();
     void RemoveNow(SceneObject& object);
+    void TearDown(SceneObject& object);
+    static void MarkRemoving(SceneObject& object);
+    void UnloadScene(Scene& scene);
     void ForgetComponent(Component& c);
     void DestroyScene(std::unique_ptr<Scene> scene);
 
@@ -223,6 +229,7 @@ class Runtime {
     std::vector<std::pair<std::string, SceneBuilder>> buildList_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
+    Scene* unloading_ = nullptr;  // the scene being taken down, while its hooks run
     PendingLoad pendingLoad_;
     std::shared_ptr<AsyncLoad> pendingAsync_;
     std::map<std::string, TemplateBuilder, std::less<>> templates_;

@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -45,6 +49,12 @@ bool DiskFull(sqlite3* db, int rc) {
             throw StoreError(Quoted(file) + " cannot be opened (" + reason + "): check that " +
                              file.parent_path().string() + " is a writable directory");
     }
+}
+
+std::string DoubleText(double v) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, end);
 }
 
 std::string Env(const char* name) {
@@ -144,12 +154,24 @@ void Store::Load() {
         const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(select, 0)));
         switch (sqlite3_column_type(select, 1)) {
-            case SQLITE_INTEGER:
-                values_[key] = static_cast<int>(sqlite3_column_int64(select, 1));
+            case SQLITE_INTEGER: {
+                // Only 32-bit ints are written here; a wider one came from elsewhere and is
+                // not cut down to some other number.
+                const sqlite3_int64 v = sqlite3_column_int64(select, 1);
+                if (v < INT_MIN || v > INT_MAX)
+                    ReportUnreadable(key, std::to_string(v), "a 32-bit int");
+                else
+                    values_[key] = static_cast<int>(v);
                 break;
-            case SQLITE_FLOAT:
-                values_[key] = static_cast<float>(sqlite3_column_double(select, 1));
+            }
+            case SQLITE_FLOAT: {
+                const double v = sqlite3_column_double(select, 1);
+                if (std::isfinite(v) && std::abs(v) > std::numeric_limits<float>::max())
+                    ReportUnreadable(key, DoubleText(v), "a float");
+                else
+                    values_[key] = static_cast<float>(v);
                 break;
+            }
             case SQLITE_TEXT: {
                 const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
                 values_[key] =
@@ -317,6 +339,11 @@ int Store::ReopenIfMoved(std::string& failure) {
     }
     for (const auto& [key, value] : values_) pending_.insert(key);
     return SQLITE_OK;
+}
+
+void Store::ReportUnreadable(const std::string& key, const std::string& value, const char* kind) {
+    Report(Quoted(file_) + ": \"" + key + "\" holds " + value + ", more than " + kind +
+           " can: it reads as unset until the game writes it again");
 }
 
 void Store::Report(const std::string& line) {

@@ -24,7 +24,9 @@ using StoreValue = std::variant<int, float, std::string>;
 // Reads come from memory (components read keys every frame). Every write updates memory and
 // is committed to the file before it returns. A write the file refuses (full disk, I/O error)
 // stays in memory, is reported once with what to do, and is committed again with the next
-// change and on Flush (the destructor flushes too). Main thread only.
+// change and on Flush (the destructor flushes too). A value in the file wider than these
+// types (another tool's 64-bit int, a double beyond a float's range) is reported and reads as
+// unset; its row is left as it is. Main thread only.
 class Store : public Service {
   public:
     // Opens (or creates) the store file, creating its directory if missing. An empty path gives
@@ -85,6 +87,7 @@ class Store : public Service {
     int Write(const std::string& key);
     int ReopenIfMoved(std::string& failure);
     void Report(const std::string& line);
+    void ReportUnreadable(const std::string& key, const std::string& value, const char* kind);
 
     std::filesystem::path file_;
     Map values_;

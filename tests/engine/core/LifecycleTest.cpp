@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,98 @@ TEST_F(Lifecycle, RemovalTakesEffectAtEndOfFrameChildrenFirst) {
     EXPECT_FALSE(handle);
     EXPECT_THROW(handle->SetActive(true), EmptyHandle);
     EXPECT_EQ(runtime.Find("P"), nullptr);
+}
+
+// Hooks that change the tree while it is being taken down, as run-long objects and effects do.
+class KeepOnDeactivate : public Component {
+  public:
+    void OnDeactivate() override { Object().KeepAcrossLoads(); }
+};
+class SpawnOnRemove : public Component {
+  public:
+    bool asChild = false;
+    int count = 1;
+    void OnRemove() override {
+        for (int i = 0; i < count; ++i)
+            Engine().Spawn("Spark", {}, glm::quat(1, 0, 0, 0), asChild ? &Object() : nullptr);
+    }
+};
+
+void DefineSpark(Runtime& rt) {
+    rt.DefineTemplate("Spark", [](SceneObject& root) { AddRecorder(root, "spark"); });
+}
+
+std::vector<std::string> Matching(const std::string& label) {
+    std::vector<std::string> out;
+    for (const auto& e : gEvents)
+        if (e.rfind(label + ".", 0) == 0) out.push_back(e);
+    return out;
+}
+
+TEST_F(Lifecycle, AnUnloadWhoseHooksMoveAndSpawnObjectsTearsDownEveryoneOnceAndKeepsNoStray) {
+    DefineSpark(runtime);
+    runtime.AddScene("Next", [](Scene&) {});
+    Load([](Scene& s) {
+        s.CreateObject("Keeper").Add<KeepOnDeactivate>();
+        AddRecorder(s.CreateObject("AfterKeeper"), "after");
+        // Enough children spawned from one OnRemove that the child list must grow.
+        auto& parent = s.CreateObject("Parent");
+        auto& children = parent.Add<SpawnOnRemove>();
+        children.asChild = true;
+        children.count = 9;
+        s.CreateObject("Root spawner").Add<SpawnOnRemove>();
+    });
+    gEvents.clear();
+    runtime.LoadSceneNow("Next");
+
+    EXPECT_EQ(Matching("after"), (std::vector<std::string>{"after.deactivate", "after.remove"}));
+    // Ten sparks made during the unload, each created and removed with the scene.
+    const auto sparks = Matching("spark");
+    EXPECT_EQ(std::count(sparks.begin(), sparks.end(), "spark.create"), 10);
+    EXPECT_EQ(std::count(sparks.begin(), sparks.end(), "spark.remove"), 10);
+    EXPECT_EQ(std::count(sparks.begin(), sparks.end(), "spark.deactivate"), 10);
+    // The keeper moved on; nothing spawned during the unload did.
+    ASSERT_EQ(runtime.PersistentScene().Roots().size(), 1u);
+    EXPECT_EQ(runtime.PersistentScene().Roots()[0]->name, "Keeper");
+    EXPECT_EQ(runtime.Find("Spark"), nullptr);
+}
+
+TEST(LifecycleShutdown, AnObjectSpawnedWhileTheRuntimeGoesIsTakenDownWithIt) {
+    gEvents.clear();
+    {
+        Runtime rt;
+        DefineSpark(rt);
+        rt.AddScene("Only", [](Scene& s) { s.CreateObject("Spawner").Add<SpawnOnRemove>(); });
+        rt.LoadSceneNow("Only");
+        rt.Find("Spawner")->KeepAcrossLoads();  // goes last, with the persistent scene
+    }
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"spark.create", "spark.activate",
+                                                 "spark.deactivate", "spark.remove"}));
+}
+
+class NoFrame : public Component {};
+class Ticks : public Component {
+  public:
+    int frames = 0;
+    void OnFrame() override { frames++; }
+};
+class InheritsTicks : public Ticks {};
+
+TEST_F(Lifecycle, OnlyClassesWithAFrameHookOwnOrInheritedAreVisitedEveryFrame) {
+    InheritsTicks* inherited = nullptr;
+    Load([&](Scene& s) {
+        auto& o = s.CreateObject("O");
+        for (int i = 0; i < 3; ++i) o.Add<NoFrame>();
+        o.Add<Ticks>();
+        inherited = &o.Add<InheritsTicks>();
+        AddRecorder(o, "r");  // defines OnFrame too
+    });
+    EXPECT_EQ(runtime.FrameHookCount(), 3u);
+    Frames(2);
+    EXPECT_EQ(inherited->frames, 2);
+    inherited->Remove();
+    Frames(1);
+    EXPECT_EQ(runtime.FrameHookCount(), 2u);
 }
 
 }  // namespace

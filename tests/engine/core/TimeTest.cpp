@@ -22,7 +22,11 @@ class Timed : public Component {
     }
     const ClassInfo& Info() const override { return Class(); }
 
-    void Ping() { events.push_back("ping@" + std::to_string(Engine().Time().frame)); }
+    static inline int pingsEver = 0;  // outlives every instance
+    void Ping() {
+        pingsEver++;
+        events.push_back("ping@" + std::to_string(Engine().Time().frame));
+    }
     void Count(int n) { events.push_back("count " + std::to_string(n)); }
 
     Sequence GameWait(float s) {
@@ -34,11 +38,15 @@ class Timed : public Component {
         co_await WaitReal(s);
         events.push_back("real done");
     }
-    Sequence Ticks() {
+    Sequence Ticks(std::string label = "tick") {
         for (;;) {
             co_await NextFrame();
-            events.push_back("tick");
+            events.push_back(label);
         }
+    }
+    Sequence Gate(const bool& open) {
+        co_await WaitUntil([&open] { return open; });
+        events.push_back("through@" + std::to_string(Engine().Time().frame));
     }
 };
 
@@ -103,12 +111,72 @@ TEST_F(TimeFixture, CancelledAndRemovedTargetsDropTheirCalls) {
     timed->CancelCalls("Ping");
     Frames(10);
     EXPECT_TRUE(timed->events.empty());
+    const int before = Timed::pingsEver;
     timed->CallLater("Ping", 0.05f);
     timed->Object().Remove();
-    Frames(10);  // would be a use after free if the call were not dropped
-    EXPECT_EQ(runtime.Find("T"), nullptr);
+    Frames(10);
+    EXPECT_EQ(Timed::pingsEver, before);
 }
 
+TEST_F(TimeFixture, WaitUntilResumesInTheFrameItsConditionFirstHoldsAndOnlyThen) {
+    bool open = false;
+    timed->StartSequence(timed->Gate(open));
+    Frames(3);
+    EXPECT_TRUE(timed->events.empty());
+    open = true;
+    Frames(1);
+    EXPECT_EQ(timed->events, std::vector<std::string>{"through@4"});
+    Frames(3);
+    EXPECT_EQ(timed->events.size(), 1u);
+}
+
+TEST_F(TimeFixture, StoppingASequenceByIdStopsThatOneOnly) {
+    Timed* other = nullptr;
+    Load(
+        [&](Scene& s) {
+            timed = &s.CreateObject("T").Add<Timed>();
+            other = &s.CreateObject("U").Add<Timed>();
+        },
+        "Two");
+    const SequenceId a = timed->StartSequence(timed->Ticks("a"));
+    const SequenceId b = timed->StartSequence(timed->Ticks("b"));
+    const SequenceId c = other->StartSequence(other->Ticks("c"));
+    EXPECT_TRUE(a != b && b != c && a != 0);
+    Frames(1);
+    timed->StopSequence(a);
+    timed->StopSequence(c);  // not its own: nothing happens
+    Frames(2);
+    EXPECT_EQ(timed->events, (std::vector<std::string>{"a", "b", "b", "b"}));
+    EXPECT_EQ(other->events, (std::vector<std::string>{"c", "c", "c"}));
+}
+
+// Starts its sequence from its creation, as a fade-in on a panel does.
+class StartsOnCreate : public Component {
+  public:
+    std::vector<std::string> events;
+    SequenceId id = 0;
+    void OnCreate() override { id = StartSequence(Run()); }
+    Sequence Run() {
+        events.push_back("begin");
+        co_await Wait(0.5f);
+        events.push_back("end");
+    }
+};
+
+TEST_F(TimeFixture, ASequenceStartedFromOnCreateRuns) {
+    runtime.DefineTemplate("Fade", [](SceneObject& root) { root.Add<StartsOnCreate>(); });
+    StartsOnCreate* inScene = nullptr;
+    Load([&](Scene& s) { inScene = &s.CreateObject("Panel").Add<StartsOnCreate>(); }, "Panel");
+    auto* spawned = runtime.Spawn("Fade", {}, glm::quat(1, 0, 0, 0))->Get<StartsOnCreate>();
+    for (StartsOnCreate* c : {inScene, spawned}) {
+        EXPECT_NE(c->id, 0u);
+        EXPECT_EQ(c->events, std::vector<std::string>{"begin"});
+    }
+    Seconds(0.5f);
+    for (StartsOnCreate* c : {inScene, spawned})
+        EXPECT_EQ(c->events, (std::vector<std::string>{"begin", "end"}));
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{});
+}
 TEST_F(TimeFixture, PhysicsStepsFollowGameTimeInFixedSteps) {
     Seconds(1);
     EXPECT_EQ(runtime.Time().physicsSteps, 50u);

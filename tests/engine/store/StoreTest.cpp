@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <climits>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/Store.h"
 #include "tests/support/TempDir.h"
@@ -156,6 +158,53 @@ TEST(Store, OfFindsTheInstalledStoreOrInstallsOneInMemory) {
     memory.SetInt("LevelOpen", 3);
     EXPECT_EQ(Store::Of(bare).GetInt("LevelOpen"), 3);
     EXPECT_EQ(&bare.GetService<Store>(), &memory);
+}
+
+TEST(Store, AValueWiderThanItsTypeIsReportedAndReadsAsUnsetNotCutDown) {
+    TempDir dir;
+    const auto file = dir.path() / "settings.db";
+    {
+        Store made(file);  // the table as the store makes it
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO settings VALUES('TotalCoin', 4294967396),"
+                           "('Debt', -2147483649), ('Edge', 2147483647), ('Far', 1e300),"
+                           "('Sound', 0.5)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    engine::SetLogEcho(false);
+    engine::LogCapture log;
+    {
+        Store store(file);
+        EXPECT_EQ(store.GetInt("TotalCoin", -1), -1);  // not 100, its low 32 bits
+        EXPECT_FALSE(store.HasKey("Debt"));
+        EXPECT_FALSE(store.HasKey("Far"));
+        EXPECT_EQ(store.GetInt("Edge"), INT_MAX);
+        EXPECT_EQ(store.GetFloat("Sound"), 0.5f);
+        store.SetInt("Other", 1);  // a write elsewhere leaves the wide rows alone
+    }
+    engine::SetLogEcho(true);
+    const std::string prefix = "error: settings store " + file.string() + ": ";
+    EXPECT_TRUE(log.Contains(prefix +
+                             "\"TotalCoin\" holds 4294967396, more than a 32-bit int can: it reads "
+                             "as unset until the game writes it again"));
+    EXPECT_TRUE(log.Contains(prefix + "\"Far\" holds 1e+300, more than a float can: it reads as "
+                                      "unset until the game writes it again"));
+    EXPECT_EQ(log.Lines().size(), 3u);
+
+    Store again(file);
+    EXPECT_FALSE(again.HasKey("TotalCoin"));
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = 'TotalCoin'", -1, &q, nullptr);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int64(q, 0), 4294967396);
+    sqlite3_finalize(q);
+    sqlite3_close(db);
 }
 
 }  // namespace
