@@ -5,9 +5,9 @@
 
 #include "engine/core/Live.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadHandOver.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
-#include "game/ads/MainThreadHandOver.h"
 #include "game/ads/MediationSettings.h"
 #include "services/adnet/RequestBuilder.h"
 #include "services/adnet/SdkService.h"
@@ -40,7 +40,7 @@ bool Holds(const AdsPlugin& plugin, const adnet::RewardedVideo& sender) {
 // There it reaches `deliver` only if the service that asked is still there and still holds
 // the ad that raised it; otherwise it is dropped with a log line.
 template <class Sender, class Deliver>
-auto Relay(const MainThreadHandOver::Poster& post, engine::Ref<AdsPlugin> owner,
+auto Relay(const engine::MainThreadHandOver::Poster& post, engine::Ref<AdsPlugin> owner,
            std::weak_ptr<Sender> sender, std::string unitId, const char* handler, Deliver deliver) {
     return [=](const auto&... args) {
         post([=, values = std::make_tuple(std::decay_t<decltype(args)>(args)...)] {
@@ -136,7 +136,7 @@ const auto& AdsPlugin::RewardedHandlers() {
 template <class Sender, class Events, class Rows>
 void AdsPlugin::Attach(const Rows& rows, Events& events, const std::shared_ptr<Sender>& sender,
                        const std::string& unitId) {
-    const auto post = Engine().GetService<MainThreadHandOver>().GetPoster();
+    const auto post = Engine().GetService<engine::MainThreadHandOver>().GetPoster();
     const engine::Ref<AdsPlugin> self(this);
     const std::weak_ptr<Sender> weak = sender;
     std::apply(

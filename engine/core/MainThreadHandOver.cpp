@@ -1,6 +1,8 @@
-#include "game/ads/MainThreadHandOver.h"
+#include "engine/core/MainThreadHandOver.h"
 
-MainThreadHandOver::MainThreadHandOver(engine::Runtime& runtime) : line_(std::make_shared<Line>()) {
+namespace engine {
+
+MainThreadHandOver::MainThreadHandOver(Runtime& runtime) : line_(std::make_shared<Line>()) {
     line_->runtime = &runtime;
 }
 
@@ -15,3 +17,5 @@ MainThreadHandOver::Poster MainThreadHandOver::GetPoster() const {
         if (line->runtime) line->runtime->Post(std::move(fn));
     };
 }
+
+}  // namespace engine
