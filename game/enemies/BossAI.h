@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+
+class BossHealth;
+
+// The woken boss's choice, re-made every frame from the distance to the hero: walk (over
+// 5), ring skill (over 2.5), slash (over 0.5), earth blow. Starts disabled; the wake-up
+// volume enables it.
+class BossAI : public engine::Component {
+  public:
+    static constexpr float kRingDistance = 5.f;
+    static constexpr float kSlashDistance = 2.5f;
+    static constexpr float kBlowDistance = 0.5f;
+
+    ENGINE_CLASS_INFO();
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+  private:
+    void Set(const char* parameter, bool value);
+    bool HeroDown() const;
+
+    engine::Ref<engine::Animator> boss;
+    engine::Ref<engine::SceneObject> player;
+    engine::Ref<engine::Component> ph;  // the hero's PlayerHealth, by published names
+    engine::Ref<BossHealth> bh;
+};

@@ -1,0 +1,35 @@
+#include "game/enemies/SkillDamageCol.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/physics/CollisionWorld.h"
+#include "game/state/Tags.h"
+
+const engine::ClassInfo& SkillDamageCol::Class() {
+    static const engine::ClassInfo info = engine::ClassInfo("SkillDamageCol")
+                                              .Op("WeapCol", &SkillDamageCol::WeapCol)
+                                              .Field("radius", &SkillDamageCol::radius)
+                                              .Field("collided", &SkillDamageCol::collided)
+                                              .Field("damageCount", &SkillDamageCol::damageCount);
+    return info;
+}
+
+void SkillDamageCol::OnCreate() {
+    player = Engine().FindByTag(Tags::player);
+    if (engine::SceneObject* hero = player.Get()) ph = hero->FindComponent("PlayerHealth");
+}
+
+void SkillDamageCol::OnFrame() {
+    WeapCol();
+}
+
+void SkillDamageCol::WeapCol() {
+    Engine().GetService<engine::CollisionWorld>().OverlapSphere(Object().Position(), radius,
+                                                                playerMask, found_);
+    // The removal waits for the end of the frame: every solid volume found now still hurts.
+    for (engine::Volume* volume : found_) {
+        if (volume->isTrigger) continue;
+        collided = true;
+        if (engine::Component* health = ph.Get()) health->Invoke("TakeBlood", damageCount);
+        Object().Remove();
+    }
+}

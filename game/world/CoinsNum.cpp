@@ -1,0 +1,33 @@
+#include "game/world/CoinsNum.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/store/Store.h"
+#include "game/state/GlobalClass.h"
+
+const engine::ClassInfo& CoinsNum::Class() {
+    static const engine::ClassInfo info = engine::ClassInfo("CoinsNum")
+                                              .Op("CoinsNumAdd", &CoinsNum::CoinsNumAdd)
+                                              .Field("coinsNum", &CoinsNum::coinsNum);
+    return info;
+}
+
+void CoinsNum::OnCreate() {
+    Instance = this;
+    coinsNumLabel = Object().GetInChildren<ui::Label>(true);
+}
+void CoinsNum::OnRemove() {
+    if (Instance.Get() == this) Instance = nullptr;
+}
+
+void CoinsNum::CoinsNumAdd(int num) {
+    coinsNum += num;
+}
+
+void CoinsNum::OnFrame() {
+    coinsNum = engine::Store::Of(Engine()).GetInt(GlobalClass::TotalCash, 0);
+    const std::string count = std::to_string(coinsNum);
+    if (ui::Label* txt = CoinsTxt.Get()) txt->text = count;
+    if (ui::Label* label = coinsNumLabel.Get()) label->text = "X" + count;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Volume.h"
+
+// The passage to the boss's scene: loads it and carries the hero, his camera, the HUD, the
+// joystick, the boss, the salesman and two points over, placed where the next scene wants them.
+class NextSceneTrigger : public engine::Component {
+  public:
+    engine::Ref<engine::SceneObject> uiRoot;
+    engine::Ref<engine::SceneObject> playerNinja;
+    engine::Ref<engine::SceneObject> playerCamera;
+    engine::Ref<engine::SceneObject> playerJoystick;
+    engine::Ref<engine::SceneObject> boss;
+    engine::Ref<engine::SceneObject> transPoint1;
+    engine::Ref<engine::SceneObject> transPoint2;
+    engine::Ref<engine::SceneObject> salesMan;
+    glm::vec3 newPoint{0.f};
+    glm::vec3 bossNewPoint{0.f};
+    glm::vec3 saleNewPoint{0.f};
+
+    static constexpr const char* kNextScene = "Scene2";
+
+    ENGINE_CLASS_INFO();
+
+    void OnCreate() override;
+    void OnBodyEnter(engine::Volume& other) override;
+};

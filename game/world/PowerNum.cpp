@@ -1,0 +1,54 @@
+#include "game/world/PowerNum.h"
+
+#include <string>
+
+#include "game/player/PlayerPower.h"
+#include "game/world/PotionCooldown.h"
+#include "game/world/TheHero.h"
+
+const engine::ClassInfo& PowerNum::Class() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo("PowerNum")
+            .Op("OnPress", &PowerNum::OnPress)
+            .Op("PowerNumAdd", &PowerNum::PowerNumAdd)
+            .Field("powerNumber", &PowerNum::powerNumber)
+            .Field("powerAdd", &PowerNum::powerAdd)
+            .Field("cd_bool", &PowerNum::cd_bool)
+            .Field("currentPowerCDTime", &PowerNum::currentPowerCDTime);
+    return info;
+}
+
+void PowerNum::OnCreate() {
+    powerSprite = Object().GetInChildren<ui::Sprite>(true);
+    powerNum = Object().GetInChildren<ui::Label>(true);
+    if (ui::Sprite* cover = powerSprite.Get()) cover->SetFillAmount(0.f);
+    col = Object().Get<engine::BoxVolume>();
+    powerCDTime = 4.f;
+    Show();
+}
+
+void PowerNum::OnStart() {
+    player = TheHero(Engine());
+    if (engine::SceneObject* hero = player.Get()) pp = hero->Get<PlayerPower>();
+}
+
+void PowerNum::PowerNumAdd(int num) {
+    powerNumber += num;
+}
+
+void PowerNum::OnPress() {
+    if (cd_bool || powerNumber <= 0) return;  // as the health potion: none, nothing to use
+    potion::StartCooldown(col.Get(), powerSprite.Get(), cd_bool, currentPowerCDTime, powerCDTime);
+    --powerNumber;
+    if (PlayerPower* power = pp.Get()) power->realPower += powerAdd;
+}
+
+void PowerNum::OnFrame() {
+    potion::Frame(Engine(), col.Get(), powerSprite.Get(), cd_bool, currentPowerCDTime, powerCDTime,
+                  powerNumber, [this] { Show(); });
+    Show();
+}
+
+void PowerNum::Show() {
+    if (ui::Label* label = powerNum.Get()) label->text = "x" + std::to_string(powerNumber);
+}

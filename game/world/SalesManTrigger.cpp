@@ -1,0 +1,24 @@
+#include "game/world/SalesManTrigger.h"
+
+#include "engine/audio/SoundSource.h"
+#include "game/state/Tags.h"
+
+const engine::ClassInfo& SalesManTrigger::Class() {
+    static const engine::ClassInfo info = engine::ClassInfo("SalesManTrigger");
+    return info;
+}
+
+void SalesManTrigger::OnBodyEnter(engine::Volume& other) {
+    if (other.Object().tag != Tags::player) return;
+    if (engine::SceneObject* shop = salsePanel.Get()) shop->SetActive(true);
+    if (salesManSound)
+        if (auto* source = Object().Get<engine::SoundSource>()) source->PlayOneShot(salesManSound);
+}
+
+void SalesManTrigger::OnBodyLeave(engine::Volume& other) {
+    if (other.Object().tag != Tags::player) return;
+    for (const auto* panel :
+         {&salsePanel, &bloodSalePanel, &powerSalePanel, &keySalePanel, &newsPanel})
+        if (engine::SceneObject* o = panel->Get()) o->SetActive(false);
+    if (auto* source = Object().Get<engine::SoundSource>()) source->Stop();
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Volume.h"
+
+// The salesman's volume: the shop opens while the hero stands in it; walking out closes the
+// shop and every panel under it.
+class SalesManTrigger : public engine::Component {
+  public:
+    engine::Ref<engine::SceneObject> salsePanel;
+    engine::Ref<engine::SceneObject> bloodSalePanel;
+    engine::Ref<engine::SceneObject> powerSalePanel;
+    engine::Ref<engine::SceneObject> keySalePanel;
+    engine::Ref<engine::SceneObject> newsPanel;
+    engine::ClipPtr salesManSound;
+
+    ENGINE_CLASS_INFO();
+
+    void OnBodyEnter(engine::Volume& other) override;
+    void OnBodyLeave(engine::Volume& other) override;
+};

@@ -1,0 +1,115 @@
+#include "game/world/ShopConfirms.h"
+
+#include "engine/store/Store.h"
+#include "game/state/GlobalClass.h"
+#include "game/world/BloodNum.h"
+#include "game/world/CoinsNum.h"
+#include "game/world/HudPaths.h"
+#include "game/world/KeyNum.h"
+#include "game/world/NumLabel.h"
+#include "game/world/PowerNum.h"
+#include "game/world/Stones.h"
+
+void ShopConfirm::Refuse() {
+    if (engine::SceneObject* panel = newsPanel.Get()) panel->SetActive(true);
+    isShow = true;
+}
+
+void ShopConfirm::OnFrame() {
+    if (!isShow) return;
+    StartSequence(CloseWaitTime());
+    isShow = false;
+}
+
+engine::Sequence ShopConfirm::CloseWaitTime() {
+    co_await engine::Wait(kMessageTime);
+    if (engine::SceneObject* panel = newsPanel.Get()) panel->SetActive(false);
+}
+
+namespace {
+
+// Paid in coins: the counter now and the stored total for good. A quantity below 1 (a minus
+// pressed in the same frame, before the quantity corrects itself) buys and pays nothing.
+template <class AddGoods>
+bool BuyWithCoins(engine::Runtime& runtime, NumLabel& n, CoinsNum* coins, AddGoods&& add) {
+    const int have = coins ? coins->coinsNum : 0;
+    if (have < n.needCoinsNum) return false;
+    if (n.num > 0 && n.needCoinsNum >= 0) {
+        add(n.num);
+        if (coins) coins->CoinsNumAdd(-n.needCoinsNum);
+        engine::Store& store = engine::Store::Of(runtime);
+        store.SetInt(GlobalClass::TotalCash,
+                     store.GetInt(GlobalClass::TotalCash, 0) - n.needCoinsNum);
+    }
+    return true;
+}
+
+}  // namespace
+
+void SureBuyButton::OnCreate() {
+    buyNum = hud::Counter<NumLabel>(Engine(), hud::kBloodSaleNum);
+    bloodNum = hud::Counter<BloodNum>(Engine(), hud::kBlood);
+    coinsNumber = hud::Counter<CoinsNum>(Engine(), hud::kCoins);
+}
+void SureBuyButton::OnClick() {
+    NumLabel* n = buyNum.Get();
+    if (!n) return;
+    const bool paid = BuyWithCoins(Engine(), *n, coinsNumber.Get(), [&](int units) {
+        if (BloodNum* potions = bloodNum.Get()) potions->BloodNumberAdd(units);
+    });
+    if (!paid) Refuse();
+    n->num = 0;
+    n->needCoinsNum = 0;
+}
+
+void PowerSureBuyButton::OnCreate() {
+    buyNum = hud::Counter<NumLabel>(Engine(), hud::kPowerSaleNum);
+    powerNum = hud::Counter<PowerNum>(Engine(), hud::kPower);
+    coinsNumber = hud::Counter<CoinsNum>(Engine(), hud::kCoins);
+}
+void PowerSureBuyButton::OnClick() {
+    NumLabel* n = buyNum.Get();
+    if (!n) return;
+    const bool paid = BuyWithCoins(Engine(), *n, coinsNumber.Get(), [&](int units) {
+        if (PowerNum* potions = powerNum.Get()) potions->powerNumber += units;
+    });
+    if (!paid) Refuse();
+    n->num = 0;
+    n->needCoinsNum = 0;
+}
+
+void KeySureBuyButton::OnCreate() {
+    buyNum = hud::Counter<NumLabel>(Engine(), hud::kKeySaleNum);
+    keyNum = hud::Counter<KeyNum>(Engine(), hud::kKey);
+    stonesNumber = hud::Counter<Stones>(Engine(), hud::kStones);
+}
+void KeySureBuyButton::OnClick() {
+    NumLabel* n = buyNum.Get();
+    if (!n) return;
+    Stones* stones = stonesNumber.Get();
+    const int have = stones ? stones->stonesNum : 0;
+    if (have < n->needStonesNum) {
+        Refuse();
+    } else if (n->num > 0 && n->needStonesNum >= 0) {  // as with coins: nothing for less than 1
+        if (KeyNum* keys = keyNum.Get()) keys->keyNum += n->num;
+        if (stones) stones->StonesNumAdd(-n->needStonesNum);
+    }
+    n->num = 0;
+    n->needStonesNum = 0;
+}
+
+const engine::ClassInfo& SureBuyButton::Class() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo("SureBuyButton").Op("OnClick", &SureBuyButton::OnClick);
+    return info;
+}
+const engine::ClassInfo& PowerSureBuyButton::Class() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo("PowerSureBuyButton").Op("OnClick", &PowerSureBuyButton::OnClick);
+    return info;
+}
+const engine::ClassInfo& KeySureBuyButton::Class() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo("KeySureBuyButton").Op("OnClick", &KeySureBuyButton::OnClick);
+    return info;
+}
