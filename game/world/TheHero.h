@@ -7,6 +7,6 @@
 // The hero as the level controller chose him; in a scene without one (the second path's
 // world) the hero is the object tagged as the player.
 inline engine::SceneObject* TheHero(engine::Runtime& runtime) {
-    if (GamePlayController* level = GamePlayController::Instance) return level->Player.Get();
+    if (GamePlayController* level = GamePlayController::Instance.Get()) return level->Player.Get();
     return runtime.FindByTag(Tags::player);
 }
