@@ -12,11 +12,12 @@
 #include <memory>
 
 #include "app/render/Renderer.h"
-#include "engine/render/FrameTiming.h"
 #include "app/render/UiViewport.h"
 #include "app/window/KeyNames.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
+#include "engine/render/FrameTiming.h"
+#include "engine/sdlaudio/SdlBackend.h"
 
 namespace app {
 
@@ -202,7 +203,7 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
     if (!renderer->Init(error)) return Fail(error);
 
     auto& mixer = runtime.GetService<engine::Mixer>();
-    mixer.UseSdlBackend();
+    engine::UseSdlBackend(mixer);
     // The sound device goes before the window system does.
     struct SilenceOnExit {
         engine::Mixer& mixer;

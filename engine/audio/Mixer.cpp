@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/audio/NullBackend.h"
-#include "engine/audio/SdlBackend.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -19,17 +18,6 @@ Mixer::~Mixer() = default;
 
 void Mixer::SetMasterVolume(float volume) {
     master_ = std::clamp(volume, 0.f, 1.f);
-}
-
-bool Mixer::UseSdlBackend() {
-    std::string reason;
-    auto device = SdlBackend::Open(&reason);
-    if (!device) {
-        Log("audio: no sound device (" + reason + "), playing silently");
-        return false;
-    }
-    backend_ = std::move(device);
-    return true;
 }
 
 void Mixer::UseNullBackend() {

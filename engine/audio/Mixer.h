@@ -26,8 +26,6 @@ class Mixer : public Service {
     void SetMasterVolume(float volume);
     float MasterVolume() const { return master_; }
 
-    // Opens the sound device. Without one: a log line, the null backend stays, false.
-    bool UseSdlBackend();
     void UseNullBackend();
     void SetBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend& Backend() const { return *backend_; }

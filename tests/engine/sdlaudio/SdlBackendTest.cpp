@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "engine/audio/Mixer.h"
-#include "engine/audio/SdlBackend.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/sdlaudio/SdlBackend.h"
 #include "tests/support/SceneFixture.h"
 
 using namespace engine;
@@ -44,7 +44,7 @@ class SdlMixing : public testing_support::SceneFixture {
 TEST_F(SdlMixing, MixesPlayingSourcesOnTheDummyDevice) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Mixer& mixer = runtime.GetService<Mixer>();
-    if (!mixer.UseSdlBackend()) GTEST_SKIP() << "no dummy audio driver in this SDL build";
+    if (!UseSdlBackend(mixer)) GTEST_SKIP() << "no dummy audio driver in this SDL build";
     auto* device = dynamic_cast<SdlBackend*>(&mixer.Backend());
     ASSERT_NE(device, nullptr);
     EXPECT_EQ(device->Driver(), "dummy");
@@ -64,7 +64,7 @@ TEST_F(SdlMixing, MixesPlayingSourcesOnTheDummyDevice) {
 TEST_F(SdlMixing, NoDeviceFallsBackToSilenceWithOneLogLine) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     Mixer& mixer = runtime.GetService<Mixer>();
-    EXPECT_FALSE(mixer.UseSdlBackend());
+    EXPECT_FALSE(UseSdlBackend(mixer));
     EXPECT_STREQ(mixer.Backend().Name(), "null");
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].rfind("audio: no sound device (", 0), 0u) << log.Lines()[0];

@@ -1,4 +1,4 @@
-#include "engine/audio/SdlBackend.h"
+#include "engine/sdlaudio/SdlBackend.h"
 
 #include <SDL.h>
 
@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/audio/VoiceMixer.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -93,6 +94,17 @@ float SdlBackend::LastPeak() const {
 }
 const std::string& SdlBackend::Driver() const {
     return state_->driver;
+}
+
+bool UseSdlBackend(Mixer& mixer) {
+    std::string reason;
+    auto device = SdlBackend::Open(&reason);
+    if (!device) {
+        Log("audio: no sound device (" + reason + "), playing silently");
+        return false;
+    }
+    mixer.SetBackend(std::move(device));
+    return true;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/Mixer.h"
 
 namespace engine {
 
@@ -34,5 +35,8 @@ class SdlBackend : public AudioBackend {
     explicit SdlBackend(std::unique_ptr<State> state);
     std::unique_ptr<State> state_;
 };
+
+// Opens the sound device for `mixer`. Without one: a log line, the null backend stays, false.
+bool UseSdlBackend(Mixer& mixer);
 
 }  // namespace engine
