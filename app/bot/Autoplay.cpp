@@ -33,7 +33,8 @@ std::string Decimal(double v, int digits) {
 
 std::string FormatResult(const LevelResult& r) {
     return "level " + std::to_string(r.level) + ": " + (r.won ? "won" : "lost") + " in " +
-           Decimal(r.used, 1) + " s (allowed " + Decimal(r.allowed, 0) + " s)";
+           Decimal(r.used, 1) + " s (allowed " + Decimal(r.allowed, 0) + " s), lowest health " +
+           Decimal(r.lowestHealth, 0);
 }
 
 LevelResult PlayLevel(engine::Runtime& runtime, int level, const BotOptions& options,
@@ -67,6 +68,9 @@ LevelResult PlayLevel(engine::Runtime& runtime, int level, const BotOptions& opt
     const double giveUp = start + result.allowed + kGrace;
     while (true) {
         view.Look(sight);
+        if (sight.health >= 0.f &&
+            (result.lowestHealth < 0.f || sight.health < result.lowestHealth))
+            result.lowestHealth = sight.health;
         if (sight.won || sight.failed) {
             result.won = sight.won && !sight.failed;
             break;

@@ -16,11 +16,12 @@ struct BotOptions {
 struct LevelResult {
     int level = 0;
     bool won = false;
-    float used = 0.f;     // game seconds from the start control to the end panel
-    float allowed = 0.f;  // seconds the level allows, as the time display showed them
+    float used = 0.f;           // game seconds from the start control to the end panel
+    float allowed = 0.f;        // seconds the level allows, as the time display showed them
+    float lowestHealth = -1.f;  // the least the health display showed; −1 never read
 };
 
-// "level N: won|lost in T s (allowed A s)"
+// "level N: won|lost in T s (allowed A s), lowest health H"
 std::string FormatResult(const LevelResult& result);
 
 // Plays one level of the scene `scene` as a player would: chooses the level and character in

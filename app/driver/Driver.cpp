@@ -23,6 +23,7 @@ void AddStoreCommands(Driver& driver);
 void AddAnalyticsCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 void AddAdsCommands(Driver& driver);
+void AddWorldCommands(Driver& driver);
 
 Driver::Driver(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {
     runtime_.SetDeterministicLoads(true);
@@ -31,6 +32,7 @@ Driver::Driver(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime),
     AddAnalyticsCommands(*this);
     AddInputCommands(*this);
     AddAdsCommands(*this);
+    AddWorldCommands(*this);
 }
 
 void Driver::AddCommand(std::string name, std::string usage, Handler handler) {
@@ -126,6 +128,29 @@ bool SameValue(const engine::Value& seen, const std::string& expected) {
     return engine::FormatValue(seen) == expected;
 }
 
+// `seen OP expected` for OP one of = < <= > >= ~ (~: within 1e-4). Orderings need numbers.
+bool Holds(const engine::Value& seen, const std::string& op, const std::string& expected) {
+    if (op == "=") return SameValue(seen, expected);
+    float want = 0;
+    if (!ParseFloat(expected, want)) return false;
+    double v = 0;
+    if (const float* f = std::get_if<float>(&seen))
+        v = *f;
+    else if (const int* i = std::get_if<int>(&seen))
+        v = *i;
+    else
+        return false;
+    if (op == "~") return std::fabs(v - want) <= 1e-4;
+    if (op == "<") return v < want;
+    if (op == "<=") return v <= want;
+    if (op == ">") return v > want;
+    return v >= want;
+}
+
+bool IsComparison(const std::string& op) {
+    return op == "=" || op == "<" || op == "<=" || op == ">" || op == ">=" || op == "~";
+}
+
 }  // namespace
 
 void Driver::AddCoreCommands() {
@@ -214,24 +239,32 @@ void Driver::AddCoreCommands() {
         return Outcome::Failed("expected time scale " + a[0] + ", saw " +
                                engine::FormatValue(seen));
     });
-    AddExpect("field", "expect field TARGET Component.field VALUE", [](Driver& d, const Args& a) {
-        std::string component, field;
-        if (a.size() != 3 || !SplitMember(a[1], component, field))
-            return Outcome::Bad("usage: expect field TARGET Component.field VALUE");
-        auto targets = d.Resolve(a[0]);
-        if (targets.empty()) return Outcome::Bad("no object '" + a[0] + "'");
-        for (engine::SceneObject* o : targets) {
-            engine::Component* c = o->FindComponent(component);
-            if (!c) return Outcome::Bad("'" + o->Path() + "' has no " + component);
-            const engine::FieldInfo* info = c->Info().FindField(field);
-            if (!info) return Outcome::Bad(component + " has no field " + field);
-            const engine::Value seen = info->read(*c);
-            if (!SameValue(seen, a[2]))
-                return Outcome::Failed("expected " + o->Path() + " " + a[1] + " " + a[2] +
-                                       ", saw " + engine::FormatValue(seen));
-        }
-        return Outcome::Ok();
-    });
+    AddExpect(
+        "field", "expect field TARGET Component.field [OP] VALUE  OP: = < <= > >= ~",
+        [](Driver& d, const Args& a) {
+            std::string component, field;
+            const bool withOp = a.size() == 4;
+            const std::string op = withOp ? a[2] : "=";
+            if ((a.size() != 3 && !withOp) || !SplitMember(a[1], component, field) ||
+                !IsComparison(op))
+                return Outcome::Bad(
+                    "usage: expect field TARGET Component.field [OP] VALUE (OP: = < <= > >= ~)");
+            const std::string& want = a.back();
+            auto targets = d.Resolve(a[0]);
+            if (targets.empty()) return Outcome::Bad("no object '" + a[0] + "'");
+            for (engine::SceneObject* o : targets) {
+                engine::Component* c = o->FindComponent(component);
+                if (!c) return Outcome::Bad("'" + o->Path() + "' has no " + component);
+                const engine::FieldInfo* info = c->Info().FindField(field);
+                if (!info) return Outcome::Bad(component + " has no field " + field);
+                const engine::Value seen = info->read(*c);
+                if (!Holds(seen, op, want))
+                    return Outcome::Failed("expected " + o->Path() + " " + a[1] + " " +
+                                           (withOp ? op + " " : "") + want + ", saw " +
+                                           engine::FormatValue(seen));
+            }
+            return Outcome::Ok();
+        });
 }
 
 }  // namespace driver

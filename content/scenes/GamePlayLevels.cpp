@@ -23,14 +23,21 @@ std::string TwoDigits(size_t n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
+// A strike sphere, laid out in world units whatever the enemy's size: it reaches a hero
+// (body radius 0.4) anywhere from toe to toe out to 2.75 units, so beyond the striking band
+// of 2.5 wherever the hero stands in it.
+constexpr float kStrikeAhead = 1.2f;
+constexpr float kStrikeHeight = 1.f;
+constexpr float kStrikeRadius = 1.2f;
+
 engine::SceneObject& StrikePoint(engine::SceneObject& enemy, const char* name, float side,
                                  const EnemyKind& kind) {
     engine::SceneObject& p = enemy.AddChild(name);
-    p.localPosition = {side, 1.f, 0.9f};
+    p.localPosition = glm::vec3(side, kStrikeHeight, kStrikeAhead) / kind.scale;
     p.SetActive(false);  // open only during its strike window
     auto& strike = p.Add<EnemyAttackCol>();
     strike.playerMask = layers::kEnemyStrikes;
-    strike.radius = 0.9f;
+    strike.radius = kStrikeRadius;
     strike.hitPoint = &p;
     strike.damageCount = kind.strike;
     return p;

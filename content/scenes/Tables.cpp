@@ -210,9 +210,13 @@ void ReadCharacters(const std::filesystem::path& dir, GamePlayTables& t) {
         r.OnlyKeys(hero, hat,
                    {"health", "power", "replySpeed", "swordDamage", "skillDamage", "height", "body",
                     "trim", "blade"});
-        // Health and power run on a fixed 0..100 scale.
+        // Health and power run on a fixed 0..100 scale, and the maxima are that cap: a lower
+        // one would be named on the HUD while the bar sits full over the points above it.
         h.health = r.Number(hero, "health", hat, 1.f, 100.f);
         h.power = r.Number(hero, "power", hat, 1.f, 100.f);
+        constexpr const char* kAtCap = "must be 100, the cap; let characters differ otherwise";
+        if (h.health != 100.f) r.Fail(hat + ".health", kAtCap);
+        if (h.power != 100.f) r.Fail(hat + ".power", kAtCap);
         h.replySpeed = r.Number(hero, "replySpeed", hat, 0.f, 100.f);
         h.swordDamage = r.Number(hero, "swordDamage", hat, 0.f, 1000.f);
         h.skillDamage = r.Number(hero, "skillDamage", hat, 0.f, 100.f);

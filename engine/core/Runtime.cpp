@@ -420,6 +420,9 @@ bool Runtime::LoadSceneNow(std::string_view name) {
 bool Runtime::ReplaceScene(std::unique_ptr<Scene> next) {
     if (active_) DestroyScene(std::move(active_));
     active_ = std::move(next);
+    // A scene starts its physics steps afresh: what the old one left of a step does not
+    // shift the new one's, so a scene plays the same whatever ran before it.
+    physicsAccumulator_ = 0;
     // By index: a hook may add another.
     for (size_t i = 0; i < sceneChangeHooks_.size(); ++i) {
         auto hook = sceneChangeHooks_[i];

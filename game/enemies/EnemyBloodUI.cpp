@@ -1,5 +1,7 @@
 #include "game/enemies/EnemyBloodUI.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "game/enemies/EnemyHealth.h"
 
@@ -15,5 +17,7 @@ void EnemyBloodUI::OnCreate() {
 void EnemyBloodUI::OnFrame() {
     ui::Sprite* sprite = enemyBloodUI.Get();
     const EnemyHealth* enemy = health.Get();
-    if (sprite && enemy) sprite->SetFillAmount(enemy->bloodPercent);
+    // The exact fraction: a living enemy below one point of health must not look dead.
+    if (sprite && enemy && enemy->enemyHealth > 0.f)
+        sprite->SetFillAmount(std::max(enemy->realHealth, 0.f) / enemy->enemyHealth);
 }

@@ -52,4 +52,16 @@ TEST_F(AutoplayTest, WinsAOneEnemyLevelWellInsideItsTime) {
     EXPECT_EQ(app::FormatResult(r).rfind("level 1: won in ", 0), 0u) << app::FormatResult(r);
 }
 
+// A level that ended at time scale 0 leaves nothing behind: the next one plays as it would
+// alone, frame for frame.
+TEST_F(AutoplayTest, ALevelPlaysTheSameAfterAnotherAsAlone) {
+    const app::LevelResult alone = app::PlayLevel(runtime, 2, app::BotOptions{});
+    ASSERT_EQ(runtime.TimeScale(), 0.f) << "the level ended at time scale 0";
+    const app::LevelResult again = app::PlayLevel(runtime, 2, app::BotOptions{});
+    EXPECT_EQ(again.won, alone.won);
+    EXPECT_EQ(again.used, alone.used)
+        << app::FormatResult(alone) << " / " << app::FormatResult(again);
+    EXPECT_EQ(again.lowestHealth, alone.lowestHealth);
+}
+
 }  // namespace

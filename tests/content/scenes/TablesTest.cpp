@@ -88,6 +88,10 @@ TEST(GamePlayTables, EachBadTableIsNamedAndNothingIsBuilt) {
         {"health above the scale", "characters.json",
          [](json& d) { d["characters"][0]["hero"]["health"] = 150; },
          "error: characters.json: characters[0].hero.health: must lie within 1..100"},
+        {"a power maximum below the cap", "characters.json",
+         [](json& d) { d["characters"][2]["hero"]["power"] = 80; },
+         "error: characters.json: characters[2].hero.power: must be 100, the cap; let characters "
+         "differ otherwise"},
         {"a skill without cooldown", "characters.json",
          [](json& d) { d["skills"][1]["cooldown"] = 0; },
          "error: characters.json: skills[1].cooldown: must lie within 0.1..600"},

@@ -67,10 +67,15 @@ TEST_F(EnemyBloodPanelTest, EachBarStartsFullThenShowsItsOwnEnemy) {
     EXPECT_FLOAT_EQ(Fill(*panelA).FillAmount(), 1.f);
     EXPECT_FLOAT_EQ(Fill(*panelB).FillAmount(), 0.4f);
 
-    a.health->EnemyTakeBlood(25.5f);  // 74.5 left: the bar reads its integer part
+    a.health->EnemyTakeBlood(25.5f);  // 74.5 left: the exact fraction, not the integer part
     Frames(1);
-    EXPECT_FLOAT_EQ(Fill(*panelA).FillAmount(), 0.74f);
+    EXPECT_FLOAT_EQ(Fill(*panelA).FillAmount(), 0.745f);
     EXPECT_FLOAT_EQ(Fill(*panelB).FillAmount(), 0.4f);
+
+    a.health->EnemyTakeBlood(74.f);  // half a point left: alive, and the bar is not empty
+    Frames(1);
+    EXPECT_GT(Fill(*panelA).FillAmount(), 0.f);
+    EXPECT_EQ(a.health->bloodPercent, 0.f) << "the published percent still truncates";
 }
 
 TEST_F(EnemyBloodPanelTest, BarFollowsItsEnemyFacingTheCameraAndGoesWithIt) {
