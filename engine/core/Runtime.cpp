@@ -569,6 +569,7 @@ SceneObject* Runtime::Spawn(std::string_view name, const glm::vec3& position,
                    : active_    ? active_.get()
                                 : persistent_.get();
     object.parent_ = parent;
+    object.ParentChanged();
     (parent ? parent->children_ : scene->roots_).push_back(std::move(root));
     object.SetSceneRecursive(scene);
     object.SetPosition(position);

@@ -1,9 +1,11 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
@@ -67,8 +69,12 @@ void SceneObject::SetSceneRecursive(Scene* scene) {
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     if (parent == parent_) return;
-    for (const SceneObject* p = parent; p; p = p->parent_)
-        if (p == this) return;  // would make a cycle
+    for (const SceneObject* p = parent; p; p = p->parent_) {
+        if (p == this) {
+            LogError(Path() + " cannot go under " + parent->Path() + ", its own descendant");
+            return;
+        }
+    }
     const glm::vec3 position = Position();
     const glm::quat rotation = Rotation();
     const bool was = Running() && ActiveInHierarchy();
@@ -79,6 +85,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     from.erase(it);
     Scene* scene = parent ? parent->scene_ : scene_;
     parent_ = parent;
+    ParentChanged();
     (parent ? parent->children_ : scene->roots_).push_back(std::move(self));
     if (scene != scene_) SetSceneRecursive(scene);
     if (keepWorldPlacement) {
@@ -114,15 +121,50 @@ std::string SceneObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name : name;
 }
 
-glm::mat4 SceneObject::WorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition) * glm::toMat4(localRotation) *
-                      glm::scale(glm::mat4(1.f), localScale);
-    return parent_ ? parent_->WorldMatrix() * local : local;
+namespace {
+template <class T>
+bool Same(const T& a, const T& b) {
+    // Bit for bit: a NaN placement stays cached instead of never comparing equal.
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+const SceneObject::WorldCache& SceneObject::World() const {
+    const WorldCache* parent = parent_ ? &parent_->World() : nullptr;
+    WorldCache& w = world_;
+    if (w.valid && (!parent || w.parentStamp == parent->stamp) &&
+        Same(w.fromPosition, localPosition) && Same(w.fromRotation, localRotation) &&
+        Same(w.fromScale, localScale))
+        return w;
+    const glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition) *
+                            glm::toMat4(localRotation) * glm::scale(glm::mat4(1.f), localScale);
+    if (parent) {
+        w.matrix = parent->matrix * local;
+        w.position = glm::vec3(parent->matrix * glm::vec4(localPosition, 1.f));
+        w.rotation = parent->rotation * localRotation;
+        w.scale = parent->scale * localScale;
+        w.parentStamp = parent->stamp;
+    } else {
+        w.matrix = local;
+        w.position = localPosition;
+        w.rotation = localRotation;
+        w.scale = localScale;
+        w.parentStamp = 0;
+    }
+    w.fromPosition = localPosition;
+    w.fromRotation = localRotation;
+    w.fromScale = localScale;
+    w.stamp++;
+    w.valid = true;
+    return w;
+}
+
+const glm::mat4& SceneObject::WorldMatrix() const {
+    return World().matrix;
 }
 
 glm::vec3 SceneObject::Position() const {
-    if (!parent_) return localPosition;
-    return glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition, 1.f));
+    return parent_ ? World().position : localPosition;
 }
 
 void SceneObject::SetPosition(const glm::vec3& world) {
@@ -131,7 +173,7 @@ void SceneObject::SetPosition(const glm::vec3& world) {
 }
 
 glm::quat SceneObject::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation : localRotation;
+    return parent_ ? World().rotation : localRotation;
 }
 
 void SceneObject::SetRotation(const glm::quat& world) {
@@ -139,7 +181,7 @@ void SceneObject::SetRotation(const glm::quat& world) {
 }
 
 glm::vec3 SceneObject::LossyScale() const {
-    return parent_ ? parent_->LossyScale() * localScale : localScale;
+    return parent_ ? World().scale : localScale;
 }
 
 void SceneObject::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {

@@ -24,6 +24,7 @@ class SceneObject : public Trackable {
     std::string tag;
     int layer = 0;  // 0..31
 
+    // Written freely; world placement is cached and checked against these on each read.
     glm::vec3 localPosition{0.f};
     glm::quat localRotation{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale{1.f};
@@ -58,7 +59,7 @@ class SceneObject : public Trackable {
     glm::quat Rotation() const;
     void SetRotation(const glm::quat& world);
     glm::vec3 LossyScale() const;
-    glm::mat4 WorldMatrix() const;
+    const glm::mat4& WorldMatrix() const;
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
@@ -122,6 +123,24 @@ class SceneObject : public Trackable {
     void SetSceneRecursive(Scene* scene);
     bool Running() const;
 
+    // World placement as last computed, with what it was computed from. A read recomputes
+    // it only when this object's local placement, its parent, or the parent's placement
+    // changed since: a chain is rebuilt once per change, not once per read.
+    struct WorldCache {
+        glm::mat4 matrix{1.f};
+        glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+        glm::vec3 position{0.f};
+        glm::vec3 scale{1.f};
+        glm::vec3 fromPosition{0.f};
+        glm::quat fromRotation{1.f, 0.f, 0.f, 0.f};
+        glm::vec3 fromScale{1.f};
+        uint64_t parentStamp = 0;  // the parent's stamp it was computed from
+        uint64_t stamp = 0;        // counts recomputations; children compare it
+        bool valid = false;        // false until computed, and after a change of parent
+    };
+    const WorldCache& World() const;
+    void ParentChanged() { world_.valid = false; }
+
     Runtime* runtime_;
     Scene* scene_ = nullptr;  // null while a template is being built
     SceneObject* parent_ = nullptr;
@@ -129,6 +148,7 @@ class SceneObject : public Trackable {
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool removing_ = false;
+    mutable WorldCache world_;
 };
 
 }  // namespace engine
