@@ -81,7 +81,10 @@ inline detail::WaitAwaiter Wait(float seconds) {
 inline detail::WaitAwaiter WaitReal(float seconds) {
     return {WaitCondition::Kind::RealTime, seconds, {}};
 }
-// Waits until the predicate holds; checked once a frame.
+// Waits until the predicate holds; checked once a frame. Capture only trivially destructible
+// things (this, pointers, plain values) in a predicate written inside the co_await: g++ 12
+// destroys a non-trivial capture (a shared_ptr, a string) of that temporary twice when a
+// suspended sequence is destroyed. Name the predicate first if it must own something.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return {WaitCondition::Kind::Until, 0, std::move(predicate)};
 }

@@ -31,7 +31,9 @@ engine::Sequence Loading::LoadScene() {
         co_return;
     }
     async = Engine().LoadSceneAsync(*name);
-    co_await engine::WaitUntil([load = async] { return load->IsDone(); });
+    // Only trivially destructible captures in a co_await expression: g++ 12 destroys a
+    // non-trivial one twice when a suspended sequence is destroyed.
+    co_await engine::WaitUntil([load = async.get()] { return load->IsDone(); });
 }
 
 void Loading::OnFrame() {
