@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ContentDirectory.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Tables.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/ui/Label.h"
@@ -100,7 +100,7 @@ bool BuildGamePlay(engine::Scene& scene, const std::filesystem::path& dataDir) {
     std::shared_ptr<engine::NavMesh> mesh;
     if (errors.empty()) {
         std::string error;
-        mesh = engine::NavMesh::Build(ArenaGeometry(), ArenaNavSettings(), &error);
+        mesh = engine::NavMesh::Build(ArenaGeometry(), ArenaNavSettings(), error);
         if (!mesh)
             errors.push_back("arena navigation mesh: " + error);
         else
