@@ -40,10 +40,8 @@ const char* kUsage =
     "beside the executable, else ../share/ronin/content (an installed game), else the source\n"
     "tree it was built from.\n";
 
-// The first scene of the build, with the run-long objects it would make if it were the
-// consent scene.
+// The game starts at the consent scene, which makes the run-long objects itself.
 void StartFirstScene(engine::Runtime& runtime) {
-    content::EnsurePersistentAdObjects(runtime);
     runtime.LoadSceneNow(runtime.SceneName(0));
 }
 

@@ -24,6 +24,7 @@ void AddAnalyticsCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 void AddAdsCommands(Driver& driver);
 void AddWorldCommands(Driver& driver);
+void AddSceneCommands(Driver& driver);
 
 Driver::Driver(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {
     runtime_.SetDeterministicLoads(true);
@@ -33,6 +34,7 @@ Driver::Driver(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime),
     AddInputCommands(*this);
     AddAdsCommands(*this);
     AddWorldCommands(*this);
+    AddSceneCommands(*this);
 }
 
 void Driver::AddCommand(std::string name, std::string usage, Handler handler) {
@@ -54,8 +56,25 @@ void Driver::Frames(int n) {
     for (int i = 0; i < n; ++i) runtime_.Step(kFrame);
 }
 
+namespace {
+void CollectCarrying(engine::SceneObject& object, std::string_view type,
+                     std::vector<engine::SceneObject*>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    if (object.FindComponent(type)) out.push_back(&object);
+    for (const auto& child : object.Children()) CollectCarrying(*child, type, out);
+}
+}  // namespace
+
+std::vector<engine::SceneObject*> Driver::ActiveCarrying(std::string_view type) const {
+    std::vector<engine::SceneObject*> found;
+    for (engine::Scene* scene : runtime_.LoadedScenes())
+        for (const auto& root : scene->Roots()) CollectCarrying(*root, type, found);
+    return found;
+}
+
 std::vector<engine::SceneObject*> Driver::Resolve(std::string_view target) const {
     if (target.starts_with("tag:")) return runtime_.FindAllByTag(target.substr(4));
+    if (target.starts_with("type:")) return ActiveCarrying(target.substr(5));
     if (engine::SceneObject* o = runtime_.FindIncludingInactive(target)) return {o};
     return {};
 }
@@ -209,7 +228,8 @@ void Driver::AddCoreCommands() {
         const bool want = a[1] == "true";
         if (targets.empty()) {
             // A tag finds active objects only: none found means none is active.
-            if (a[0].starts_with("tag:") && !want) return Outcome::Ok();
+            if ((a[0].starts_with("tag:") || a[0].starts_with("type:")) && !want)
+                return Outcome::Ok();
             return Outcome::Bad("no object '" + a[0] + "'");
         }
         for (engine::SceneObject* o : targets) {

@@ -48,7 +48,9 @@ class Driver {
 
     // A target is a path ("UI Root/Camera/…", inactive objects included) or tag:NAME (every
     // active object with that tag, in scene order). Empty when nothing matches.
+    // type:NAME is every active object carrying a component of that class, in scene order.
     std::vector<engine::SceneObject*> Resolve(std::string_view target) const;
+    std::vector<engine::SceneObject*> ActiveCarrying(std::string_view type) const;
     // Frames of the fixed clock.
     void Frames(int n);
     // Runs before `scene` loads a scene directly (the app places the run-long objects that

@@ -227,7 +227,8 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
         const glm::mat3 normalMatrix = NormalMatrix(item.model);
         glUniformMatrix4fv(modelSlot, 1, GL_FALSE, glm::value_ptr(item.model));
         glUniformMatrix3fv(normalSlot, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4fv(colorSlot, 1, glm::value_ptr(v.color));
+        const glm::vec4 color = v.SurfaceColor();
+        glUniform4fv(colorSlot, 1, glm::value_ptr(color));
         glUniform1i(checkerSlot, v.primitive == engine::Primitive::Plane ? 1 : 0);
         glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.f ? GL_CCW : GL_CW);
         glBindVertexArray(mesh.vao);

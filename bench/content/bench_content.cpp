@@ -90,13 +90,7 @@ void BM_Level20Fighting(benchmark::State& state) {
     }
     state.counters["enemies"] = static_cast<double>(enemies.size());
 }
-BENCHMARK(BM_Level20Fighting)
-    ->Arg(0)
-    ->Arg(100)
-    ->Arg(250)
-    ->Arg(500)
-    ->Arg(2000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level20Fighting)->Arg(0)->Arg(100)->Arg(250)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // The parts of a load, to see where it goes.
 void BM_ReadTables(benchmark::State& state) {
@@ -111,9 +105,7 @@ BENCHMARK(BM_ReadTables)->Unit(benchmark::kMillisecond);
 void BM_BuildArenaMesh(benchmark::State& state) {
     const auto geometry = content::gameplay::ArenaGeometry();
     const auto settings = content::gameplay::ArenaNavSettings();
-    std::string error;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(engine::NavMesh::Build(geometry, settings, error));
+    for (auto _ : state) benchmark::DoNotOptimize(engine::NavMesh::Build(geometry, settings));
 }
 BENCHMARK(BM_BuildArenaMesh)->Unit(benchmark::kMillisecond);
 

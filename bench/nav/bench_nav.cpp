@@ -34,8 +34,7 @@ NavGeometry Arena() {
 }
 
 std::shared_ptr<NavMesh> ArenaMesh() {
-    static std::string error;
-    static std::shared_ptr<NavMesh> mesh = NavMesh::Build(Arena(), {}, error);
+    static std::shared_ptr<NavMesh> mesh = NavMesh::Build(Arena(), {});
     return mesh;
 }
 
@@ -43,9 +42,8 @@ void BM_BuildArena(benchmark::State& state) {
     const NavGeometry g = Arena();
     int polys = 0;
     for (auto _ : state) {
-        std::string error;
-        auto mesh = NavMesh::Build(g, {}, error);
-        if (!mesh) state.SkipWithError(error.c_str());
+        auto mesh = NavMesh::Build(g, {});
+        if (!mesh) state.SkipWithError("build failed");
         polys = mesh ? mesh->PolygonCount() : 0;
         benchmark::DoNotOptimize(mesh);
     }

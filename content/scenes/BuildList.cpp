@@ -1,13 +1,21 @@
 #include "content/scenes/BuildList.h"
 
+#include "content/scenes/FrontEnd.h"
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/Loading.h"
+#include "engine/render/Material.h"
 
 namespace content {
 
 void RegisterScenes(engine::Runtime& runtime) {
-    // The consent scene joins at index 0, and the other front-end scenes after it, as they
-    // are made.
+    // Made here, on the main thread, so that scene builders on any thread find it.
+    runtime.GetService<engine::MaterialLibrary>();
+    // The consent scene is addressed by its index only, so its name is for people.
+    runtime.AddScene("Consent", BuildConsent);
+    runtime.AddScene("MainMenu", BuildMainMenu);
+    // The level selection's back button names the menu so.
+    runtime.AddSceneName("Main_Menu", "MainMenu");
+    runtime.AddScene("TankSelection", BuildTankSelection);
     runtime.AddScene("GamePlay", [](engine::Scene& scene) { BuildGamePlay(scene); });
     runtime.AddScene("Loading", BuildLoading);
 }

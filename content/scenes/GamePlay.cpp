@@ -21,11 +21,9 @@
 #include "game/player/SwordTrail.h"
 
 namespace content {
-namespace {
 
-// The only thing a scene with bad tables holds: the problems, on screen.
 void BuildErrorScene(engine::Scene& scene, const std::vector<std::string>& errors) {
-    std::string text = "The level's content did not load:";
+    std::string text = "The " + scene.Name() + " scene's content did not load:";
     for (const std::string& e : errors) {
         engine::LogError(e);
         text += "\n" + e;
@@ -38,8 +36,6 @@ void BuildErrorScene(engine::Scene& scene, const std::vector<std::string>& error
     label.size = {1200.f, 680.f};
     label.fontSize = 18;
 }
-
-}  // namespace
 
 namespace gameplay {
 
@@ -100,7 +96,7 @@ bool BuildGamePlay(engine::Scene& scene, const std::filesystem::path& dataDir) {
     std::shared_ptr<engine::NavMesh> mesh;
     if (errors.empty()) {
         std::string error;
-        mesh = engine::NavMesh::Build(ArenaGeometry(), ArenaNavSettings(), error);
+        mesh = engine::NavMesh::Build(ArenaGeometry(), ArenaNavSettings(), &error);
         if (!mesh)
             errors.push_back("arena navigation mesh: " + error);
         else

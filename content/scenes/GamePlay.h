@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 
@@ -13,5 +15,8 @@ void BuildGamePlay(engine::Scene& scene);
 // with one object, "Content Error", whose label lists the problems (each also logged as an
 // error): nothing half-built ever runs. Returns whether the scene was built.
 bool BuildGamePlay(engine::Scene& scene, const std::filesystem::path& dataDir);
+
+// The only thing a scene with bad tables holds: the problems, on screen, each also logged.
+void BuildErrorScene(engine::Scene& scene, const std::vector<std::string>& errors);
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/scenes/CharacterLook.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Layers.h"
 #include "engine/anim/Animator.h"
@@ -31,30 +32,10 @@ engine::SceneObject& Point(engine::SceneObject& parent, std::string name, glm::v
     return p;
 }
 
-void Look(engine::SceneObject& hero, const HeroEntry& h) {
-    const float body = h.height - 0.45f;
-    AddVisual(hero, engine::Primitive::Capsule, {0.7f, body, 0.55f}, Opaque(h.body),
-              {0.f, body * 0.5f, 0.f});
-    engine::SceneObject& head = hero.AddChild("Head");
-    head.localPosition = {0.f, h.height - 0.25f, 0.f};
-    AddVisual(head, engine::Primitive::Sphere, glm::vec3(0.38f), Opaque(h.body));
-    AddVisual(head.AddChild("Band"), engine::Primitive::Cylinder, {0.41f, 0.08f, 0.41f},
-              Opaque(h.trim), {0.f, 0.05f, 0.f});
-    engine::SceneObject& sash = hero.AddChild("Sash");
-    sash.localPosition = {0.f, body * 0.55f, 0.f};
-    AddVisual(sash, engine::Primitive::Cylinder, {0.74f, 0.12f, 0.6f}, Opaque(h.trim));
-}
-
-void Sword(engine::SceneObject& hero, const HeroEntry& h) {
-    engine::SceneObject& hand = hero.AddChild("Hand");
-    hand.localPosition = {0.42f, h.height * 0.55f, 0.25f};
-    hand.localRotation = engine::SceneObject::FromEuler(60.f, 0.f, 0.f);
-    engine::SceneObject& sword = hand.AddChild("Sword");
+// The look is shared with the selection screen; the level adds the sword's trail.
+void Sword(engine::SceneObject& hero) {
+    engine::SceneObject& sword = *hero.FindChild("Hand/Sword");
     sword.tag = std::string(Tags::sword);
-    AddVisual(sword, engine::Primitive::Box, {0.05f, 1.0f, 0.1f}, Opaque(h.blade),
-              {0.f, 0.55f, 0.f});
-    AddVisual(sword.AddChild("Hilt"), engine::Primitive::Box, {0.08f, 0.25f, 0.08f}, Opaque(h.trim),
-              {0.f, -0.05f, 0.f});
     auto& trail = sword.Add<engine::WeaponTrail>();
     trail.length = 1.05f;
 }
@@ -73,8 +54,8 @@ void BuildHero(Context& c, engine::SceneObject& hero, int index) {
     body.center = {0.f, h.height * 0.5f, 0.f};
     hero.Add<engine::Animator>().controller = c.tables.heroAnimation;
     hero.Add<engine::SoundSource>();
-    Look(hero, h);
-    Sword(hero, h);
+    BuildCharacterLook(hero, h, index, CharacterMaterial(c.scene.Engine(), h));
+    Sword(hero);
 
     // The sword's damage point, opened and closed by the slash events.
     engine::SceneObject& hitPoint = Point(hero, "HitPoint", {0.f, 1.f, 1.1f});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -88,6 +89,19 @@ class Reader {
             c[i] = v[i].get<float>();
         }
         return c;
+    }
+    // Whole coins, 0 or more.
+    int Price(const json& parent, const char* key, const std::string& path) const {
+        const json& v = Field(parent, key, path);
+        if (!v.is_number_integer()) Fail(Join(path, key), "must be a whole number of coins");
+        if (v.get<long long>() < 0) Fail(Join(path, key), "must not be below 0");
+        if (v.get<long long>() > 100000000) Fail(Join(path, key), "must lie within 0..100000000");
+        return v.get<int>();
+    }
+    bool Bool(const json& parent, const char* key, const std::string& path) const {
+        const json& v = Field(parent, key, path);
+        if (!v.is_boolean()) Fail(Join(path, key), "must be true or false");
+        return v.get<bool>();
     }
     void OnlyKeys(const json& object, const std::string& path,
                   std::initializer_list<const char*> keys) const {
@@ -179,6 +193,25 @@ void ReadLevels(const std::filesystem::path& dir, GamePlayTables& t) {
     }
 }
 
+// Ownership lives in the store under these names: two entries sharing one would be bought
+// together, and a game key among them would be overwritten by a purchase.
+void CheckOwnershipKeys(const Reader& r, const std::vector<HeroEntry>& heroes) {
+    std::map<std::string, std::string> seen = {
+        {"TotalCoin", "the game"},    {"LevelNo", "the game"},   {"LevelOpen", "the game"},
+        {"SelectedTank", "the game"}, {"GameMusic", "the game"}, {"userConsent", "the game"},
+        {"TermsShown", "the game"}};
+    auto claim = [&](const std::string& key, const std::string& at) {
+        auto [it, fresh] = seen.emplace(key, at);
+        if (!fresh) r.Fail(at, "ownership key \"" + key + "\" is already used by " + it->second);
+    };
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        const std::string at = Reader::Index("characters", i);
+        claim(heroes[i].name, at + ".name");
+        for (size_t k = 0; k < heroes[i].skins.size(); ++k)
+            claim(heroes[i].skins[k].texture, Reader::Index(at + ".skins", k) + ".texture");
+    }
+}
+
 void ReadCharacters(const std::filesystem::path& dir, GamePlayTables& t) {
     const Reader r("characters.json");
     const json root = r.Open(dir);
@@ -202,9 +235,23 @@ void ReadCharacters(const std::filesystem::path& dir, GamePlayTables& t) {
         const std::string at = Reader::Index("characters", i);
         const json& c = characters[i];
         if (!c.is_object()) r.Fail(at, "must be an object");
-        r.OnlyKeys(c, at, {"name", "hero"});
+        r.OnlyKeys(c, at, {"name", "price", "owned", "hero", "skins"});
         HeroEntry h;
         h.name = r.String(c, "name", at);
+        h.price = r.Price(c, "price", at);
+        h.owned = r.Bool(c, "owned", at);
+        const json& skins = r.Array(c, "skins", at);
+        for (size_t k = 0; k < skins.size(); ++k) {
+            const std::string kat = Reader::Index(at + ".skins", k);
+            if (!skins[k].is_object()) r.Fail(kat, "must be an object");
+            r.OnlyKeys(skins[k], kat, {"texture", "price", "color", "accent"});
+            SkinEntry skin;
+            skin.texture = r.String(skins[k], "texture", kat);
+            skin.price = r.Price(skins[k], "price", kat);
+            skin.color = r.Color(skins[k], "color", kat);
+            skin.accent = r.Color(skins[k], "accent", kat);
+            h.skins.push_back(std::move(skin));
+        }
         const std::string hat = at + ".hero";
         const json& hero = r.Object(c, "hero", at);
         r.OnlyKeys(hero, hat,
@@ -226,6 +273,7 @@ void ReadCharacters(const std::filesystem::path& dir, GamePlayTables& t) {
         h.blade = r.Color(hero, "blade", hat);
         t.heroes.push_back(std::move(h));
     }
+    CheckOwnershipKeys(r, t.heroes);
 }
 
 // `levels`: how many levels.json has, when it could be read.
@@ -269,7 +317,7 @@ std::shared_ptr<const engine::AnimationController> ReadController(
         return nullptr;
     }
     std::string error;
-    auto controller = engine::AnimationController::Parse(data, name, error);
+    auto controller = engine::AnimationController::Parse(data, name, &error);
     if (!controller) {
         errors.push_back(error);
         return nullptr;
@@ -318,6 +366,13 @@ GamePlayTables LoadGamePlayTables(const std::filesystem::path& dataDir,
         {{"Stand", "Hit", "Dying"}, {"Speed", "Run", "Attack", "Victory", "BeAttacked", "Dead"}},
         errors);
     return t;
+}
+
+std::vector<HeroEntry> LoadCharacters(const std::filesystem::path& dataDir,
+                                      std::vector<std::string>& errors) {
+    GamePlayTables t;
+    Guard(errors, [&] { ReadCharacters(dataDir, t); });
+    return std::move(t.heroes);
 }
 
 void CheckAnimationEvents(const engine::AnimationController& controller, const std::string& owner,

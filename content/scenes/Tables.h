@@ -24,7 +24,12 @@ namespace content {
 //                   chaseSpeed, walkSpeed, scale, color [r, g, b]
 //                   Enemy: kind, patrol [[x, z], …] (metres on the ground; the first point is
 //                   where the enemy starts)
-// characters.json:  { "skills": [ { cooldown, cost } × 3 ], "characters": [ { name, hero } ] }
+// characters.json:  { "skills": [ { cooldown, cost } × 3 ],
+//                     "characters": [ { name, price, owned, hero, skins: [ Skin ] } ] }
+//                   name is also the store key of the character's ownership; price ≥ 0 in
+//                   coins; owned: bought from the start. Skin: texture (its asset name, and
+//                   the store key of the skin's ownership: unique), price ≥ 0, color and
+//                   accent [r, g, b] (how the texture paints the body and the trims)
 //                   hero: health, power (both on the 0..100 scale), replySpeed (power per
 //                   second), swordDamage (per frame of a slash window), skillDamage (factor),
 //                   height, body, trim, blade [r, g, b]
@@ -59,8 +64,17 @@ struct SkillEntry {
     float cost = 30.f;
 };
 
+struct SkinEntry {
+    std::string texture;
+    int price = 0;
+    glm::vec3 color{1.f}, accent{1.f};
+};
+
 struct HeroEntry {
     std::string name;
+    int price = 0;
+    bool owned = false;
+    std::vector<SkinEntry> skins;
     float health = 100.f;
     float power = 100.f;
     float replySpeed = 5.f;
@@ -85,6 +99,10 @@ struct GamePlayTables {
 // means the tables are whole. Pure: safe on a scene-building thread.
 GamePlayTables LoadGamePlayTables(const std::filesystem::path& dataDir,
                                   std::vector<std::string>& errors);
+
+// characters.json alone, for the selection screen; checked as above.
+std::vector<HeroEntry> LoadCharacters(const std::filesystem::path& dataDir,
+                                      std::vector<std::string>& errors);
 
 // How far (metres, along the ground) a patrol point may lie from the navigation mesh.
 inline constexpr float kPatrolTolerance = 0.3f;

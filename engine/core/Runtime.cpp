@@ -342,7 +342,18 @@ void Runtime::AddScene(std::string name, SceneBuilder builder) {
 int Runtime::SceneIndex(std::string_view name) const {
     for (size_t i = 0; i < buildList_.size(); ++i)
         if (buildList_[i].first == name) return static_cast<int>(i);
+    if (auto it = sceneAliases_.find(name); it != sceneAliases_.end()) return it->second;
     return -1;
+}
+
+void Runtime::AddSceneName(std::string alias, std::string_view sceneName) {
+    const int index = SceneIndex(sceneName);
+    if (index < 0) {
+        LogError("scene \"" + std::string(sceneName) + "\" is not in the build; no second name \"" +
+                 alias + "\"");
+        return;
+    }
+    sceneAliases_[std::move(alias)] = index;
 }
 
 const std::string& Runtime::SceneName(int index) const {

@@ -82,6 +82,9 @@ class Runtime {
 
     // --- scenes ---
     void AddScene(std::string name, SceneBuilder builder);  // appends to the build list
+    // A second name for a scene already in the build: loading it loads that scene, which
+    // keeps its own name and index.
+    void AddSceneName(std::string alias, std::string_view sceneName);
     int SceneCount() const { return static_cast<int>(buildList_.size()); }
     int SceneIndex(std::string_view name) const;  // -1 if absent
     const std::string& SceneName(int index) const;
@@ -227,6 +230,7 @@ class Runtime {
     double physicsAccumulator_ = 0;
 
     std::vector<std::pair<std::string, SceneBuilder>> buildList_;
+    std::map<std::string, int, std::less<>> sceneAliases_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     Scene* unloading_ = nullptr;  // the scene being taken down, while its hooks run

@@ -8,4 +8,12 @@ const ClassInfo& Visual::Class() {
                                       .Field("castShadow", &Visual::castShadow);
     return info;
 }
+
+glm::vec4 Visual::SurfaceColor() const {
+    if (!material || !material->mainTexture) return color;
+    const Texture& t = *material->mainTexture;
+    const glm::vec4& paint = accent ? t.accent : t.color;
+    return {glm::vec3(paint), color.a * paint.a};
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -22,8 +23,15 @@ class Visual : public Component {
     glm::vec3 offset{0.f};
     glm::vec4 color{0.8f, 0.8f, 0.8f, 1.f};
     bool castShadow = true;
+    // When set and textured, the material's main texture paints the shape instead of `color`:
+    // its main colour, or its accent for trims.
+    MaterialPtr material;
+    bool accent = false;
 
     ENGINE_CLASS_INFO();
+
+    // The colour to draw with.
+    glm::vec4 SurfaceColor() const;
 };
 
 }  // namespace engine

@@ -92,6 +92,23 @@ TEST(GamePlayTables, EachBadTableIsNamedAndNothingIsBuilt) {
          [](json& d) { d["characters"][2]["hero"]["power"] = 80; },
          "error: characters.json: characters[2].hero.power: must be 100, the cap; let characters "
          "differ otherwise"},
+        {"a skin without a price", "characters.json",
+         [](json& d) { d["characters"][2]["skins"][1].erase("price"); },
+         "error: characters.json: characters[2].skins[1].price: missing"},
+        {"a skin price below 0", "characters.json",
+         [](json& d) { d["characters"][5]["skins"][0]["price"] = -1; },
+         "error: characters.json: characters[5].skins[0].price: must not be below 0"},
+        {"a character price below 0", "characters.json",
+         [](json& d) { d["characters"][1]["price"] = -300; },
+         "error: characters.json: characters[1].price: must not be below 0"},
+        {"one ownership key on two skins", "characters.json",
+         [](json& d) { d["characters"][4]["skins"][2]["texture"] = "Tora_Ash"; },
+         "error: characters.json: characters[4].skins[2].texture: ownership key \"Tora_Ash\" is "
+         "already used by characters[1].skins[1].texture"},
+        {"a skin named after a game key", "characters.json",
+         [](json& d) { d["characters"][3]["skins"][0]["texture"] = "TotalCoin"; },
+         "error: characters.json: characters[3].skins[0].texture: ownership key \"TotalCoin\" is "
+         "already used by the game"},
         {"a skill without cooldown", "characters.json",
          [](json& d) { d["skills"][1]["cooldown"] = 0; },
          "error: characters.json: skills[1].cooldown: must lie within 0.1..600"},
@@ -144,10 +161,9 @@ TEST(GamePlayTables, TheRealTablesHoldTogether) {
     EXPECT_EQ(t.heroes.size(), 7u);
 
     // Every patrol point lies on the mesh the enemies walk.
-    std::string error;
     auto mesh = engine::NavMesh::Build(content::gameplay::ArenaGeometry(),
-                                       content::gameplay::ArenaNavSettings(), error);
-    ASSERT_NE(mesh, nullptr) << error;
+                                       content::gameplay::ArenaNavSettings());
+    ASSERT_NE(mesh, nullptr);
     content::CheckPatrolPoints(t, *mesh, errors);
     EXPECT_THAT(errors, IsEmpty());
 

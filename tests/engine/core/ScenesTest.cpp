@@ -88,6 +88,22 @@ TEST_F(Scenes, ReloadBuildsAFreshCopyAndLoadByIndexUsesTheBuildList) {
     (void)first;
 }
 
+TEST_F(Scenes, ASecondNameLoadsTheSameSceneUnderItsOwnName) {
+    runtime.AddSceneName("B again", "B");
+    runtime.AddSceneName("Ghost", "Nowhere");
+    EXPECT_TRUE(
+        log.Contains("error: scene \"Nowhere\" is not in the build; no second name \"Ghost\""));
+    EXPECT_EQ(runtime.SceneIndex("B again"), runtime.SceneIndex("B"));
+    EXPECT_EQ(runtime.SceneCount(), 2);
+    runtime.AddScene("C", [](Scene& s) { s.CreateObject("InC"); });
+    runtime.LoadSceneNow("C");
+    runtime.LoadScene("B again");
+    Frames(1);
+    EXPECT_EQ(runtime.ActiveScene()->Name(), "B");
+    EXPECT_EQ(runtime.ActiveScene()->BuildIndex(), 1);
+    EXPECT_NE(runtime.Find("InB"), nullptr);
+}
+
 TEST_F(Scenes, AsyncLoadBuildsOffTheMainThreadAndActivatesOnIt) {
     runtime.AddScene("C", [](Scene& s) { s.CreateObject("InC"); });
     runtime.LoadSceneNow("B");

@@ -1,0 +1,69 @@
+#include "content/scenes/FrontEnd.h"
+#include "content/scenes/HudKit.h"
+#include "content/scenes/PersistentObjects.h"
+#include "engine/ui/Panel.h"
+#include "game/frontend/UserConsentManager.h"
+
+namespace content {
+
+using gameplay::AddButton;
+using gameplay::AddLabel;
+using gameplay::AddWidget;
+using gameplay::UiObject;
+using ui::Anchor;
+
+namespace {
+constexpr const char* kTerms =
+    "Ronin shows advertisements to stay free.\n\n"
+    "Do you agree that our advertising partners use data about this device to show you ads "
+    "that suit you? You can change your answer at any time with the Privacy button of the "
+    "main menu.";
+}  // namespace
+
+void AddConsentControls(engine::SceneObject& uiRoot, UserConsentManager& manager) {
+    engine::SceneObject& terms = UiObject(uiRoot, "TermsPanel");
+    auto& panel = AddWidget<ui::Panel>(terms, {Anchor::Center, {0.f, 0.f}, {820.f, 460.f}, 40},
+                                       {0.1f, 0.1f, 0.14f, 0.97f});
+    panel.modal = true;
+    AddLabel(terms, "Title", {Anchor::Center, {0.f, 180.f}, {760.f, 50.f}, 41}, "Your privacy", 34);
+    AddLabel(terms, "Text", {Anchor::Center, {0.f, 50.f}, {740.f, 200.f}, 41}, kTerms, 22);
+    AddButton(terms, "Agree", {Anchor::Center, {-170.f, -120.f}, {280.f, 70.f}, 42}, "I agree",
+              {0.2f, 0.55f, 0.25f, 1.f})
+        .Bind(&manager, "OnClickYes");
+    AddButton(terms, "Disagree", {Anchor::Center, {170.f, -120.f}, {280.f, 70.f}, 42}, "No, thanks",
+              {0.45f, 0.2f, 0.2f, 1.f})
+        .Bind(&manager, "OnClickNo");
+    AddButton(terms, "PrivacyPolicy", {Anchor::Center, {0.f, -195.f}, {300.f, 44.f}, 42},
+              "Privacy policy", {0.15f, 0.15f, 0.2f, 1.f})
+        .Bind(&manager, "OpenLink", std::string(kPrivacyPolicyUrl));
+    terms.SetActive(false);
+
+    auto& privacy = AddButton(uiRoot, "PrivacyButton",
+                              {Anchor::BottomLeft, {110.f, 40.f}, {180.f, 50.f}, 20}, "Privacy");
+    privacy.onClick.push_back([termsRef = engine::Ref<engine::SceneObject>(&terms)] {
+        if (termsRef) termsRef->SetActive(true);
+    });
+    privacy.Object().SetActive(false);
+
+    manager.TermsPanel = &terms;
+    manager.PrivacyButton = &privacy.Object();
+}
+
+void BuildConsent(engine::Scene& scene) {
+    BuildPersistentAdObjects(scene);
+    engine::SceneObject& ui = scene.CreateObject("UI Root");
+    ui.layer = layers::kUi;
+    auto& manager = scene.CreateObject("ConsentManager").Add<UserConsentManager>();
+
+    engine::SceneObject& background = UiObject(ui, "Background");
+    AddWidget<ui::Panel>(background, {Anchor::Center, {0.f, 0.f}, {1280.f, 720.f}, 0},
+                         {0.06f, 0.05f, 0.07f, 1.f});
+    AddLabel(background, "Title", {Anchor::Center, {0.f, 60.f}, {800.f, 120.f}, 1}, "RONIN", 96,
+             {0.9f, 0.2f, 0.15f, 1.f});
+    AddLabel(background, "Subtitle", {Anchor::Center, {0.f, -30.f}, {800.f, 50.f}, 1},
+             "the way of the sword", 28, {0.8f, 0.8f, 0.8f, 1.f});
+    manager.Background = &background;
+    AddConsentControls(ui, manager);
+}
+
+}  // namespace content

@@ -1,0 +1,149 @@
+#include "game/frontend/mainmenu.h"
+
+#include <string>
+
+#include "content/scenes/FrontEnd.h"
+#include "content/scenes/HudKit.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
+#include "game/frontend/LevelSelection.h"
+#include "game/frontend/UserConsentManager.h"
+
+namespace content {
+
+using gameplay::AddButton;
+using gameplay::AddLabel;
+using gameplay::AddWidget;
+using gameplay::UiObject;
+using ui::Anchor;
+
+namespace {
+
+constexpr const char* kMoreGamesUrl = "https://ronin-game.example/more-games";
+constexpr const char* kRateUrl = "https://ronin-game.example/rate";
+
+const glm::vec4 kBright{0.85f, 0.3f, 0.2f, 1.f};
+const glm::vec4 kPlain{0.2f, 0.22f, 0.28f, 1.f};
+
+void Show(ui::Button& button, engine::SceneObject& show, engine::SceneObject& hide) {
+    button.onClick.push_back([on = engine::Ref<engine::SceneObject>(&show),
+                              off = engine::Ref<engine::SceneObject>(&hide)] {
+        if (off) off->SetActive(false);
+        if (on) on->SetActive(true);
+    });
+}
+
+// Twenty level buttons, five to a row: each with its number and, as its second child, the
+// lock that marks it closed. Closed as authored; the screen opens them.
+void LevelButtons(engine::SceneObject& screen, LevelSelection& selection) {
+    engine::SceneObject& grid = UiObject(screen, "Levels");
+    for (int i = 0; i < LevelSelection::kLevelCount; ++i) {
+        const glm::vec2 at{-360.f + 180.f * float(i % 5), 170.f - 110.f * float(i / 5)};
+        const std::string number = std::to_string(i + 1);
+        ui::Button& button =
+            AddButton(grid, "Level" + number, {Anchor::Center, at, {140.f, 90.f}, 12}, number,
+                      {0.25f, 0.3f, 0.4f, 1.f});
+        button.interactable = false;
+        button.Bind(&selection, "OnBtnLevel", i + 1);
+        AddWidget<ui::Image>(UiObject(button.Object(), "Lock"),
+                             {Anchor::Center, at + glm::vec2(0.f, -28.f), {44.f, 30.f}, 14},
+                             {0.1f, 0.1f, 0.1f, 0.9f})
+            .spriteName = "lock";
+        selection.levelBtn.push_back(&button.Object());
+    }
+}
+
+engine::SceneObject& LevelSelectionScreen(engine::SceneObject& ui, const engine::ClipPtr& click) {
+    engine::SceneObject& screen = UiObject(ui, "LevelSelection");
+    AddWidget<ui::Panel>(screen, {Anchor::Center, {0.f, 0.f}, {1280.f, 720.f}, 10},
+                         {0.07f, 0.08f, 0.11f, 1.f});
+    screen.Add<engine::SoundSource>();
+    auto& selection = screen.Add<LevelSelection>();
+    selection.bsound = click;
+    AddLabel(screen, "Title", {Anchor::Top, {0.f, -50.f}, {600.f, 60.f}, 11}, "Choose a level", 40);
+    LevelButtons(screen, selection);
+
+    ui::Button& next = AddButton(
+        screen, "Next", {Anchor::BottomRight, {-150.f, 60.f}, {240.f, 70.f}, 12}, "Next", kBright);
+    next.Bind(&selection, "Select");
+    next.Object().SetActive(false);
+    selection.showNextBtn = &next.Object();
+
+    AddButton(screen, "Back", {Anchor::BottomLeft, {130.f, 60.f}, {200.f, 70.f}, 12}, "Back")
+        .Bind(&selection, "OnBtnBack");
+    AddButton(screen, "SkipLevel", {Anchor::Bottom, {0.f, 60.f}, {320.f, 70.f}, 12},
+              "Open next level (video)", {0.3f, 0.45f, 0.2f, 1.f})
+        .Bind(&selection, "SkipLevel");
+
+    engine::SceneObject& loading = UiObject(screen, "Loading");
+    AddWidget<ui::Panel>(loading, {Anchor::Center, {0.f, 0.f}, {1280.f, 720.f}, 30},
+                         {0.f, 0.f, 0.f, 0.85f});
+    AddLabel(loading, "Text", {Anchor::Center, {0.f, 0.f}, {600.f, 60.f}, 31}, "Loading...", 36);
+    loading.SetActive(false);
+    selection.loading = &loading;
+
+    screen.SetActive(false);
+    return screen;
+}
+
+engine::SceneObject& ExitPanel(engine::SceneObject& ui, mainmenu& menu) {
+    engine::SceneObject& exit = UiObject(ui, "ExitPanel");
+    AddWidget<ui::Panel>(exit, {Anchor::Center, {0.f, 0.f}, {620.f, 300.f}, 50},
+                         {0.1f, 0.1f, 0.14f, 0.97f})
+        .modal = true;
+    AddLabel(exit, "Text", {Anchor::Center, {0.f, 70.f}, {560.f, 60.f}, 51}, "Leave the game?", 34);
+    AddButton(exit, "Quit", {Anchor::Center, {-140.f, -60.f}, {220.f, 70.f}, 52}, "Yes", kBright)
+        .Bind(&menu, "Quit");
+    ui::Button& no =
+        AddButton(exit, "No", {Anchor::Center, {140.f, -60.f}, {220.f, 70.f}, 52}, "No");
+    no.Bind(&menu, "No");
+    no.onClick.push_back([panel = engine::Ref<engine::SceneObject>(&exit)] {
+        if (panel) panel->SetActive(false);
+    });
+    exit.SetActive(false);
+    return exit;
+}
+
+}  // namespace
+
+void BuildMainMenu(engine::Scene& scene) {
+    const engine::ClipPtr click = engine::SoundBank::Get("click");
+    engine::SceneObject& ui = scene.CreateObject("UI Root");
+    ui.layer = layers::kUi;
+    auto& menu = scene.CreateObject("MainMenu").Add<mainmenu>();
+    engine::SceneObject& music = scene.CreateObject("Music");
+    auto& source = music.Add<engine::SoundSource>();
+    source.clip = engine::SoundBank::Get("music_menu");
+    source.loop = true;
+    source.playOnStart = true;
+
+    AddWidget<ui::Panel>(UiObject(ui, "Background"),
+                         {Anchor::Center, {0.f, 0.f}, {1280.f, 720.f}, 0},
+                         {0.06f, 0.05f, 0.07f, 1.f});
+    engine::SceneObject& home = UiObject(ui, "Menu");
+    AddLabel(home, "Title", {Anchor::Top, {0.f, -150.f}, {800.f, 120.f}, 1}, "RONIN", 96, kBright);
+    ui::Button& play =
+        AddButton(home, "Play", {Anchor::Center, {0.f, -20.f}, {320.f, 90.f}, 2}, "Play", kBright);
+    AddButton(home, "MoreGames", {Anchor::Center, {-170.f, -140.f}, {300.f, 64.f}, 2}, "More games",
+              kPlain)
+        .Bind(&menu, "MoreApps", std::string(kMoreGamesUrl));
+    AddButton(home, "Rate", {Anchor::Center, {170.f, -140.f}, {300.f, 64.f}, 2}, "Rate us", kPlain)
+        .Bind(&menu, "MoreApps", std::string(kRateUrl));
+    AddLabel(home, "Hint", {Anchor::Bottom, {0.f, 40.f}, {600.f, 30.f}, 1}, "Esc: leave the game",
+             18, {0.6f, 0.6f, 0.6f, 1.f});
+
+    // The play button shows the interstitial and, as the scene's own wiring, the level
+    // selection in place of the menu.
+    engine::SceneObject& levels = LevelSelectionScreen(ui, click);
+    play.Bind(&menu, "Play");
+    Show(play, levels, home);
+
+    menu.exitPanel = &ExitPanel(ui, menu);
+
+    auto& consent = scene.CreateObject("Privacy").Add<UserConsentManager>();
+    AddConsentControls(ui, consent);
+}
+
+}  // namespace content

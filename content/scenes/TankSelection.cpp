@@ -1,0 +1,206 @@
+#include "game/frontend/TankSelection.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/scenes/CharacterLook.h"
+#include "content/scenes/FrontEnd.h"
+#include "content/scenes/GamePlay.h"
+#include "content/scenes/GamePlayParts.h"
+#include "content/scenes/HudKit.h"
+#include "content/scenes/Tables.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/core/ContentDirectory.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
+#include "game/state/Tags.h"
+
+namespace content {
+
+using gameplay::AddButton;
+using gameplay::AddLabel;
+using gameplay::AddVisual;
+using gameplay::AddWidget;
+using gameplay::UiObject;
+using ui::Anchor;
+
+namespace {
+
+const glm::vec4 kBright{0.85f, 0.3f, 0.2f, 1.f};
+const glm::vec4 kGreen{0.2f, 0.55f, 0.25f, 1.f};
+
+void Stage(engine::Scene& scene) {
+    engine::SceneObject& cam = scene.CreateObject("Main Camera");
+    cam.tag = std::string(Tags::playerCamera);
+    cam.localPosition = {0.f, 1.6f, -4.2f};
+    cam.LookAt({0.f, 1.1f, 0.f});
+    auto& lens = cam.Add<engine::Camera>();
+    lens.fieldOfView = 45.f;
+    lens.clearColor = {0.1f, 0.09f, 0.12f, 1.f};
+    engine::SceneObject& podium = scene.CreateObject("Podium");
+    AddVisual(podium, engine::Primitive::Cylinder, {2.2f, 0.2f, 2.2f}, {0.35f, 0.3f, 0.28f, 1.f},
+              {0.f, -0.1f, 0.f});
+}
+
+// The characters' skins, the buy buttons and the price labels, as the size rules ask: a
+// price label for every skin of every character that shows prices, a skin button only
+// where the character has that skin.
+void SkinControls(engine::SceneObject& ui, TankSelection& screen,
+                  const std::vector<HeroEntry>& heroes) {
+    size_t buys = 0, labels = SIZE_MAX;
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        buys = std::max(buys, heroes[i].skins.size());
+        if (i > 0) labels = std::min(labels, heroes[i].skins.size());
+    }
+    if (labels == SIZE_MAX) labels = 0;
+    auto slot = [](size_t k) { return glm::vec2{-120.f, 180.f - 150.f * float(k)}; };
+
+    engine::SceneObject& skins = UiObject(ui, "Skins");
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        engine::SceneObject& selector = UiObject(skins, "Skins" + std::to_string(i));
+        const size_t count = std::min(heroes[i].skins.size(), buys);
+        for (size_t k = 0; k < count; ++k) {
+            const SkinEntry& skin = heroes[i].skins[k];
+            AddButton(selector, "Skin" + std::to_string(k),
+                      {Anchor::Right, slot(k), {110.f, 110.f}, 2}, "", {skin.color, 1.f})
+                .Bind(&screen, "ChangeTexture", static_cast<int>(k));
+        }
+        selector.SetActive(false);
+        screen.All_Skins.push_back(&selector);
+    }
+    engine::SceneObject& prices = UiObject(ui, "SkinPrices");
+    for (size_t k = 0; k < labels; ++k)
+        screen.Skin_PricesTxt.push_back(
+            &AddLabel(prices, "Price" + std::to_string(k),
+                      {Anchor::Right, slot(k) + glm::vec2(-110.f, 0.f), {100.f, 40.f}, 3}, "", 24,
+                      {1.f, 0.85f, 0.3f, 1.f}));
+    screen.SkinPricesObj = &prices;
+    for (size_t k = 0; k < buys; ++k) {
+        ui::Button& buy = AddButton(
+            ui, "SkinBuy" + std::to_string(k),
+            {Anchor::Right, slot(k) + glm::vec2(0.f, -70.f), {110.f, 36.f}, 3}, "Buy", kGreen);
+        buy.Bind(&screen, "BuySkin");
+        buy.Object().SetActive(false);
+        screen.Skin_BuyBtns.push_back(&buy.Object());
+    }
+    AddButton(ui, "DefaultSkin", {Anchor::Right, {-250.f, 290.f}, {200.f, 50.f}, 2}, "Default look")
+        .Bind(&screen, "DefaultSkin");
+}
+
+void Characters(engine::Scene& scene, engine::SceneObject& ui, TankSelection& screen,
+                const std::vector<HeroEntry>& heroes) {
+    engine::SceneObject& models = scene.CreateObject("Characters");
+    engine::SceneObject& buttons = UiObject(ui, "CharacterButtons");
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        const HeroEntry& h = heroes[i];
+        engine::SceneObject& model = models.AddChild(h.name);
+        model.localRotation = engine::SceneObject::FromEuler(0.f, 180.f, 0.f);
+        const engine::MaterialPtr material = CharacterMaterial(scene.Engine(), h);
+        BuildCharacterLook(model, h, static_cast<int>(i), material);
+        model.SetActive(false);
+
+        Tanks tank;
+        tank.Name = h.name;
+        tank.SkinPrefs = h.name + "Skin";
+        tank.Defaultskin = DefaultTexture(h);
+        tank.TankModel = &model;
+        tank.TankPrice = h.price;
+        tank.IsPurchased = h.owned;
+        tank.material = material;
+        for (const SkinEntry& skin : h.skins) {
+            tank.AllSkins.push_back(SkinTexture(skin));
+            tank.SkinPrices.push_back(skin.price);
+        }
+        screen.AllTanks.push_back(std::move(tank));
+
+        ui::Button& button =
+            AddButton(buttons, "Character" + std::to_string(i),
+                      {Anchor::Left, {130.f, 270.f - 80.f * float(i)}, {200.f, 66.f}, 2}, h.name,
+                      {glm::vec3(h.body) * 0.8f + 0.1f, 1.f});
+        button.Bind(&screen, "Select_Tanks", static_cast<int>(i));
+        screen.TankBtns.push_back(&button);
+    }
+}
+
+void Panels(engine::SceneObject& ui, TankSelection& screen) {
+    engine::SceneObject& loading = UiObject(ui, "Loading");
+    screen.LoadingImg = &AddWidget<ui::Image>(
+        loading, {Anchor::Center, {0.f, 0.f}, {1280.f, 720.f}, 60}, {0.f, 0.f, 0.f, 0.85f});
+    AddLabel(loading, "Text", {Anchor::Center, {0.f, 0.f}, {600.f, 60.f}, 61}, "Loading...", 36);
+    loading.SetActive(false);
+
+    engine::SceneObject& broke = UiObject(ui, "OutOfCashPanel");
+    AddWidget<ui::Panel>(broke, {Anchor::Center, {0.f, 0.f}, {620.f, 280.f}, 50},
+                         {0.1f, 0.1f, 0.14f, 0.97f})
+        .modal = true;
+    AddLabel(broke, "Text", {Anchor::Center, {0.f, 60.f}, {560.f, 80.f}, 51},
+             "Not enough coins.\nWin levels or watch a video for more.", 26);
+    AddButton(broke, "Ok", {Anchor::Center, {0.f, -70.f}, {200.f, 64.f}, 52}, "OK")
+        .onClick.push_back([panel = engine::Ref<engine::SceneObject>(&broke)] {
+            if (panel) panel->SetActive(false);
+        });
+    broke.SetActive(false);
+    screen.OutOfCashPanel = &broke;
+}
+
+}  // namespace
+
+void BuildTankSelection(engine::Scene& scene) {
+    std::vector<std::string> errors;
+    const std::vector<HeroEntry> heroes =
+        LoadCharacters(engine::ContentDirectory() / "data", errors);
+    if (!errors.empty()) {
+        BuildErrorScene(scene, errors);
+        return;
+    }
+    Stage(scene);
+    engine::SceneObject& ui = scene.CreateObject("UI Root");
+    ui.layer = layers::kUi;
+    engine::SceneObject& owner = scene.CreateObject("TankSelection");
+    owner.Add<engine::SoundSource>();
+    auto& screen = owner.Add<TankSelection>();
+    screen.BtnPress = engine::SoundBank::Get("click");
+    engine::SceneObject& music = scene.CreateObject("Music");
+    auto& bg = music.Add<engine::SoundSource>();
+    bg.clip = engine::SoundBank::Get("music_menu");
+    bg.loop = true;
+    bg.playOnStart = true;
+    screen.Bg_Audio = &bg;
+
+    Characters(scene, ui, screen, heroes);
+    SkinControls(ui, screen, heroes);
+
+    AddButton(ui, "Back", {Anchor::TopLeft, {110.f, -45.f}, {180.f, 60.f}, 2}, "Back")
+        .Bind(&screen, "Back");
+    AddLabel(ui, "CoinsCaption", {Anchor::TopRight, {-250.f, -45.f}, {120.f, 40.f}, 2}, "Coins",
+             24);
+    screen.TotalCashTxt =
+        &AddLabel(ui, "Coins", {Anchor::TopRight, {-120.f, -45.f}, {160.f, 40.f}, 2}, "0", 30,
+                  {1.f, 0.85f, 0.3f, 1.f});
+    AddButton(ui, "FreeCoins", {Anchor::TopRight, {-150.f, -110.f}, {260.f, 54.f}, 2},
+              "+200 coins (video)", {0.3f, 0.45f, 0.2f, 1.f})
+        .Bind(&screen, "WatchVideo");
+
+    engine::SceneObject& lock = UiObject(ui, "Lock");
+    AddWidget<ui::Image>(lock, {Anchor::Bottom, {-200.f, 70.f}, {60.f, 60.f}, 3},
+                         {0.9f, 0.8f, 0.3f, 1.f})
+        .spriteName = "lock";
+    screen.LockImg = &lock;
+    screen.TankPrice = &AddLabel(ui, "TankPrice", {Anchor::Bottom, {-90.f, 70.f}, {140.f, 50.f}, 3},
+                                 "", 32, {1.f, 0.85f, 0.3f, 1.f});
+    ui::Button& buy =
+        AddButton(ui, "Buy", {Anchor::Bottom, {90.f, 70.f}, {200.f, 70.f}, 3}, "Buy", kGreen);
+    buy.Bind(&screen, "BuyTank");
+    screen.BuyBtn = &buy.Object();
+    ui::Button& play =
+        AddButton(ui, "Play", {Anchor::Bottom, {90.f, 70.f}, {200.f, 70.f}, 3}, "Play", kBright);
+    play.Bind(&screen, "Select");
+    screen.SelectBtn = &play.Object();
+
+    Panels(ui, screen);
+}
+
+}  // namespace content
