@@ -46,7 +46,7 @@ glm::vec2 StickValue(SDL_GameController* pad) {
 class FrontEnd {
   public:
     FrontEnd(engine::Runtime& runtime, SDL_Window* window)
-        : runtime_(runtime), window_(window), input_(runtime.GetService<engine::Input>()) {}
+        : window_(window), input_(runtime.GetService<engine::Input>()) {}
 
     ~FrontEnd() {
         for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
@@ -138,7 +138,6 @@ class FrontEnd {
         }
     }
 
-    engine::Runtime& runtime_;
     SDL_Window* window_;
     engine::Input& input_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;

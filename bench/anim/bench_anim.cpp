@@ -44,8 +44,8 @@ const char* kController = R"({
 void BM_HundredAnimatorsOneFrame(benchmark::State& state) {
     engine::SetLogEcho(false);
     std::string error;
-    auto controller = engine::AnimationController::Parse(nlohmann::json::parse(kController),
-                                                         "bench.json", &error);
+    auto controller =
+        engine::AnimationController::Parse(nlohmann::json::parse(kController), "bench.json", error);
     if (!controller) {
         state.SkipWithError(error.c_str());
         return;
@@ -84,8 +84,8 @@ BENCHMARK(BM_HundredAnimatorsOneFrame)->Unit(benchmark::kMicrosecond);
 void BM_ParametersAndState(benchmark::State& state) {
     const bool byId = state.range(0) == 1;
     std::string error;
-    auto controller = engine::AnimationController::Parse(nlohmann::json::parse(kController),
-                                                         "bench.json", &error);
+    auto controller =
+        engine::AnimationController::Parse(nlohmann::json::parse(kController), "bench.json", error);
     if (!controller) {
         state.SkipWithError(error.c_str());
         return;

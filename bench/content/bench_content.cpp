@@ -90,7 +90,13 @@ void BM_Level20Fighting(benchmark::State& state) {
     }
     state.counters["enemies"] = static_cast<double>(enemies.size());
 }
-BENCHMARK(BM_Level20Fighting)->Arg(0)->Arg(100)->Arg(250)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level20Fighting)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The parts of a load, to see where it goes.
 void BM_ReadTables(benchmark::State& state) {
@@ -105,7 +111,9 @@ BENCHMARK(BM_ReadTables)->Unit(benchmark::kMillisecond);
 void BM_BuildArenaMesh(benchmark::State& state) {
     const auto geometry = content::gameplay::ArenaGeometry();
     const auto settings = content::gameplay::ArenaNavSettings();
-    for (auto _ : state) benchmark::DoNotOptimize(engine::NavMesh::Build(geometry, settings));
+    std::string error;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::NavMesh::Build(geometry, settings, error));
 }
 BENCHMARK(BM_BuildArenaMesh)->Unit(benchmark::kMillisecond);
 

@@ -34,7 +34,8 @@ NavGeometry Arena() {
 }
 
 std::shared_ptr<NavMesh> ArenaMesh() {
-    static std::shared_ptr<NavMesh> mesh = NavMesh::Build(Arena(), {});
+    static std::string error;
+    static std::shared_ptr<NavMesh> mesh = NavMesh::Build(Arena(), {}, error);
     return mesh;
 }
 
@@ -42,8 +43,9 @@ void BM_BuildArena(benchmark::State& state) {
     const NavGeometry g = Arena();
     int polys = 0;
     for (auto _ : state) {
-        auto mesh = NavMesh::Build(g, {});
-        if (!mesh) state.SkipWithError("build failed");
+        std::string error;
+        auto mesh = NavMesh::Build(g, {}, error);
+        if (!mesh) state.SkipWithError(error.c_str());
         polys = mesh ? mesh->PolygonCount() : 0;
         benchmark::DoNotOptimize(mesh);
     }

@@ -96,7 +96,7 @@ bool BuildGamePlay(engine::Scene& scene, const std::filesystem::path& dataDir) {
     std::shared_ptr<engine::NavMesh> mesh;
     if (errors.empty()) {
         std::string error;
-        mesh = engine::NavMesh::Build(ArenaGeometry(), ArenaNavSettings(), &error);
+        mesh = engine::NavMesh::Build(ArenaGeometry(), ArenaNavSettings(), error);
         if (!mesh)
             errors.push_back("arena navigation mesh: " + error);
         else

@@ -317,7 +317,7 @@ std::shared_ptr<const engine::AnimationController> ReadController(
         return nullptr;
     }
     std::string error;
-    auto controller = engine::AnimationController::Parse(data, name, &error);
+    auto controller = engine::AnimationController::Parse(data, name, error);
     if (!controller) {
         errors.push_back(error);
         return nullptr;

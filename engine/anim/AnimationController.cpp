@@ -7,8 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/core/Log.h"
-
 namespace engine {
 
 using json = nlohmann::json;
@@ -358,31 +356,23 @@ class ControllerReader {
 
 std::shared_ptr<const AnimationController> AnimationController::Parse(const json& data,
                                                                       std::string sourceName,
-                                                                      std::string* error) {
+                                                                      std::string& error) {
     auto controller = std::make_shared<AnimationController>();
     controller->source_ = std::move(sourceName);
     try {
         ControllerReader(*controller).Read(data);
     } catch (const BadField& bad) {
-        const std::string message = controller->source_ + ": " + bad.message;
-        if (error)
-            *error = message;
-        else
-            LogError(message);
+        error = controller->source_ + ": " + bad.message;
         return nullptr;
     }
     return controller;
 }
 
 std::shared_ptr<const AnimationController> AnimationController::Load(
-    const std::filesystem::path& file, std::string* error) {
+    const std::filesystem::path& file, std::string& error) {
     const std::string source = file.string();
     auto fail = [&](const std::string& problem) -> std::shared_ptr<const AnimationController> {
-        const std::string message = source + ": " + problem;
-        if (error)
-            *error = message;
-        else
-            LogError(message);
+        error = source + ": " + problem;
         return nullptr;
     };
     std::ifstream in(file, std::ios::binary);

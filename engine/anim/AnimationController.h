@@ -97,13 +97,12 @@ class AnimationController {
         std::vector<int> transitions;  // indexes into Transitions(), in file order
     };
 
-    // Null on failure, with `error` set to "<source>: <field>: <problem>"; when `error` is
-    // null the message goes to the log instead.
+    // Null on failure, with `error` set to "<source>: <field>: <problem>".
     static std::shared_ptr<const AnimationController> Load(const std::filesystem::path& file,
-                                                           std::string* error);
+                                                           std::string& error);
     static std::shared_ptr<const AnimationController> Parse(const nlohmann::json& data,
                                                             std::string sourceName,
-                                                            std::string* error);
+                                                            std::string& error);
 
     const std::string& SourceName() const { return source_; }
     const std::string& LayerName() const { return layer_; }

@@ -119,16 +119,16 @@ Result Parse(const std::vector<uint8_t>& bytes, std::string name) {
 
 }  // namespace
 
-ClipPtr LoadWav(const std::string& path, std::string* error) {
+ClipPtr LoadWav(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (error) *error = path + ": cannot open (" + std::strerror(errno) + ")";
+        error = path + ": cannot open (" + std::strerror(errno) + ")";
         return nullptr;
     }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
     Result r = Parse(bytes, std::filesystem::path(path).stem().string());
-    if (!r.clip && error) *error = path + ": " + r.reason;
+    if (!r.clip) error = path + ": " + r.reason;
     return r.clip;
 }
 

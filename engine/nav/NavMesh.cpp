@@ -53,16 +53,14 @@ struct RecastParts {
     }
 };
 
-std::nullptr_t Fail(std::string* error, const std::string& what,
+std::nullptr_t Fail(std::string& error, const std::string& what,
                     const BuildContext* ctx = nullptr) {
-    if (error) {
-        *error = "navigation mesh build failed: " + what;
-        if (ctx && !ctx->errors.empty()) *error += " (" + ctx->errors + ")";
-    }
+    error = "navigation mesh build failed: " + what;
+    if (ctx && !ctx->errors.empty()) error += " (" + ctx->errors + ")";
     return nullptr;
 }
 
-bool Reject(std::string* error, const std::string& what) {
+bool Reject(std::string& error, const std::string& what) {
     Fail(error, what);
     return false;
 }
@@ -79,7 +77,7 @@ std::string Number(float value) {
 
 // Checks what a scene builder handed in before Recast sees it: Recast itself does not
 // validate indices and would read out of bounds.
-bool CheckInput(const NavGeometry& g, const NavSettings& s, std::string* error) {
+bool CheckInput(const NavGeometry& g, const NavSettings& s, std::string& error) {
     if (g.indices.empty()) return Reject(error, "the geometry has no walkable triangles");
     if (g.indices.size() % 3 != 0)
         return Reject(error, "the triangle index count is not a multiple of three");
@@ -134,7 +132,7 @@ NavMesh::~NavMesh() {
 }
 
 std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavSettings& settings,
-                                        std::string* error) {
+                                        std::string& error) {
     if (!CheckInput(geometry, settings, error)) return nullptr;
     BuildContext ctx;
     RecastParts parts;

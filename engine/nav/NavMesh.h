@@ -26,9 +26,9 @@ class NavMesh {
     NavMesh& operator=(const NavMesh&) = delete;
 
     // Builds the mesh. Pure: touches nothing but its arguments. On failure returns null
-    // and, if `error` is given, says which step failed and why.
+    // and `error` says which step failed and why.
     static std::unique_ptr<NavMesh> Build(const NavGeometry& geometry, const NavSettings& settings,
-                                          std::string* error = nullptr);
+                                          std::string& error);
 
     // Corner points of the shortest path from `from` to `to`, both ends included. When
     // `to` cannot be reached the path ends at the reachable point closest to it and

@@ -2,7 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/player/SolidHits.h"
-#include "game/player/SpawnEffect.h"
+#include "game/world/EffectPool.h"
 
 const engine::ClassInfo& AttackBossCol::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("AttackBossCol")
@@ -13,12 +13,13 @@ const engine::ClassInfo& AttackBossCol::Class() {
 void AttackBossCol::OnFrame() {
     engine::SceneObject* point = hitPoint.Get();
     if (!point) return;
-    ForEachSolidHit(
-        Engine(), point->Position(), radius, ignoreLayers, found_, [&](engine::Volume& volume) {
-            engine::Component* boss = strike_.HealthOf(volume.Object());
-            if (!boss) return;  // not the boss: nothing to damage
-            bh = boss;
-            SpawnEffect(Engine(), attackEffectPrefab, point->Position(), point->Rotation());
-            strike_.Strike(*boss, damageCount);
-        });
+    ForEachSolidHit(Engine(), point->Position(), radius, ignoreLayers, found_,
+                    [&](engine::Volume& volume) {
+                        engine::Component* boss = strike_.HealthOf(volume.Object());
+                        if (!boss) return;  // not the boss: nothing to damage
+                        bh = boss;
+                        Engine().GetService<EffectPool>().Spawn(
+                            attackEffectPrefab, point->Position(), point->Rotation());
+                        strike_.Strike(*boss, damageCount);
+                    });
 }

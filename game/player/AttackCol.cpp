@@ -3,7 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/player/SolidHits.h"
-#include "game/player/SpawnEffect.h"
+#include "game/world/EffectPool.h"
 
 const engine::ClassInfo& AttackCol::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("AttackCol")
@@ -14,13 +14,14 @@ const engine::ClassInfo& AttackCol::Class() {
 void AttackCol::OnFrame() {
     engine::SceneObject* point = hitPoint.Get();
     if (!point) return;
-    ForEachSolidHit(
-        Engine(), point->Position(), radius, ignoreLayers, found_, [&](engine::Volume& volume) {
-            // A solid body that is no enemy (a wall on a damage layer) takes nothing.
-            EnemyHealth* enemy = volume.Object().Get<EnemyHealth>();
-            if (!enemy) return;
-            attackTarget = enemy;
-            SpawnEffect(Engine(), attackEffectPrefab, point->Position(), point->Rotation());
-            enemy->EnemyTakeBlood(damageCount);
-        });
+    ForEachSolidHit(Engine(), point->Position(), radius, ignoreLayers, found_,
+                    [&](engine::Volume& volume) {
+                        // A solid body that is no enemy (a wall on a damage layer) takes nothing.
+                        EnemyHealth* enemy = volume.Object().Get<EnemyHealth>();
+                        if (!enemy) return;
+                        attackTarget = enemy;
+                        Engine().GetService<EffectPool>().Spawn(
+                            attackEffectPrefab, point->Position(), point->Rotation());
+                        enemy->EnemyTakeBlood(damageCount);
+                    });
 }

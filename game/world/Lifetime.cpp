@@ -1,7 +1,9 @@
 #include "game/world/Lifetime.h"
 
 #include "engine/core/ClassInfo.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "game/world/EffectPool.h"
 
 const engine::ClassInfo& Lifetime::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("Lifetime")
@@ -13,6 +15,16 @@ void Lifetime::OnCreate() {
     CallLater("Expire", seconds);
 }
 
+void Lifetime::OnActivate() {
+    if (!pooled_) return;
+    pooled_ = false;
+    CallLater("Expire", seconds);
+}
+
 void Lifetime::Expire() {
+    if (auto* pool = Engine().FindService<EffectPool>(); pool && pool->Release(Object())) {
+        pooled_ = true;
+        return;
+    }
     Object().Remove();
 }

@@ -2,7 +2,8 @@
 #include "engine/core/Component.h"
 
 // Removes its object `seconds` of game time after it is created: how spawned effects
-// (sparks, skill blasts, death puffs) end.
+// (sparks, skill blasts, death puffs) end. An effect from the EffectPool goes back to it
+// instead, and plays its time again when the pool places it again.
 class Lifetime : public engine::Component {
   public:
     float seconds = 1.f;
@@ -12,4 +13,8 @@ class Lifetime : public engine::Component {
     void Expire();
 
     void OnCreate() override;
+    void OnActivate() override;
+
+  private:
+    bool pooled_ = false;  // went back to the pool; counts again from its next activation
 };

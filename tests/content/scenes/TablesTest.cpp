@@ -161,9 +161,10 @@ TEST(GamePlayTables, TheRealTablesHoldTogether) {
     EXPECT_EQ(t.heroes.size(), 7u);
 
     // Every patrol point lies on the mesh the enemies walk.
+    std::string error;
     auto mesh = engine::NavMesh::Build(content::gameplay::ArenaGeometry(),
-                                       content::gameplay::ArenaNavSettings());
-    ASSERT_NE(mesh, nullptr);
+                                       content::gameplay::ArenaNavSettings(), error);
+    ASSERT_NE(mesh, nullptr) << error;
     content::CheckPatrolPoints(t, *mesh, errors);
     EXPECT_THAT(errors, IsEmpty());
 

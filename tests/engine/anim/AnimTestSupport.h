@@ -15,7 +15,7 @@ namespace anim_test {
 // A controller from inline JSON; fails the test if it does not load.
 inline std::shared_ptr<const engine::AnimationController> Controller(const std::string& text) {
     std::string error;
-    auto c = engine::AnimationController::Parse(nlohmann::json::parse(text), "test.json", &error);
+    auto c = engine::AnimationController::Parse(nlohmann::json::parse(text), "test.json", error);
     EXPECT_NE(c, nullptr) << error;
     return c;
 }

@@ -36,7 +36,7 @@ json Valid() {
 
 TEST(AnimationControllerTest, ReadsAWholeController) {
     std::string error;
-    auto c = AnimationController::Parse(Valid(), "hero.json", &error);
+    auto c = AnimationController::Parse(Valid(), "hero.json", error);
     ASSERT_NE(c, nullptr) << error;
     EXPECT_EQ(c->States()[c->DefaultState()].fullName, "Base Layer.Idle");
     const int slash = c->FindState("Base Layer.Slash1");
@@ -107,7 +107,7 @@ TEST(AnimationControllerTest, BadDataNamesTheFileAndTheField) {
         json data = Valid();
         c.spoil(data);
         std::string error;
-        EXPECT_EQ(AnimationController::Parse(data, "hero.json", &error), nullptr) << c.expected;
+        EXPECT_EQ(AnimationController::Parse(data, "hero.json", error), nullptr) << c.expected;
         EXPECT_EQ(error, c.expected);
     }
 }
@@ -128,20 +128,21 @@ class ControllerFileTest : public ::testing::Test {
 TEST_F(ControllerFileTest, UnreadableFilesAreReportedWithTheirPath) {
     std::string error;
     const auto missing = dir / "gone.json";
-    EXPECT_EQ(AnimationController::Load(missing, &error), nullptr);
+    EXPECT_EQ(AnimationController::Load(missing, error), nullptr);
     EXPECT_EQ(error, missing.string() + ": cannot open the file");
 
     const auto broken = Write("broken.json", "{\n  \"clips\": {,\n}");
-    EXPECT_EQ(AnimationController::Load(broken, &error), nullptr);
+    EXPECT_EQ(AnimationController::Load(broken, error), nullptr);
     EXPECT_EQ(error.rfind(broken.string() + ": not valid JSON: parse error at line 2", 0), 0u)
         << error;
 
-    // Without an error string the message goes to the log.
+    // A loader tells its caller and logs nothing itself.
     engine::SetLogEcho(false);
     engine::LogCapture log;
     const auto bad = Write("bad.json", R"({ "clips": {}, "states": {} })");
-    EXPECT_EQ(AnimationController::Load(bad, nullptr), nullptr);
-    EXPECT_TRUE(log.Contains("error: " + bad.string() + ": states: needs at least one state"));
+    EXPECT_EQ(AnimationController::Load(bad, error), nullptr);
+    EXPECT_EQ(error, bad.string() + ": states: needs at least one state");
+    EXPECT_TRUE(log.Lines().empty());
     engine::SetLogEcho(true);
 }
 
@@ -150,7 +151,7 @@ TEST_F(ControllerFileTest, ShippedDoorControllerLoads) {
     ASSERT_NE(root, nullptr);
     std::string error;
     auto c = AnimationController::Load(
-        std::filesystem::path(root) / "content/data/anim/iron_door.json", &error);
+        std::filesystem::path(root) / "content/data/anim/iron_door.json", error);
     ASSERT_NE(c, nullptr) << error;
     const auto* open = c->FindClip("Open");
     ASSERT_NE(open, nullptr);

@@ -123,7 +123,7 @@ TEST_F(WavFiles, ReadsEachSampleFormatAndMixesStereoDown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string error;
-        ClipPtr clip = LoadWav(Write("sound.wav", Wav(c.spec)), &error);
+        ClipPtr clip = LoadWav(Write("sound.wav", Wav(c.spec)), error);
         ASSERT_NE(clip, nullptr) << error;
         EXPECT_EQ(clip->Name(), "sound");
         EXPECT_EQ(clip->SampleRate(), static_cast<int>(c.spec.rate));
@@ -160,15 +160,14 @@ TEST_F(WavFiles, UnusableFilesGiveAnErrorNamingFileAndReason) {
         SCOPED_TRACE(c.file);
         const std::string path = Write(c.file, c.bytes);
         std::string error;
-        EXPECT_EQ(LoadWav(path, &error), nullptr);
+        EXPECT_EQ(LoadWav(path, error), nullptr);
         EXPECT_EQ(error, path + ": " + c.reason);
     }
 
     std::string error;
     const std::string missing = (dir / "missing.wav").string();
-    EXPECT_EQ(LoadWav(missing, &error), nullptr);
+    EXPECT_EQ(LoadWav(missing, error), nullptr);
     EXPECT_EQ(error, missing + ": cannot open (No such file or directory)");
-    EXPECT_EQ(LoadWav(missing, nullptr), nullptr);  // no error sink: still no crash
 }
 
 }  // namespace

@@ -233,7 +233,9 @@ TEST_F(NavAgentTest, KeepsToTheSurfaceUpARampOntoAPlatform) {
     quad({0, 0, -3}, {6, 2, -3}, {6, 2, 3}, {0, 0, 3});
     quad({6, 2, -3}, {12, 2, -3}, {12, 2, 3}, {6, 2, 3});
     SceneObject& hill = runtime.ActiveScene()->CreateObject("Hill");
-    hill.Add<NavSurface>().SetMesh(NavMesh::Build(g, {}));
+    std::string error;
+    hill.Add<NavSurface>().SetMesh(NavMesh::Build(g, {}, error));
+    ASSERT_TRUE(error.empty()) << error;
     ASSERT_TRUE(agent->Warp({-8.f, 0.f, 0.f}));
     ASSERT_TRUE(agent->SetDestination({10.f, 2.f, 0.f}));
     for (int i = 0; i < 600 && (i == 0 || agent->RemainingDistance() != 0.f); ++i) {
@@ -248,7 +250,9 @@ TEST_F(NavAgentTest, AgentsWalkOnTheLatestActiveSurfaceAndWaitWithoutOne) {
     SceneObject& other = runtime.ActiveScene()->CreateObject("Other");
     NavGeometry g;
     g.AddGround({100.f, 0.f, 0.f}, 20.f, 20.f);
-    other.Add<NavSurface>().SetMesh(NavMesh::Build(g, {}));
+    std::string error;
+    other.Add<NavSurface>().SetMesh(NavMesh::Build(g, {}, error));
+    ASSERT_TRUE(error.empty()) << error;
     auto& nav = runtime.GetService<Navigation>();
     EXPECT_EQ(nav.ActiveMesh(), other.Get<NavSurface>()->mesh.get());
     EXPECT_FALSE(agent->SetDestination({-8.f, 0.f, 10.f}));  // not on the new mesh

@@ -57,11 +57,10 @@ TEST(NavMeshBuild, FailsWithANamedReasonAndNoMesh) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
-        EXPECT_EQ(NavMesh::Build(c.geometry, c.settings, &error), nullptr);
+        EXPECT_EQ(NavMesh::Build(c.geometry, c.settings, error), nullptr);
         EXPECT_NE(error.find("navigation mesh build failed"), std::string::npos) << error;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
-    EXPECT_EQ(NavMesh::Build(NavGeometry{}, {}), nullptr);  // no error sink is fine too
 }
 
 TEST(NavMeshQuery, PathGoesAroundTheBlockAndStaysClearOfIt) {
@@ -130,8 +129,9 @@ TEST(NavMeshBuild, TurnedBoxesBlockTheirOwnFootprint) {
     NavGeometry g;
     g.AddGround({0, 0, 0}, 20.f, 20.f);
     g.AddBox({0, 1, 0}, {4.f, 2.f, 4.f}, 45.f);
-    const auto mesh = NavMesh::Build(g, {});
-    ASSERT_NE(mesh, nullptr);
+    std::string error;
+    const auto mesh = NavMesh::Build(g, {}, error);
+    ASSERT_NE(mesh, nullptr) << error;
     // (2.2, 0) lies inside the turned square (its corner reaches 2.83 on x) but outside an
     // unturned one; (1.8, 1.8) the other way round.
     EXPECT_FALSE(mesh->NearestPoint({2.2f, 0, 0}, 0.2f).has_value());
@@ -142,8 +142,8 @@ TEST(NavMeshBuild, BuildsOnOtherThreadsAlikeAndIsUsableOnThisOne) {
     const NavGeometry g = navtest::World();
     std::unique_ptr<NavMesh> a, b;
     std::string errorA = "unset", errorB = "unset";
-    std::thread ta([&] { a = NavMesh::Build(g, {}, &errorA); });
-    std::thread tb([&] { b = NavMesh::Build(g, {}, &errorB); });
+    std::thread ta([&] { a = NavMesh::Build(g, {}, errorA); });
+    std::thread tb([&] { b = NavMesh::Build(g, {}, errorB); });
     ta.join();
     tb.join();
     ASSERT_NE(a, nullptr) << errorA;

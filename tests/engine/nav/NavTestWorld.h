@@ -27,7 +27,12 @@ inline engine::NavGeometry World() {
 
 // Built once per test program: the build is the slow part and the mesh is immutable.
 inline std::shared_ptr<engine::NavMesh> WorldMesh() {
-    static std::shared_ptr<engine::NavMesh> mesh = engine::NavMesh::Build(World(), {});
+    static std::shared_ptr<engine::NavMesh> mesh = [] {
+        std::string error;
+        std::shared_ptr<engine::NavMesh> built = engine::NavMesh::Build(World(), {}, error);
+        EXPECT_NE(built, nullptr) << error;
+        return built;
+    }();
     return mesh;
 }
 

@@ -23,7 +23,7 @@ std::shared_ptr<const engine::AnimationController> BossController() {
           "default": "Idle",
           "transitions": [ { "from": "Idle", "to": "Dead", "when": "Dead" } ]
         })"),
-                                                    "boss.json", &error);
+                                                    "boss.json", error);
         EXPECT_NE(c, nullptr) << error;
         return c;
     }();

@@ -84,7 +84,7 @@ inline std::shared_ptr<const engine::AnimationController> EnemyController() {
     static std::shared_ptr<const engine::AnimationController> controller = [] {
         std::string error;
         auto c =
-            engine::AnimationController::Parse(nlohmann::json::parse(text), "enemy.json", &error);
+            engine::AnimationController::Parse(nlohmann::json::parse(text), "enemy.json", error);
         EXPECT_NE(c, nullptr) << error;
         return c;
     }();
@@ -96,7 +96,10 @@ inline std::shared_ptr<engine::NavMesh> FloorMesh() {
     static std::shared_ptr<engine::NavMesh> mesh = [] {
         engine::NavGeometry g;
         g.AddGround({0.f, 0.f, 0.f}, 60.f, 60.f);
-        return std::shared_ptr<engine::NavMesh>(engine::NavMesh::Build(g, {}));
+        std::string error;
+        auto built = engine::NavMesh::Build(g, {}, error);
+        EXPECT_NE(built, nullptr) << error;
+        return std::shared_ptr<engine::NavMesh>(std::move(built));
     }();
     return mesh;
 }

@@ -41,7 +41,7 @@ inline std::shared_ptr<const engine::AnimationController> HeroController() {
                        { "from": "Any State", "to": "Victory", "when": "Victory" } ]
     })";
     std::string error;
-    auto c = engine::AnimationController::Parse(nlohmann::json::parse(text), "hero.json", &error);
+    auto c = engine::AnimationController::Parse(nlohmann::json::parse(text), "hero.json", error);
     EXPECT_NE(c, nullptr) << error;
     return c;
 }
