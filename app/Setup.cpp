@@ -22,23 +22,18 @@ bool SetUpRuntime(engine::Runtime& runtime, const Options& options, std::string&
                                                        "analytics.jsonl");
 
     adnet::Config ads;
-    try {
-        ads = adnet::Config::Load(adnet::Config::DefaultPath());
-    } catch (const adnet::ConfigError& e) {
-        error = e.what();
-        return false;
-    }
+    if (!adnet::Config::Load(adnet::Config::DefaultPath(), ads, error)) return false;
     // Headless runs see the same ad events on every machine: produced only as frames step.
     ads.deterministic = options.headless;
     for (const std::string& override : options.ads) {
         std::string why;
-        if (!ads.ApplyOverride(override, &why)) {
+        if (!ads.ApplyOverride(override, why)) {
             error = "--ads " + override + ": " + why;
             return false;
         }
     }
     runtime.InstallService(std::make_unique<adnet::SdkService>(runtime, std::move(ads)));
-    if (!MediationSettings::Load(MediationSettings::DefaultPath(), &error)) return false;
+    if (!MediationSettings::Load(MediationSettings::DefaultPath(), error)) return false;
     return true;
 }
 

@@ -1,11 +1,10 @@
 #include "game/ads/MediationSettings.h"
 
-#include "engine/core/ContentDirectory.h"
-
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
 
 std::string MediationSettings::applicationId;
@@ -40,14 +39,14 @@ const IdField kIds[] = {
     {"rewardedAdUnitId", &MediationSettings::rewardedAdUnitId},
 };
 
-bool Fail(std::string* error, std::string message) {
-    if (error) *error = std::move(message);
+bool Fail(std::string& error, std::string message) {
+    error = std::move(message);
     return false;
 }
 
 }  // namespace
 
-bool MediationSettings::Load(const std::filesystem::path& file, std::string* error) {
+bool MediationSettings::Load(const std::filesystem::path& file, std::string& error) {
     const std::string name = file.string();
     std::ifstream in(file, std::ios::binary);
     if (!in) return Fail(error, name + ": cannot be read");
@@ -78,7 +77,7 @@ bool MediationSettings::EnsureLoaded() {
     if (loaded) return ok;
     loaded = true;
     std::string error;
-    ok = Load(DefaultPath(), &error);
+    ok = Load(DefaultPath(), error);
     if (!ok) engine::LogError(error);
     return ok;
 }

@@ -23,7 +23,7 @@ class MediationSettings {
 
     // Reads the ids from `file`. On a missing or bad file or field: false, `error` names the
     // file and the field, and the settings are left as they were.
-    static bool Load(const std::filesystem::path& file, std::string* error = nullptr);
+    static bool Load(const std::filesystem::path& file, std::string& error);
     // Loads content/data/ads.json once per run (later calls do nothing); a failure is logged.
     static bool EnsureLoaded();
     // content/data/ads.json in the content directory (engine/core/ContentDirectory.h).

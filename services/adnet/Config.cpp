@@ -1,17 +1,23 @@
 #include "services/adnet/Config.h"
 
-#include "engine/core/ContentDirectory.h"
-
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
+
+#include "engine/core/ContentDirectory.h"
 
 namespace adnet {
 namespace {
 
 using nlohmann::json;
+
+// The first fault of a file, worded "<file>: field "<field>" <problem>"; caught in Parse.
+struct ConfigError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 [[noreturn]] void Fail(std::string_view source, std::string_view field, std::string_view what) {
     throw ConfigError(std::string(source) + ": field \"" + std::string(field) + "\" " +
@@ -76,7 +82,8 @@ const char* ToString(VideoViewer viewer) {
     return "?";
 }
 
-Config Config::Parse(std::string_view text, std::string_view source) {
+namespace {
+Config Read(std::string_view text, std::string_view source) {
     json root;
     try {
         root = json::parse(text);
@@ -126,22 +133,37 @@ Config Config::Parse(std::string_view text, std::string_view source) {
     c.seed = static_cast<uint32_t>(Number(root, "seed", "seed", source, c.seed, 0, 4294967295.0));
     return c;
 }
+}  // namespace
 
-Config Config::Load(const std::filesystem::path& file) {
+bool Config::Parse(std::string_view text, std::string_view source, Config& out,
+                   std::string& error) {
+    try {
+        out = Read(text, source);
+        return true;
+    } catch (const ConfigError& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+bool Config::Load(const std::filesystem::path& file, Config& out, std::string& error) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw ConfigError(file.string() + ": cannot be read");
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return false;
+    }
     std::stringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(text.str(), file.string(), out, error);
 }
 
 std::filesystem::path Config::DefaultPath() {
     return engine::ContentDirectory() / "data" / "adnet.json";
 }
 
-bool Config::ApplyOverride(std::string_view overrides, std::string* error) {
+bool Config::ApplyOverride(std::string_view overrides, std::string& error) {
     auto fail = [&](std::string_view item, std::string_view what) {
-        if (error) *error = "--ads \"" + std::string(item) + "\": " + std::string(what);
+        error = "--ads \"" + std::string(item) + "\": " + std::string(what);
         return false;
     };
     while (!overrides.empty()) {

@@ -1,17 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace adnet {
-
-// A config file or override that cannot be used; the message names the file and the field.
-class ConfigError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // What the simulated viewer does with a rewarded video once it shows.
 enum class VideoViewer {
@@ -36,10 +29,12 @@ struct Config {
     bool deterministic = false;
     uint32_t seed = 1;  // partial fill rates draw from a generator seeded with this
 
-    // Reads a config file; throws ConfigError naming the file and the field.
-    static Config Load(const std::filesystem::path& file);
+    // Reads a config file into `out`. A bad one: false, `out` untouched, and `error` names the
+    // file and the field.
+    static bool Load(const std::filesystem::path& file, Config& out, std::string& error);
     // The same from text; `source` names it in errors.
-    static Config Parse(std::string_view json, std::string_view source);
+    static bool Parse(std::string_view json, std::string_view source, Config& out,
+                      std::string& error);
     // content/data/adnet.json in the content directory (engine/core/ContentDirectory.h).
     static std::filesystem::path DefaultPath();
 
@@ -47,7 +42,7 @@ struct Config {
     // Keys: fill (every kind), fill.banner, fill.interstitial, fill.rewarded, delay, viewer,
     // video, closeEarly, interstitialClose, rewardType, rewardAmount, deterministic, seed.
     // A bad item: false, `error` says which; the items before it stay applied.
-    bool ApplyOverride(std::string_view overrides, std::string* error = nullptr);
+    bool ApplyOverride(std::string_view overrides, std::string& error);
 };
 
 const char* ToString(VideoViewer viewer);

@@ -5,12 +5,10 @@
 namespace adnet {
 
 Config SdkService::LoadDefault() {
-    try {
-        return Config::Load(Config::DefaultPath());
-    } catch (const ConfigError& e) {
-        engine::LogError(e.what());
-        return Config{};
-    }
+    Config config;
+    std::string error;
+    if (!Config::Load(Config::DefaultPath(), config, error)) engine::LogError(error);
+    return config;
 }
 
 SdkService::SdkService(engine::Runtime& runtime) : SdkService(runtime, LoadDefault()) {}

@@ -6,6 +6,7 @@
 #include "game/ads/AdsController.h"
 #include "game/ads/ScreenHandler.h"
 #include "tests/game/ads/AdsFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -58,12 +59,14 @@ TEST_F(AdServiceTest, ScreenHandlerFiresItsEventsOnShowAndHide) {
 }
 
 TEST(MediationSettingsFile, LoadsTheIdsAndNamesTheFileAndFieldOfABadOne) {
-    const auto dir = std::filesystem::temp_directory_path() / "ronin-ads-settings-test";
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "ads.json";
+    // A directory of its own: this test also runs in the threaded-tests program, at the
+    // same time.
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "ads.json";
     auto write = [&](const std::string& text) { std::ofstream(file) << text; };
 
-    ASSERT_TRUE(MediationSettings::Load(MediationSettings::DefaultPath()));
+    std::string error;
+    ASSERT_TRUE(MediationSettings::Load(MediationSettings::DefaultPath(), error)) << error;
     const std::string banner = MediationSettings::bannerAdUnitId;
     EXPECT_FALSE(banner.empty());
 
@@ -76,16 +79,13 @@ TEST(MediationSettingsFile, LoadsTheIdsAndNamesTheFileAndFieldOfABadOne) {
     for (const auto& [text, expected] : bad) {
         SCOPED_TRACE(text);
         write(text);
-        std::string error;
-        EXPECT_FALSE(MediationSettings::Load(file, &error));
+        EXPECT_FALSE(MediationSettings::Load(file, error));
         EXPECT_NE(error.find(file.string()), std::string::npos) << error;
         EXPECT_NE(error.find(expected), std::string::npos) << error;
         EXPECT_EQ(MediationSettings::bannerAdUnitId, banner);  // a bad file changes nothing
     }
-    std::string error;
-    EXPECT_FALSE(MediationSettings::Load(dir / "absent.json", &error));
+    EXPECT_FALSE(MediationSettings::Load(dir.path() / "absent.json", error));
     EXPECT_NE(error.find("absent.json"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -7,23 +7,27 @@
 namespace {
 
 using adnet::Config;
-using adnet::ConfigError;
 
 TEST(AdnetConfig, ShippedFileLoads) {
-    const Config c = Config::Load(Config::DefaultPath());
+    Config c;
+    std::string error;
+    ASSERT_TRUE(Config::Load(Config::DefaultPath(), c, error)) << error;
     EXPECT_GE(c.loadDelaySeconds, 0);
     EXPECT_LE(c.bannerFill, 1);
 }
 
 TEST(AdnetConfig, ReadsEveryField) {
-    const Config c = Config::Parse(R"({
+    Config c;
+    std::string error;
+    ASSERT_TRUE(Config::Parse(R"({
         "fill": {"banner": 0.5, "interstitial": 0, "rewarded": 1},
         "loadDelaySeconds": 2.5,
         "viewer": {"video": "close-early", "videoSeconds": 7, "closeEarlySeconds": 1,
                    "interstitialAutoCloseSeconds": 0},
         "reward": {"type": "gold", "amount": 3},
         "deterministic": true, "seed": 9})",
-                                   "x.json");
+                              "x.json", c, error))
+        << error;
     EXPECT_EQ(c.bannerFill, 0.5);
     EXPECT_EQ(c.interstitialFill, 0);
     EXPECT_EQ(c.rewardedFill, 1);
@@ -54,16 +58,18 @@ TEST(AdnetConfig, BadFilesNameTheFileAndTheField) {
     };
     for (const auto& [text, field] : cases) {
         SCOPED_TRACE(text);
-        try {
-            Config::Parse(text, "data/adnet.json");
-            ADD_FAILURE() << "accepted";
-        } catch (const ConfigError& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find("data/adnet.json"), std::string::npos) << message;
-            EXPECT_NE(message.find(field), std::string::npos) << message;
-        }
+        Config c;
+        c.seed = 77;
+        std::string error;
+        EXPECT_FALSE(Config::Parse(text, "data/adnet.json", c, error));
+        EXPECT_NE(error.find("data/adnet.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(field), std::string::npos) << error;
+        EXPECT_EQ(c.seed, 77u);  // a bad file changes nothing
     }
-    EXPECT_THROW(Config::Load("/nonexistent/adnet.json"), ConfigError);
+    Config c;
+    std::string error;
+    EXPECT_FALSE(Config::Load("/nonexistent/adnet.json", c, error));
+    EXPECT_EQ(error, "/nonexistent/adnet.json: cannot be read");
 }
 
 TEST(AdnetConfig, CommandLineOverrides) {
@@ -72,7 +78,7 @@ TEST(AdnetConfig, CommandLineOverrides) {
     ASSERT_TRUE(
         c.ApplyOverride("fill=0,delay=0.25,viewer=manual,interstitialClose=0,"
                         "deterministic=on,fill.rewarded=1",
-                        &error))
+                        error))
         << error;
     EXPECT_EQ(c.bannerFill, 0);
     EXPECT_EQ(c.interstitialFill, 0);
@@ -87,7 +93,7 @@ TEST(AdnetConfig, CommandLineOverrides) {
         SCOPED_TRACE(bad);
         Config d;
         error.clear();
-        EXPECT_FALSE(d.ApplyOverride(bad, &error));
+        EXPECT_FALSE(d.ApplyOverride(bad, error));
         EXPECT_NE(error.find(bad), std::string::npos) << error;
     }
 }
