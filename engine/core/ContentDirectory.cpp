@@ -8,7 +8,8 @@ namespace engine {
 std::filesystem::path FirstContentDirectory(const std::vector<std::filesystem::path>& candidates) {
     for (const auto& dir : candidates) {
         std::error_code ec;
-        if (!dir.empty() && std::filesystem::is_directory(dir, ec)) return dir;
+        // A folder of that name alone is not enough: a build tree has its own "content" folders.
+        if (!dir.empty() && std::filesystem::is_directory(dir / "data", ec)) return dir;
     }
     return candidates.empty() ? std::filesystem::path() : candidates.back();
 }

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Where the game's content (data tables, music) lives, the first of these that exists:
+// Where the game's content (data tables, music) lives, the first of these that holds a data/
+// folder:
 //  1. $RONIN_CONTENT_DIR;
 //  2. content/ beside the executable (a build tree links it there);
 //  3. ../share/ronin/content from the executable's folder (an installed game);
@@ -12,8 +13,8 @@ namespace engine {
 // When none exists the last is returned, so the error names a real place to look.
 std::filesystem::path ContentDirectory();
 
-// The same rule on given places, for tests: the first candidate that is a folder, else the
-// last one.
+// The same rule on given places, for tests: the first candidate holding a data/ folder, else
+// the last one.
 std::filesystem::path FirstContentDirectory(const std::vector<std::filesystem::path>& candidates);
 
 }  // namespace engine
