@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -77,15 +78,15 @@ TEST_F(Scenes, UnknownSceneIsLoggedAndTheCurrentSceneStays) {
 
 TEST_F(Scenes, ReloadBuildsAFreshCopyAndLoadByIndexUsesTheBuildList) {
     runtime.LoadSceneNow("B");
-    SceneObject* first = runtime.Find("InB");
+    Ref<SceneObject> first(runtime.Find("InB"));
     runtime.ReloadScene();
     Frames(1);
     EXPECT_EQ(gLog, std::vector<std::string>{"b removed"});
+    EXPECT_FALSE(first);
     EXPECT_NE(runtime.Find("InB"), nullptr);
     runtime.LoadScene(runtime.ActiveScene()->BuildIndex() - 1);
     Frames(1);
     EXPECT_EQ(runtime.ActiveScene()->Name(), "A");
-    (void)first;
 }
 
 TEST_F(Scenes, ASecondNameLoadsTheSameSceneUnderItsOwnName) {
@@ -104,8 +105,19 @@ TEST_F(Scenes, ASecondNameLoadsTheSameSceneUnderItsOwnName) {
     EXPECT_NE(runtime.Find("InB"), nullptr);
 }
 
+// Notes the thread its creation ran on.
+class ThreadWitness : public Component {
+  public:
+    std::thread::id createdOn;
+    void OnCreate() override { createdOn = std::this_thread::get_id(); }
+};
+
 TEST_F(Scenes, AsyncLoadBuildsOffTheMainThreadAndActivatesOnIt) {
-    runtime.AddScene("C", [](Scene& s) { s.CreateObject("InC"); });
+    std::thread::id builtOn;
+    runtime.AddScene("C", [&](Scene& s) {
+        builtOn = std::this_thread::get_id();
+        s.CreateObject("InC").Add<ThreadWitness>();
+    });
     runtime.LoadSceneNow("B");
     auto load = runtime.LoadSceneAsync("C");
     ASSERT_TRUE(load);
@@ -117,7 +129,10 @@ TEST_F(Scenes, AsyncLoadBuildsOffTheMainThreadAndActivatesOnIt) {
     EXPECT_TRUE(load->IsDone());
     EXPECT_EQ(load->Progress(), 1.f);
     EXPECT_EQ(runtime.ActiveScene()->Name(), "C");
-    EXPECT_NE(runtime.Find("InC"), nullptr);
+    ASSERT_NE(runtime.Find("InC"), nullptr);
+    EXPECT_NE(builtOn, std::thread::id());
+    EXPECT_NE(builtOn, std::this_thread::get_id());
+    EXPECT_EQ(runtime.Find("InC")->Get<ThreadWitness>()->createdOn, std::this_thread::get_id());
     auto missing = runtime.LoadSceneAsync("Nowhere");
     Frames(3);
     EXPECT_FALSE(missing->IsDone());
