@@ -19,4 +19,8 @@ void Renderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     ui_->Draw(runtime, size);
 }
 
+int Renderer::DrawCalls() const {
+    return scene_->DrawCalls() + ui_->DrawCalls();
+}
+
 }  // namespace app

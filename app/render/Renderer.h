@@ -23,6 +23,8 @@ class Renderer {
     bool Init(std::string& error);
     // Draws the scenes as they are after the last Step into a framebuffer of `size` pixels.
     void Draw(const engine::Runtime& runtime, glm::ivec2 size);
+    // GL draw calls of the last Draw, world and UI.
+    int DrawCalls() const;
 
   private:
     std::unique_ptr<SceneRenderer> scene_;

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "app/render/PrimitiveMesh.h"
+#include "engine/anim/Animation.h"
 #include "engine/anim/WeaponTrail.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
 
 namespace app {
 
@@ -78,26 +80,6 @@ out vec4 fragColor;
 void main() { fragColor = vec4(0.92, 0.96, 1.0, vAlpha); }
 )";
 
-struct TrailVertex {
-    glm::vec3 position;
-    float alpha;
-};
-
-struct DrawItem {
-    const engine::Visual* visual;
-    glm::mat4 model;
-    float distance;  // from the eye, for blending back to front
-};
-
-template <class T>
-std::vector<T*> LiveComponents(const engine::Runtime& runtime) {
-    std::vector<T*> all;
-    for (engine::Scene* scene : runtime.LoadedScenes())
-        for (const auto& root : scene->Roots()) root->GetAllInChildren(all);
-    std::erase_if(all, [](T* c) { return !c->IsLive(); });
-    return all;
-}
-
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
@@ -113,6 +95,11 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::Init(std::string& error) {
     if (!lit_.Build(kLitVertex, kLitFragment, error)) return false;
     if (!trail_.Build(kTrailVertex, kTrailFragment, error)) return false;
+    litSlots_ = {
+        lit_.Uniform("uModel"),    lit_.Uniform("uViewProjection"), lit_.Uniform("uNormalMatrix"),
+        lit_.Uniform("uColor"),    lit_.Uniform("uSunDirection"),   lit_.Uniform("uEye"),
+        lit_.Uniform("uFogColor"), lit_.Uniform("uFogRange"),       lit_.Uniform("uChecker")};
+    trailViewProjection_ = trail_.Uniform("uViewProjection");
     glGenVertexArrays(1, &trailVao_);
     glGenBuffers(1, &trailVbo_);
     glBindVertexArray(trailVao_);
@@ -177,6 +164,7 @@ const SceneRenderer::GpuMesh& SceneRenderer::Mesh(engine::Primitive primitive,
 }
 
 void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
+    drawCalls_ = 0;
     glViewport(0, 0, size.x, size.y);
     const engine::Camera* camera = engine::Camera::Main(runtime);
     const glm::vec4 clear = camera ? camera->clearColor : glm::vec4(0.08f, 0.08f, 0.1f, 1.f);
@@ -188,16 +176,22 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
         camera->ProjectionMatrix(float(size.x) / float(size.y)) * camera->ViewMatrix();
     const glm::vec3 eye = camera->Object().Position();
 
-    std::vector<DrawItem> opaque, blended;
-    for (const engine::Visual* visual : LiveComponents<engine::Visual>(runtime)) {
-        if (visual->color.a <= 0.f) continue;
-        const PrimitiveFit fit = FitPrimitive(visual->primitive, visual->size);
-        const glm::mat4 model =
-            glm::scale(glm::translate(visual->Object().WorldMatrix(), visual->offset), fit.scale);
-        const float distance = glm::distance(glm::vec3(model[3]), eye);
-        (visual->color.a < 1.f ? blended : opaque).push_back({visual, model, distance});
+    opaque_.clear();
+    blended_.clear();
+    if (engine::RenderWorld* world = runtime.FindService<engine::RenderWorld>()) {
+        world->Visuals().ForEachLive([&](const engine::Visual& visual) {
+            const glm::vec4 color = visual.SurfaceColor();
+            if (color.a <= 0.f) return;
+            const PrimitiveFit fit = FitPrimitive(visual.primitive, visual.size);
+            const glm::mat4 model =
+                glm::scale(glm::translate(visual.Object().WorldMatrix(), visual.offset), fit.scale);
+            const float distance = glm::distance(glm::vec3(model[3]), eye);
+            (color.a < 1.f ? blended_ : opaque_)
+                .push_back(
+                    {&visual, &Mesh(visual.primitive, fit.capsuleHeight), model, color, distance});
+        });
     }
-    std::stable_sort(blended.begin(), blended.end(),
+    std::stable_sort(blended_.begin(), blended_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
     glEnable(GL_DEPTH_TEST);
@@ -207,40 +201,34 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     // the object's own mirroring (a negative scale), set per object.
     glDisable(GL_CULL_FACE);
     glUseProgram(lit_.Id());
-    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
+    const LitSlots& u = litSlots_;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const glm::vec3 sun = glm::normalize(glm::vec3(-0.35f, -1.f, -0.45f));
-    glUniform3fv(lit_.Uniform("uSunDirection"), 1, glm::value_ptr(sun));
-    glUniform3fv(lit_.Uniform("uEye"), 1, glm::value_ptr(eye));
-    glUniform3f(lit_.Uniform("uFogColor"), clear.r, clear.g, clear.b);
+    glUniform3fv(u.sunDirection, 1, glm::value_ptr(sun));
+    glUniform3fv(u.eye, 1, glm::value_ptr(eye));
+    glUniform3f(u.fogColor, clear.r, clear.g, clear.b);
     const float farPlane = std::max(camera->farClip, 1.f);
-    glUniform2f(lit_.Uniform("uFogRange"), farPlane * 0.35f, farPlane);
-    const GLint modelSlot = lit_.Uniform("uModel");
-    const GLint normalSlot = lit_.Uniform("uNormalMatrix");
-    const GLint colorSlot = lit_.Uniform("uColor");
-    const GLint checkerSlot = lit_.Uniform("uChecker");
+    glUniform2f(u.fogRange, farPlane * 0.35f, farPlane);
 
     auto drawItem = [&](const DrawItem& item) {
         const engine::Visual& v = *item.visual;
-        const PrimitiveFit fit = FitPrimitive(v.primitive, v.size);
-        const GpuMesh& mesh = Mesh(v.primitive, fit.capsuleHeight);
         const glm::mat3 normalMatrix = NormalMatrix(item.model);
-        glUniformMatrix4fv(modelSlot, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(normalSlot, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        const glm::vec4 color = v.SurfaceColor();
-        glUniform4fv(colorSlot, 1, glm::value_ptr(color));
-        glUniform1i(checkerSlot, v.primitive == engine::Primitive::Plane ? 1 : 0);
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4fv(u.color, 1, glm::value_ptr(item.color));
+        glUniform1i(u.checker, v.primitive == engine::Primitive::Plane ? 1 : 0);
         glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.f ? GL_CCW : GL_CW);
-        glBindVertexArray(mesh.vao);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(item.mesh->vao);
+        glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++drawCalls_;
     };
     glDisable(GL_BLEND);
-    for (const DrawItem& item : opaque) drawItem(item);
+    for (const DrawItem& item : opaque_) drawItem(item);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const DrawItem& item : blended) drawItem(item);
+    for (const DrawItem& item : blended_) drawItem(item);
     DrawTrails(runtime, viewProjection);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
@@ -249,8 +237,12 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
 
 void SceneRenderer::DrawTrails(const engine::Runtime& runtime, const glm::mat4& viewProjection) {
     const double now = runtime.Time().gameTime;
-    std::vector<TrailVertex> vertices;
-    for (const engine::WeaponTrail* trail : LiveComponents<engine::WeaponTrail>(runtime)) {
+    std::vector<TrailVertex>& vertices = trailVertices_;
+    vertices.clear();
+    const engine::Animation* animation = runtime.FindService<engine::Animation>();
+    if (!animation) return;
+    for (const engine::WeaponTrail* trail : animation->Trails()) {
+        if (!trail || !trail->IsLive()) continue;
         const auto& segments = trail->Segments();
         const size_t n = segments.size();
         for (size_t i = 1; i < n; ++i) {
@@ -276,13 +268,13 @@ void SceneRenderer::DrawTrails(const engine::Runtime& runtime, const glm::mat4& 
     }
     if (vertices.empty()) return;
     glUseProgram(trail_.Id());
-    glUniformMatrix4fv(trail_.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(trailViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glBindVertexArray(trailVao_);
     glBindBuffer(GL_ARRAY_BUFFER, trailVbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(TrailVertex)),
                  vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    ++drawCalls_;
 }
 
 }  // namespace app

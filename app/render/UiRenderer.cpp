@@ -6,14 +6,13 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/FilledWidget.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/WidgetRoster.h"
 
 namespace app {
 
@@ -44,27 +43,24 @@ void main() {
 }
 )";
 
-// Opacity handed down by the panels on the widget's object and its ancestors.
-float InheritedAlpha(const engine::SceneObject& object) {
-    float alpha = 1.f;
-    for (const engine::SceneObject* o = &object; o; o = o->Parent())
-        if (const ui::Panel* panel = o->Get<ui::Panel>()) alpha *= panel->Alpha();
-    return alpha;
-}
-
 glm::vec4 Shade(glm::vec4 color, float factor) {
     return {glm::vec3(color) * factor, color.a};
 }
 
-void AppendWidget(const ui::Widget& widget, const FontAtlas& font, std::vector<UiVertex>& out) {
+void AppendWidget(const ui::Widget& widget, ui::WidgetKind kind, const FontAtlas& font,
+                  std::vector<UiVertex>& out) {
+    if (kind == ui::WidgetKind::Plain) return;
     glm::vec4 color = widget.color;
-    color.a *= InheritedAlpha(widget.Object());
+    color.a *= ui::WidgetRoster::InheritedAlpha(widget);
     if (color.a <= 0.f) return;
     const ui::Rect rect = widget.ScreenRect();
 
-    if (const auto* label = dynamic_cast<const ui::Label*>(&widget)) {
+    using K = ui::WidgetKind;
+    if (kind == K::Label) {
+        const auto* label = static_cast<const ui::Label*>(&widget);
         font.Append(out, label->text, rect.Center(), float(label->fontSize), color);
-    } else if (const auto* slider = dynamic_cast<const ui::Slider*>(&widget)) {
+    } else if (kind == K::Slider) {
+        const auto* slider = static_cast<const ui::Slider*>(&widget);
         const glm::vec2 c = rect.Center(), s = rect.Size();
         const ui::Rect track = ui::Rect::Centered(c, {s.x, std::max(s.y * 0.3f, 2.f)});
         AppendRect(out, track, Shade(color, 0.35f));
@@ -73,19 +69,20 @@ void AppendWidget(const ui::Widget& widget, const FontAtlas& font, std::vector<U
         const float h = s.y;
         AppendRect(out, ui::Rect::Centered({x, c.y}, {std::max(h * 0.5f, 6.f), h}),
                    Shade(color, 1.f));
-    } else if (const auto* stick = dynamic_cast<const ui::Joystick*>(&widget)) {
+    } else if (kind == K::Joystick) {
+        const auto* stick = static_cast<const ui::Joystick*>(&widget);
         const glm::vec2 c = widget.ScreenPosition();
         const float r = stick->radius;
         AppendDisc(out, c, r, {glm::vec3(color) * 0.2f, color.a * 0.25f});
         AppendRing(out, c, r * 0.92f, r, {glm::vec3(color), color.a * 0.8f});
         AppendDisc(out, c + stick->Axis() * r, r * 0.4f, {glm::vec3(color), color.a * 0.85f});
-    } else if (const auto* button = dynamic_cast<const ui::Button*>(&widget)) {
+    } else if (kind == K::Button) {
+        const auto* button = static_cast<const ui::Button*>(&widget);
         AppendRect(out, rect, button->interactable ? color : Shade(color, 0.5f));
-    } else if (const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget)) {
-        AppendRect(out, FillRect(rect, sprite->FillAmount()), color);
-    } else if (const auto* image = dynamic_cast<const ui::Image*>(&widget)) {
-        AppendRect(out, FillRect(rect, image->FillAmount()), color);
-    } else if (dynamic_cast<const ui::Panel*>(&widget)) {
+    } else if (kind == K::Sprite || kind == K::Image) {
+        const auto* filled = static_cast<const ui::FilledWidget*>(&widget);
+        AppendRect(out, FillRect(rect, filled->FillAmount()), color);
+    } else if (kind == K::Panel) {
         AppendRect(out, rect, color);
     }
 }
@@ -93,13 +90,10 @@ void AppendWidget(const ui::Widget& widget, const FontAtlas& font, std::vector<U
 }  // namespace
 
 void BuildUi(const engine::Runtime& runtime, const FontAtlas& font, std::vector<UiVertex>& out) {
-    std::vector<ui::Widget*> widgets;
-    for (engine::Scene* scene : runtime.LoadedScenes())
-        for (const auto& root : scene->Roots()) root->GetAllInChildren(widgets);
-    std::erase_if(widgets, [](const ui::Widget* w) { return !w->IsLive(); });
-    std::stable_sort(widgets.begin(), widgets.end(),
-                     [](const ui::Widget* a, const ui::Widget* b) { return a->depth < b->depth; });
-    for (const ui::Widget* widget : widgets) AppendWidget(*widget, font, out);
+    ui::WidgetRoster* roster = runtime.FindService<ui::WidgetRoster>();
+    if (!roster) return;
+    for (const ui::WidgetRoster::Member& m : roster->BackToFront())
+        if (m.widget->IsLive()) AppendWidget(*m.widget, m.kind, font, out);
 }
 
 UiRenderer::~UiRenderer() {
@@ -111,6 +105,8 @@ UiRenderer::~UiRenderer() {
 bool UiRenderer::Init(const std::string& fontPath, std::string& error) {
     if (!font_.Load(fontPath, error)) return false;
     if (!program_.Build(kVertex, kFragment, error)) return false;
+    projectionSlot_ = program_.Uniform("uProjection");
+    atlasSlot_ = program_.Uniform("uAtlas");
 
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -141,6 +137,7 @@ bool UiRenderer::Init(const std::string& fontPath, std::string& error) {
 
 void UiRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     vertices_.clear();
+    drawCalls_ = 0;
     BuildUi(runtime, font_, vertices_);
     if (vertices_.empty() || size.x <= 0 || size.y <= 0) return;
 
@@ -155,16 +152,17 @@ void UiRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     glUseProgram(program_.Id());
     const glm::mat4 projection =
         glm::ortho(0.f, ui::kReferenceSize.x, 0.f, ui::kReferenceSize.y, -1.f, 1.f);
-    glUniformMatrix4fv(program_.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+    glUniformMatrix4fv(projectionSlot_, 1, GL_FALSE, glm::value_ptr(projection));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glUniform1i(program_.Uniform("uAtlas"), 0);
+    glUniform1i(atlasSlot_, 0);
 
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(UiVertex)), vertices_.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+    drawCalls_ = 1;
     glBindVertexArray(0);
     glViewport(0, 0, size.x, size.y);
 }

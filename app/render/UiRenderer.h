@@ -37,11 +37,14 @@ class UiRenderer {
     // Loads and uploads the font; false with one line in `error`.
     bool Init(const std::string& fontPath, std::string& error);
     void Draw(const engine::Runtime& runtime, glm::ivec2 size);
+    int DrawCalls() const { return drawCalls_; }
 
   private:
     FontAtlas font_;
     GlProgram program_;
     GLuint texture_ = 0, vao_ = 0, vbo_ = 0;
+    GLint projectionSlot_ = -1, atlasSlot_ = -1;
+    int drawCalls_ = 0;
     std::vector<UiVertex> vertices_;
 };
 

@@ -23,6 +23,8 @@ class Animation : public Service {
     void Leave(AnimationPlayer& p);
     void Join(WeaponTrail& t);
     void Leave(WeaponTrail& t);
+    // The signed-in trails, for a renderer; a slot left this frame reads null.
+    const std::vector<WeaponTrail*>& Trails() const { return trails_.items; }
 
   private:
     // Members in sign-in order; leaving clears the slot, the list is packed after a pass.

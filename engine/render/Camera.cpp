@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderWorld.h"
 
 namespace engine {
 
@@ -14,7 +14,8 @@ const ClassInfo& Camera::Class() {
     static const ClassInfo info = ClassInfo("Camera")
                                       .Field("fieldOfView", &Camera::fieldOfView)
                                       .Field("nearClip", &Camera::nearClip)
-                                      .Field("farClip", &Camera::farClip);
+                                      .Field("farClip", &Camera::farClip)
+                                      .Field("priority", &Camera::priority);
     return info;
 }
 glm::mat4 Camera::ViewMatrix() const {
@@ -34,19 +35,16 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
 }
 
 Camera* Camera::Main(const Runtime& runtime) {
-    Camera* first = nullptr;
-    for (Scene* scene : runtime.LoadedScenes()) {
-        for (const auto& root : scene->Roots()) {
-            std::vector<Camera*> cameras;
-            root->GetAllInChildren(cameras);
-            for (Camera* camera : cameras) {
-                if (!camera->IsLive()) continue;
-                if (camera->Object().tag == "MainCamera") return camera;
-                if (!first) first = camera;
-            }
-        }
-    }
-    return first;
+    RenderWorld* world = runtime.FindService<RenderWorld>();
+    return world ? world->MainCamera() : nullptr;
+}
+
+void Camera::OnActivate() {
+    Engine().GetService<RenderWorld>().Cameras().Join(*this);
+}
+
+void Camera::OnDeactivate() {
+    if (auto* world = Engine().FindService<RenderWorld>()) world->Cameras().Leave(*this);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
@@ -16,6 +17,8 @@ class Camera : public Component {
     float nearClip = 0.1f;
     float farClip = 500.f;
     glm::vec4 clearColor{0.55f, 0.70f, 0.85f, 1.f};
+    // Among live cameras the highest is drawn (see Main).
+    int priority = 0;
 
     ENGINE_CLASS_INFO();
 
@@ -24,10 +27,17 @@ class Camera : public Component {
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix(float aspect) const;
 
-    // The camera a front end draws with: the first live camera on an object tagged
-    // "MainCamera", else the first live camera, in scene order (active scene first); null
-    // when there is none.
+    // The camera a front end draws with: the live camera of highest priority, the earliest
+    // to go live among equals; null when there is none.
     static Camera* Main(const Runtime& runtime);
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+  private:
+    template <class>
+    friend class Roster;
+    uint32_t rosterSlot_ = UINT32_MAX;
 };
 
 }  // namespace engine

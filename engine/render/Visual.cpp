@@ -1,5 +1,8 @@
 #include "engine/render/Visual.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/render/RenderWorld.h"
+
 namespace engine {
 
 const ClassInfo& Visual::Class() {
@@ -14,6 +17,14 @@ glm::vec4 Visual::SurfaceColor() const {
     const Texture& t = *material->mainTexture;
     const glm::vec4& paint = accent ? t.accent : t.color;
     return {glm::vec3(paint), color.a * paint.a};
+}
+
+void Visual::OnActivate() {
+    Engine().GetService<RenderWorld>().Visuals().Join(*this);
+}
+
+void Visual::OnDeactivate() {
+    if (auto* world = Engine().FindService<RenderWorld>()) world->Visuals().Leave(*this);
 }
 
 }  // namespace engine

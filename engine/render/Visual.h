@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -32,6 +33,14 @@ class Visual : public Component {
 
     // The colour to draw with.
     glm::vec4 SurfaceColor() const;
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+  private:
+    template <class>
+    friend class Roster;
+    uint32_t rosterSlot_ = UINT32_MAX;
 };
 
 }  // namespace engine

@@ -49,6 +49,7 @@ void Joystick::OnFrame() {
 
 // Switched off mid-move (the pause menu does that): the hero must not keep running.
 void Joystick::OnDeactivate() {
+    Widget::OnDeactivate();
     axis_ = glm::vec2(0.f);
     if (moving_) RaiseMoveEnd();
 }

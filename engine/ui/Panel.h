@@ -20,7 +20,10 @@ class Panel : public Widget {
     void SetAlpha(float alpha);
 
   private:
+    friend class WidgetRoster;
     float alpha_ = 1.f;
+    engine::Ref<Panel> outer_;  // the next panel up, found when it or a widget under it went live
+    bool outerResolved_ = false;
 };
 
 }  // namespace ui

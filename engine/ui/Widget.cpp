@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/WidgetRoster.h"
 
 namespace ui {
 
@@ -54,6 +55,14 @@ void Widget::OnCreate() {
     if (Object().layer == 0) Object().layer = kUiLayer;
     // Presses only reach widgets once the toolkit's dispatcher exists.
     Engine().GetService<UiSystem>();
+}
+
+void Widget::OnActivate() {
+    Engine().GetService<WidgetRoster>().Join(*this);
+}
+
+void Widget::OnDeactivate() {
+    if (auto* roster = Engine().FindService<WidgetRoster>()) roster->Leave(*this);
 }
 
 }  // namespace ui

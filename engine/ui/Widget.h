@@ -1,12 +1,16 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Rect.h"
 
 namespace ui {
+
+class Panel;
 
 // The layout reference: every widget is placed on a 1280×720 screen, origin bottom-left.
 inline constexpr glm::vec2 kReferenceSize{1280.f, 720.f};
@@ -45,6 +49,13 @@ class Widget : public engine::Component {
     Rect ScreenRect() const;
 
     void OnCreate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+  private:
+    friend class WidgetRoster;
+    engine::Ref<Panel> panel_;  // the nearest panel on this object or above, when it went live
+    uint32_t rosterSlot_ = UINT32_MAX;
 };
 
 }  // namespace ui

@@ -90,11 +90,24 @@ TEST_F(UiBuild, BackToFrontByDepthThenSceneOrderAndOnlyLiveWidgets) {
         hidden = &AddSprite(root, "Hidden", {0, 0}, {1, 1, 1, 1}, 9).Object();
     });
     hidden->SetActive(false);
-    const auto v = Build();
+    auto v = Build();
     ASSERT_EQ(v.size(), 18u);
     EXPECT_EQ(v[0].color, glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(v[6].color, glm::vec4(0, 1, 0, 1));
     EXPECT_EQ(v[12].color, glm::vec4(0, 0, 1, 1)) << "highest depth drawn last";
+
+    // Order is the scene's, not the order widgets went live in; depth changes count at once.
+    SceneObject* first = runtime.Find("UI Root/First");
+    first->SetActive(false);
+    Build();
+    first->SetActive(true);
+    hidden->SetActive(true);
+    hidden->Get<ui::Sprite>()->depth = -1;
+    v = Build();
+    ASSERT_EQ(v.size(), 24u);
+    EXPECT_EQ(v[0].color, glm::vec4(1, 1, 1, 1)) << "moved behind everything";
+    EXPECT_EQ(v[6].color, glm::vec4(1, 0, 0, 1)) << "back in its place in the scene";
+    EXPECT_EQ(v[12].color, glm::vec4(0, 1, 0, 1));
 }
 
 TEST_F(UiBuild, LabelTextIsCentredOnItsRectAtItsFontSize) {

@@ -13,40 +13,43 @@ namespace {
 
 class CameraTest : public testing_support::SceneFixture {};
 
-TEST_F(CameraTest, MainPrefersALiveCameraTaggedMainCamera) {
-    Camera *plain = nullptr, *tagged = nullptr;
+TEST_F(CameraTest, MainIsTheLiveCameraOfHighestPriorityTheEarliestAmongEquals) {
+    Camera *first = nullptr, *second = nullptr, *high = nullptr, *off = nullptr;
     Load([&](engine::Scene& s) {
-        plain = &s.CreateObject("Plain").Add<Camera>();
-        SceneObject& off = s.CreateObject("Off");
-        off.tag = "MainCamera";
-        off.Add<Camera>();
-        off.SetActive(false);
-        SceneObject& main = s.CreateObject("Main");
-        main.tag = "MainCamera";
-        tagged = &main.Add<Camera>();
+        first = &s.CreateObject("First").Add<Camera>();
+        second = &s.CreateObject("Second").Add<Camera>();
+        SceneObject& hidden = s.CreateObject("Off");
+        off = &hidden.Add<Camera>();
+        off->priority = 9;
+        hidden.SetActive(false);
+        high = &s.CreateObject("High").Add<Camera>();
+        high->priority = 1;
     });
-    EXPECT_EQ(Camera::Main(runtime), tagged) << "tag wins over scene order; inactive is skipped";
+    EXPECT_EQ(Camera::Main(runtime), high) << "priority wins over order; inactive is skipped";
 
-    tagged->SetEnabled(false);
-    EXPECT_EQ(Camera::Main(runtime), plain) << "no live tagged camera: the first live one";
-
-    plain->Object().SetActive(false);
+    off->Object().SetActive(true);
+    EXPECT_EQ(Camera::Main(runtime), off) << "activated later, still the highest";
+    off->SetEnabled(false);
+    high->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(runtime), first) << "equal priorities: the first to go live";
+    first->Object().SetActive(false);
+    EXPECT_EQ(Camera::Main(runtime), second);
+    second->Object().Remove();
+    runtime.Step(0.f);
     EXPECT_EQ(Camera::Main(runtime), nullptr);
 }
 
-TEST_F(CameraTest, TaggedCameraInThePersistentSceneWinsOverAnUntaggedActiveOne) {
+TEST_F(CameraTest, ACameraKeptAcrossLoadsStaysAndALoadedSceneCanOutrankIt) {
     Camera* kept = nullptr;
-    Load([&](engine::Scene& s) {
-        SceneObject& o = s.CreateObject("Kept");
-        o.tag = "MainCamera";
-        kept = &o.Add<Camera>();
-    });
+    Load([&](engine::Scene& s) { kept = &s.CreateObject("Kept").Add<Camera>(); });
     kept->Object().KeepAcrossLoads();
     Camera* next = nullptr;
     Load([&](engine::Scene& s) { next = &s.CreateObject("Level Camera").Add<Camera>(); }, "Next");
-    EXPECT_EQ(Camera::Main(runtime), kept);
-    kept->Object().tag.clear();
-    EXPECT_EQ(Camera::Main(runtime), next) << "untagged: active scene first";
+    EXPECT_EQ(Camera::Main(runtime), kept) << "went live first";
+    next->priority = 2;
+    EXPECT_EQ(Camera::Main(runtime), next);
+    Load([](engine::Scene& s) { s.CreateObject("Empty"); }, "Third");
+    EXPECT_EQ(Camera::Main(runtime), kept) << "the unloaded scene's camera signed out";
 }
 
 // The world is left-handed: the camera's right must land on the right of the screen and its
