@@ -72,91 +72,93 @@ std::string Detail(const adnet::Reward& reward) {
     return " for " + Amount(reward.amount) + " " + reward.type;
 }
 
-}  // namespace
-
-// One row per network event the service listens to: the slot of the network's callback, and
-// its handler: the name (in the line of an event that is dropped), the log line, the effect.
-struct AdsPlugin::Handler {
+// What the service does on one network event: the handler's name (also in the line of an
+// event that is dropped), its log line, its effect.
+struct Handler {
     const char* name;
     void (AdsPlugin::*before)() = nullptr;  // runs ahead of the log line
     void (AdsPlugin::*after)() = nullptr;   // runs after it
     const char* logged = nullptr;           // the name the log line gives, when not `name`
 };
 
-namespace {
-
+// One row per network event the service listens to: the slot of the network's callback, and
+// its handler.
 template <class Events, class Callback>
 struct Row {
     Callback Events::*slot;
-    AdsPlugin::Handler handler;
+    Handler handler;
 };
 template <class Events, class Callback>
-Row<Events, Callback> On(Callback Events::*slot, AdsPlugin::Handler handler) {
+Row<Events, Callback> On(Callback Events::*slot, Handler handler) {
     return {slot, handler};
 }
 
 }  // namespace
 
-const auto& AdsPlugin::BannerHandlers() {
-    using E = adnet::AdEvents;
-    static const auto rows = std::make_tuple(
-        On(&E::loaded, {"HandleAdLoaded"}),
-        On(&E::failedToLoad, {"HandleAdFailedToLoad", nullptr, nullptr, "HandleFailedToReceiveAd"}),
-        On(&E::opening, {"HandleAdOpened"}), On(&E::closed, {"HandleAdClosed"}),
-        On(&E::leavingApplication, {"HandleAdLeftApplication"}));
-    return rows;
-}
+struct NetworkEvents {
+    static const auto& Banner() {
+        using E = adnet::AdEvents;
+        static const auto rows = std::make_tuple(
+            On(&E::loaded, {"HandleAdLoaded"}),
+            On(&E::failedToLoad,
+               {"HandleAdFailedToLoad", nullptr, nullptr, "HandleFailedToReceiveAd"}),
+            On(&E::opening, {"HandleAdOpened"}), On(&E::closed, {"HandleAdClosed"}),
+            On(&E::leavingApplication, {"HandleAdLeftApplication"}));
+        return rows;
+    }
 
-const auto& AdsPlugin::InterstitialHandlers() {
-    using E = adnet::AdEvents;
-    static const auto rows = std::make_tuple(
-        On(&E::loaded, {"HandleInterstitialLoaded"}),
-        On(&E::failedToLoad, {"HandleInterstitialFailedToLoad"}),
-        On(&E::opening, {"HandleInterstitialOpened"}),
-        // The one just shown is loaded again first.
-        On(&E::closed, {"HandleInterstitialClosed", &AdsPlugin::RequestShownInterstitialAgain}),
-        On(&E::leavingApplication, {"HandleInterstitialLeftApplication"}));
-    return rows;
-}
+    static const auto& Interstitial() {
+        using E = adnet::AdEvents;
+        static const auto rows = std::make_tuple(
+            On(&E::loaded, {"HandleInterstitialLoaded"}),
+            On(&E::failedToLoad, {"HandleInterstitialFailedToLoad"}),
+            On(&E::opening, {"HandleInterstitialOpened"}),
+            // The one just shown is loaded again first.
+            On(&E::closed, {"HandleInterstitialClosed", &AdsPlugin::RequestShownInterstitialAgain}),
+            On(&E::leavingApplication, {"HandleInterstitialLeftApplication"}));
+        return rows;
+    }
 
-const auto& AdsPlugin::RewardedHandlers() {
-    using E = adnet::RewardedEvents;
-    static const auto rows = std::make_tuple(
-        On(&E::loaded, {"HandleRewardBasedVideoLoaded"}),
-        On(&E::failedToLoad, {"HandleRewardBasedVideoFailedToLoad"}),
-        On(&E::opening, {"HandleRewardBasedVideoOpened"}),
-        On(&E::started, {"HandleRewardBasedVideoStarted"}),
-        On(&E::rewarded, {"HandleRewardBasedVideoRewarded", nullptr, &AdsPlugin::RewardEarned}),
-        On(&E::closed, {"HandleRewardBasedVideoClosed", nullptr, &AdsPlugin::RewardedVideoClosed}),
-        On(&E::leavingApplication, {"HandleRewardBasedVideoLeftApplication"}));
-    return rows;
-}
+    static const auto& Rewarded() {
+        using E = adnet::RewardedEvents;
+        static const auto rows = std::make_tuple(
+            On(&E::loaded, {"HandleRewardBasedVideoLoaded"}),
+            On(&E::failedToLoad, {"HandleRewardBasedVideoFailedToLoad"}),
+            On(&E::opening, {"HandleRewardBasedVideoOpened"}),
+            On(&E::started, {"HandleRewardBasedVideoStarted"}),
+            On(&E::rewarded, {"HandleRewardBasedVideoRewarded", nullptr, &AdsPlugin::RewardEarned}),
+            On(&E::closed,
+               {"HandleRewardBasedVideoClosed", nullptr, &AdsPlugin::RewardedVideoClosed}),
+            On(&E::leavingApplication, {"HandleRewardBasedVideoLeftApplication"}));
+        return rows;
+    }
 
-// Fills every slot of `events` named in `rows` with a relay to its handler.
-template <class Sender, class Events, class Rows>
-void AdsPlugin::Attach(const Rows& rows, Events& events, const std::shared_ptr<Sender>& sender,
-                       const std::string& unitId) {
-    const auto post = Engine().GetService<engine::MainThreadHandOver>().GetPoster();
-    const engine::Ref<AdsPlugin> self(this);
-    const std::weak_ptr<Sender> weak = sender;
-    std::apply(
-        [&](const auto&... row) {
-            ((events.*row.slot =
-                  Relay(post, self, weak, unitId, row.handler.name,
-                        [h = row.handler](AdsPlugin& p, Sender&, const auto&... args) {
-                            p.Handle(h, Detail(args...));
-                        })),
-             ...);
-        },
-        rows);
-}
+    // Fills every slot of `events` named in `rows` with a relay to its handler.
+    template <class Sender, class Events, class Rows>
+    static void Attach(AdsPlugin& plugin, const Rows& rows, Events& events,
+                       const std::shared_ptr<Sender>& sender, const std::string& unitId) {
+        const auto post = plugin.Engine().GetService<engine::MainThreadHandOver>().GetPoster();
+        const engine::Ref<AdsPlugin> self(&plugin);
+        const std::weak_ptr<Sender> weak = sender;
+        std::apply(
+            [&](const auto&... row) {
+                ((events.*row.slot =
+                      Relay(post, self, weak, unitId, row.handler.name,
+                            [h = row.handler](AdsPlugin& p, Sender&, const auto&... args) {
+                                Handle(p, h, Detail(args...));
+                            })),
+                 ...);
+            },
+            rows);
+    }
 
-void AdsPlugin::Handle(const Handler& handler, const std::string& detail) {
-    if (handler.before) (this->*handler.before)();
-    engine::Log(std::string(handler.logged ? handler.logged : handler.name) + " event received" +
-                detail);
-    if (handler.after) (this->*handler.after)();
-}
+    static void Handle(AdsPlugin& plugin, const Handler& handler, const std::string& detail) {
+        if (handler.before) (plugin.*handler.before)();
+        engine::Log(std::string(handler.logged ? handler.logged : handler.name) +
+                    " event received" + detail);
+        if (handler.after) (plugin.*handler.after)();
+    }
+};
 
 const engine::ClassInfo& AdsPlugin::Class() {
     static const engine::ClassInfo info =
@@ -273,7 +275,7 @@ std::shared_ptr<adnet::BannerView> AdsPlugin::createBannerAd(const std::string& 
                                                              adnet::AdPosition position) {
     auto view = Network().CreateBanner(adUnitId, size, position);
     adnet::AdEvents events;
-    Attach(BannerHandlers(), events, view, adUnitId);
+    NetworkEvents::Attach(*this, NetworkEvents::Banner(), events, view, adUnitId);
     view->SetEvents(std::move(events));
     return view;
 }
@@ -338,7 +340,7 @@ void AdsPlugin::destroyRectangleAd() {
 std::shared_ptr<adnet::Interstitial> AdsPlugin::createInterstitialAd(const std::string& adUnitId) {
     auto ad = Network().CreateInterstitial(adUnitId);
     adnet::AdEvents events;
-    Attach(InterstitialHandlers(), events, ad, adUnitId);
+    NetworkEvents::Attach(*this, NetworkEvents::Interstitial(), events, ad, adUnitId);
     ad->SetEvents(std::move(events));
     engine::Log("createInterstitialAd() with adUnit: " + adUnitId);
     return ad;
@@ -399,7 +401,8 @@ void AdsPlugin::destroyInterstitialAd(const std::string& adUnitId) {
 void AdsPlugin::initializeRewardedVideo() {
     rewardedAd = Network().Rewarded();
     adnet::RewardedEvents events;
-    Attach(RewardedHandlers(), events, rewardedAd, "the rewarded video");
+    NetworkEvents::Attach(*this, NetworkEvents::Rewarded(), events, rewardedAd,
+                          "the rewarded video");
     rewardedAd->SetEvents(std::move(events));
 }
 

@@ -66,10 +66,6 @@ class AdsPlugin : public engine::Component {
     bool rewardedAvailable() const;
     void showRewardedVideo();
 
-    // The network's events are handled on the main thread, each by a row of a table (the
-    // handler's name, its log line, its effect); see AdsPlugin.cpp.
-    struct Handler;
-
     void OnCreate() override;
     void OnRemove() override;
 
@@ -83,13 +79,9 @@ class AdsPlugin : public engine::Component {
                                   std::string adUnitId);
     adnet::Sdk& Network() const;
 
-    static const auto& BannerHandlers();
-    static const auto& InterstitialHandlers();
-    static const auto& RewardedHandlers();
-    template <class Sender, class Events, class Rows>
-    void Attach(const Rows& rows, Events& events, const std::shared_ptr<Sender>& sender,
-                const std::string& unitId);
-    void Handle(const Handler& handler, const std::string& detail);
+    // The network's events are handled on the main thread, each by a row of a table: the
+    // handler's name, its log line, its effect (AdsPlugin.cpp).
+    friend struct NetworkEvents;
     void RequestShownInterstitialAgain();
     void RewardEarned();
     void RewardedVideoClosed();
