@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Live.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/Store.h"
 #include "game/state/GlobalClass.h"
@@ -14,11 +15,11 @@ const engine::ClassInfo& CoinsNum::Class() {
 }
 
 void CoinsNum::OnCreate() {
-    Instance = this;
+    engine::Publish(Instance, this);
     coinsNumLabel = Object().GetInChildren<ui::Label>(true);
 }
 void CoinsNum::OnRemove() {
-    if (Instance.Get() == this) Instance = nullptr;
+    engine::Withdraw(Instance, this);
 }
 
 void CoinsNum::CoinsNumAdd(int num) {
