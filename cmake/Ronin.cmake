@@ -23,6 +23,7 @@ function(ronin_tests name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ronin_testing GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "RONIN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # No test environment: a test program finds content by the one content-directory rule, so
+  # it runs the same outside ctest.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -10,9 +10,11 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <random>
 
 #include "app/render/Renderer.h"
 #include "app/render/UiViewport.h"
+#include "app/window/FixedStep.h"
 #include "app/window/KeyNames.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
@@ -23,7 +25,6 @@ namespace app {
 
 namespace {
 
-constexpr float kMaxFrame = 0.1f;  // a stall (drag, breakpoint) must not teleport play
 constexpr float kStickDeadZone = 0.2f;
 
 int Fail(const std::string& what) {
@@ -212,17 +213,23 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
     if (!runtime.ActiveScene() && runtime.SceneCount() > 0)
         runtime.LoadSceneNow(runtime.SceneName(0));
 
+    // A player's run need not repeat the last one's shakes.
+    runtime.SeedRandom(std::random_device{}());
     FrontEnd frontEnd(runtime, window);
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    FixedStep clock;
     int drawn = 0;
     int status = 0;
     while (frontEnd.PollEvents()) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        const float dt = std::clamp(float(double(now - last) / frequency), 0.f, kMaxFrame);
+        const double elapsed = double(now - last) / frequency;
+        const float dt = float(elapsed);
         last = now;
 
-        runtime.Step(dt);
+        // Steps of 1/60 s, as many as the display's time holds; the picture shows the latest.
+        for (int steps = clock.Advance(elapsed); steps > 0 && !runtime.QuitRequested(); --steps)
+            runtime.Step(FixedStep::kStep);
         if (runtime.QuitRequested()) {
             status = runtime.QuitStatus();
             break;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -76,6 +77,11 @@ class Runtime {
 
     // --- frame loop ---
     void Step(float realDt);
+    // The one random source of the run, for the game and the engine alike. Seeded with a
+    // fixed value, so headless runs and tests draw the same numbers every time; the window
+    // reseeds it for variety.
+    std::mt19937& Random() { return random_; }
+    void SeedRandom(uint32_t seed) { random_.seed(seed); }
     const Clock& Time() const { return clock_; }
     void SetTimeScale(float scale);
     float TimeScale() const { return clock_.timeScale; }
@@ -227,6 +233,7 @@ class Runtime {
     void CompactFrameLists();
 
     Clock clock_;
+    std::mt19937 random_{0x5eed};
     double physicsAccumulator_ = 0;
 
     std::vector<std::pair<std::string, SceneBuilder>> buildList_;

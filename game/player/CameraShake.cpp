@@ -4,13 +4,6 @@
 
 #include "engine/core/Runtime.h"
 
-namespace {
-std::mt19937& Random() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
-}  // namespace
-
 const engine::ClassInfo& CameraShake::Class() {
     static const engine::ClassInfo info =
         engine::ClassInfo("CameraShake").Field("_shakeCount", &CameraShake::_shakeCount);
@@ -19,14 +12,14 @@ const engine::ClassInfo& CameraShake::Class() {
 void CameraShake::OnStart() {
     if (!cameraTransform) cameraTransform = &Object();
     _currentPosition = cameraTransform->Position();
-    _shakeCount = std::uniform_int_distribution<int>(50, 59)(Random());
+    _shakeCount = std::uniform_int_distribution<int>(50, 59)(Engine().Random());
 }
 
 void CameraShake::OnFrame() {
     const double now = Engine().Time().gameTime;
     if (!(now > _shakeTime + _shakeCD) || _shakeCount <= 0) return;
     --_shakeCount;
-    const float r = std::uniform_real_distribution<float>(-0.01f, 0.01f)(Random());
+    const float r = std::uniform_real_distribution<float>(-0.01f, 0.01f)(Engine().Random());
     _shakeTime = static_cast<float>(now);
     const float k = _shakeCount == 1 ? 0.f : r;
     if (engine::SceneObject* shaken = cameraTransform.Get())

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationController.h"
+#include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
 
 using engine::AnimationController;
@@ -147,11 +148,9 @@ TEST_F(ControllerFileTest, UnreadableFilesAreReportedWithTheirPath) {
 }
 
 TEST_F(ControllerFileTest, ShippedDoorControllerLoads) {
-    const char* root = std::getenv("RONIN_SOURCE_DIR");
-    ASSERT_NE(root, nullptr);
     std::string error;
-    auto c = AnimationController::Load(
-        std::filesystem::path(root) / "content/data/anim/iron_door.json", error);
+    auto c =
+        AnimationController::Load(engine::ContentDirectory() / "data/anim/iron_door.json", error);
     ASSERT_NE(c, nullptr) << error;
     const auto* open = c->FindClip("Open");
     ASSERT_NE(open, nullptr);

@@ -251,4 +251,25 @@ TEST_F(CameraShakeTest, ShakesFiftyToFiftyNineStepsAndEndsOffsetEquallyOnAllAxes
     }
 }
 
+// The shake draws from the runtime's one seeded source: the same seed, the same shake.
+TEST_F(CameraShakeTest, TheSameSeedShakesTheSameWay) {
+    auto shake = [&](uint32_t seed) {
+        runtime.SeedRandom(seed);
+        engine::SceneObject* camera = nullptr;
+        Load([&](engine::Scene& s) { (camera = &s.CreateObject("Camera"))->Add<CameraShake>(); },
+             "Shake");
+        Frames(1);
+        const int steps = camera->Get<CameraShake>()->StepsLeft();
+        Frames(60);
+        return std::pair(steps, camera->Position());
+    };
+    const auto first = shake(7);
+    EXPECT_EQ(shake(7), first);
+    std::vector<std::pair<int, glm::vec3>> others;
+    for (uint32_t seed : {8u, 9u, 10u}) others.push_back(shake(seed));
+    EXPECT_TRUE(std::any_of(others.begin(), others.end(), [&](const auto& o) {
+        return o != first;
+    })) << "other seeds shake otherwise";
+}
+
 }  // namespace
