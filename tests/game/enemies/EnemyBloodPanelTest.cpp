@@ -35,8 +35,9 @@ class EnemyBloodPanelTest : public EnemyFixture {
             panelB = &AddPanel(second);
         });
     }
+    // The bar the enemy is built with, given its template and offsets.
     static EnemyBloodPanel& AddPanel(engine::SceneObject& enemy) {
-        auto& panel = enemy.Add<EnemyBloodPanel>();
+        auto& panel = *enemy.Get<EnemyBloodPanel>();
         panel.enemyBloodPanelPrefab = "EnemyBar";
         panel.offectX = 0.1f;
         panel.offectY = 0.3f;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/GamePlayParts.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -21,6 +22,7 @@
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyAnimationEvent.h"
 #include "game/enemies/EnemyAttackCol.h"
+#include "game/enemies/EnemyBloodPanel.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/state/GlobalClass.h"
 #include "tests/support/SceneFixture.h"
@@ -122,47 +124,51 @@ struct EnemyParts {
     EnemyAttackCol* strikeOne = nullptr;
 };
 
-// Builds an enemy under `object`; `patrol` objects are its patrol points. Strike volumes sit
-// 1 m ahead at chest height, inactive, searching the hero's layer within 1 m.
+// Builds an enemy under `object` with the level scene's own builder (so its components run
+// in the scene's order), then tunes it as a test wants it: `patrol` objects are its patrol
+// points; strike volumes sit 1 m ahead at chest height, inactive, searching the hero's layer
+// within 1 m; no root motion; no health bar unless the test gives one. Without AI the enemy's
+// behaviour and agent are switched off, so it stands where it is put.
 inline EnemyParts BuildEnemy(engine::SceneObject& object,
                              const std::vector<engine::SceneObject*>& patrol, bool withAi = true) {
+    content::EnemyKind kind;
+    kind.name = "test";
+    kind.health = 100.f;
+    kind.strike = -1.f;
+    kind.chaseSpeed = 2.5f;
+    kind.walkSpeed = 8.f;
+    content::gameplay::Sounds sounds;
+    sounds.cry = TestClip("enemy_dead");
+    std::vector<engine::Ref<engine::SceneObject>> points(patrol.begin(), patrol.end());
+    content::gameplay::BuildEnemy(object, kind, EnemyController(), sounds, std::move(points),
+                                  FloorMesh());
+
     EnemyParts e;
     e.object = &object;
-    object.tag = "Enemy";
-    object.layer = kEnemyLayer;
-    e.capsule = &object.Add<engine::CapsuleVolume>();
+    e.capsule = object.Get<engine::CapsuleVolume>();
     e.capsule->center = {0.f, 1.f, 0.f};
-    e.animator = &object.Add<engine::Animator>();
-    e.animator->controller = EnemyController();
+    e.capsule->height = 2.f;
+    e.animator = object.Get<engine::Animator>();
     e.animator->applyRootMotion = false;
-    object.Add<engine::SoundSource>();
-    for (int i = 0; i < 2; ++i) {
-        engine::SceneObject& point = object.AddChild(i == 0 ? "AttackPointOne" : "AttackPointTwo");
-        point.localPosition = {0.f, 1.f, 1.f};
-        point.SetActive(false);
-        auto& strike = point.Add<EnemyAttackCol>();
-        strike.playerMask = kHeroMask;
-        strike.radius = 1.f;
-        strike.hitPoint = &point;
-        strike.damageCount = -1.f;
-        (i == 0 ? e.attackPointOne : e.attackPointTwo) = &point;
-        if (i == 0) e.strikeOne = &strike;
+    e.health = object.Get<EnemyHealth>();
+    e.events = object.Get<EnemyAnimationEvent>();
+    e.attackPointOne = e.health->attackPointOne.Get();
+    e.attackPointTwo = e.health->attackPointTwo.Get();
+    for (engine::SceneObject* point : {e.attackPointOne, e.attackPointTwo}) {
+        point->localPosition = {0.f, 1.f, 1.f};
+        auto* strike = point->Get<EnemyAttackCol>();
+        strike->playerMask = kHeroMask;
+        strike->radius = 1.f;
+        if (point == e.attackPointOne) e.strikeOne = strike;
     }
-    e.health = &object.Add<EnemyHealth>();
-    e.health->enemyHealth = 100.f;
-    e.health->realHealth = 100.f;
-    e.health->attackPointOne = e.attackPointOne;
-    e.health->attackPointTwo = e.attackPointTwo;
-    e.health->enemyDeadSound = TestClip("enemy_dead");
-    e.events = &object.Add<EnemyAnimationEvent>();
-    e.events->attackPointOne = e.attackPointOne;
-    e.events->attackPointTwo = e.attackPointTwo;
-    if (withAi) {
-        e.agent = &object.Add<engine::NavAgent>();
-        e.agent->speed = 8.f;
-        e.ai = &object.Add<EnemyAI>();
-        e.ai->chaseSpeed = 2.5f;
-        for (engine::SceneObject* p : patrol) e.ai->navMeshTransforms.emplace_back(p);
+    object.Get<EnemyBloodPanel>()->enemyBloodPanelPrefab.clear();
+    e.agent = object.Get<engine::NavAgent>();
+    e.ai = object.Get<EnemyAI>();
+    if (!withAi) {
+        e.ai->SetEnabled(false);
+        e.agent->SetEnabled(false);
+        e.ai = nullptr;
+        e.agent = nullptr;
     }
     return e;
 }

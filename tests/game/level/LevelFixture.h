@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/BuildList.h"
 #include "content/scenes/PersistentObjects.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundSource.h"
@@ -45,10 +46,18 @@ class LevelFixture : public testing_support::SceneFixture {
         config.rewardedFill = videoFills ? 1 : 0;
         network =
             &runtime.InstallService(std::make_unique<adnet::SdkService>(runtime, config)).Network();
-        runtime.AddScene("Boot", [](engine::Scene&) {});
-        runtime.AddScene("GamePlay", [this](engine::Scene& s) { Build(s); });
-        runtime.AddScene("MainMenu", [](engine::Scene&) {});
-        runtime.LoadSceneNow("Boot");
+        // The real build list's scenes, by name and in order, the level scene in miniature and
+        // the others empty: a load the game asks for succeeds here only if the game has it.
+        engine::Runtime real;
+        content::RegisterScenes(real);
+        for (int i = 0; i < real.SceneCount(); ++i) {
+            const std::string& name = real.SceneName(i);
+            if (name == "GamePlay")
+                runtime.AddScene(name, [this](engine::Scene& s) { Build(s); });
+            else
+                runtime.AddScene(name, [](engine::Scene&) {});
+        }
+        runtime.LoadSceneNow(runtime.SceneName(0));
         content::EnsurePersistentAdObjects(runtime);
         Ads().initiliazePlugin(false);
         Ads().requestRewardedVideo(MediationSettings::rewardedAdUnitId);
