@@ -124,6 +124,11 @@ engine::SceneObject* UiSystem::HitTest(glm::vec2 point) const {
 }
 
 engine::SceneObject* UiSystem::TopModal() const {
+    // Asked every frame by every joystick and press: with no modal panel up (the usual case)
+    // it must cost nothing.
+    if (std::none_of(panels_.begin(), panels_.end(),
+                     [](const engine::Ref<Panel>& p) { return p && p->modal && p->IsLive(); }))
+        return nullptr;
     const std::vector<engine::Scene*> scenes = runtime_.LoadedScenes();
     engine::SceneObject* top = nullptr;
     int topDepth = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Subscribers.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/engine/ui/CountedAllocations.h"
 
 namespace {
 
@@ -123,6 +124,17 @@ TEST_F(JoystickTest, AFrontCurtainWithAnEnabledVolumeBlocksIt) {
     box.SetEnabled(false);  // faded out: touches pass through again
     Pointer(kCentre + glm::vec2(50, 0), true);
     EXPECT_EQ(heard.moves.size(), 1u);
+}
+
+// It runs every frame the stick is held: nothing on its way to the subscribers allocates.
+TEST_F(JoystickTest, AHeldStickRaisesItsMovesWithoutAllocating) {
+    Pointer(kCentre + glm::vec2(50, 0), true, 2);
+    ASSERT_EQ(heard.moves.size(), 2u);
+    heard.moves.reserve(16);
+    const CountedAllocations counted;
+    for (int i = 0; i < 5; ++i) stick->OnFrame();
+    EXPECT_EQ(counted.Count(), 0u);
+    EXPECT_EQ(heard.moves.size(), 7u);
 }
 
 TEST_F(JoystickTest, AnotherRuntimeHearsNoneOfItsMoves) {
