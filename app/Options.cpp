@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -45,8 +46,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             options.ads.push_back(text);
         } else if (arg == "--seconds") {
             if (!value()) return false;
-            if (!ReadNumber(text, options.seconds) || options.seconds < 0)
-                return bad("a number ≥ 0");
+            // nan and inf read as floats; neither is a length of run.
+            if (!ReadNumber(text, options.seconds) || !std::isfinite(options.seconds) ||
+                options.seconds < 0 || options.seconds > 1e9f)
+                return bad("a number from 0 to 1e9");
         } else if (arg == "--autoplay") {
             options.autoplay = options.headless = true;
         } else if (arg == "--level") {

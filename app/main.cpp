@@ -1,5 +1,9 @@
 // ronin: the game in a window, or headless on a fixed clock (scripts, autoplay).
+#include <stdlib.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "content/scenes/PersistentObjects.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/store/Store.h"
 
 namespace {
 
@@ -28,7 +33,8 @@ const char* kUsage =
     "  --autoplay        the bot plays level N (default all twenty) with character K (0..6)\n"
     "                    and prints a line per level; --clumsy plays badly on purpose\n"
     "  --data-dir DIR    where the settings store lives (default $RONIN_DATA_DIR, else\n"
-    "                    $XDG_DATA_HOME/ronin, else ~/.local/share/ronin)\n"
+    "                    $XDG_DATA_HOME/ronin, else ~/.local/share/ronin; --autoplay and\n"
+    "                    --script use a fresh directory, removed at exit, unless one is named)\n"
     "  --seconds S       headless without a script: run S seconds of game clock, then stop\n"
     "  --ads K=V,...     simulated ad network: fill=0|1, fill.banner=, fill.interstitial=,\n"
     "                    fill.rewarded=, delay=S, video=watch-to-end|close-early|manual,\n"
@@ -54,6 +60,30 @@ int RunHeadless(engine::Runtime& runtime, float seconds) {
     return runtime.QuitStatus();
 }
 
+// Machines (the bot, scripts) must not play on the player's own save: unless a data dir is
+// named they get a fresh one, removed when the run ends.
+class ThrowawayDataDir {
+  public:
+    bool Make(std::string& error) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "ronin-run-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) {
+            error = "cannot make a data directory in " +
+                    std::filesystem::temp_directory_path().string() + ": name one with --data-dir";
+            return false;
+        }
+        path_ = tmpl;
+        return true;
+    }
+    ~ThrowawayDataDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +104,25 @@ int main(int argc, char** argv) {
             << "ronin: no display found; running headless (--seconds S to stop after S seconds)\n";
         options.headless = true;
     }
+    ThrowawayDataDir throwaway;
+    if (options.autoplay || !options.script.empty()) {
+        const char* env = std::getenv("RONIN_DATA_DIR");
+        if (options.dataDir.empty() && !(env && *env)) {
+            if (!throwaway.Make(error)) {
+                std::cerr << "ronin: " << error << "\n";
+                return 2;
+            }
+            options.dataDir = throwaway.path().string();
+            std::cout << "data dir " << options.dataDir
+                      << " (fresh, removed at exit; --data-dir DIR to keep one)\n";
+        } else {
+            std::cout << "data dir "
+                      << (options.dataDir.empty() ? std::string(env) : options.dataDir) << "\n";
+        }
+    }
+    // Headless, nobody sees a window: a failing store or a broken table must reach stderr
+    // even when the log echo is off.
+    if (options.headless) engine::SetErrorEcho(true);
     if (!app::SetUpRuntime(runtime, options, error)) {
         std::cerr << "ronin: " << error << "\n";
         return 1;
@@ -83,7 +132,9 @@ int main(int argc, char** argv) {
     if (!options.script.empty()) {
         scriptDriver.SetSceneSetUp(
             [](engine::Runtime& rt) { content::EnsurePersistentAdObjects(rt); });
-        return scriptDriver.RunFile(options.script);
+        const int status = scriptDriver.RunFile(options.script);
+        // The script passed, but what it saved did not reach the disk: that is no pass.
+        return !engine::Store::Of(runtime).Flush() && status == 0 ? 2 : status;
     }
     if (options.autoplay) {
         engine::SetLogEcho(false);  // the bot's table is the output

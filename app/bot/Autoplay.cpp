@@ -9,6 +9,7 @@
 #include "app/bot/Bot.h"
 #include "app/bot/Hands.h"
 #include "content/scenes/PersistentObjects.h"
+#include "engine/core/Log.h"
 #include "engine/store/Store.h"
 
 namespace app {
@@ -52,12 +53,18 @@ LevelResult PlayLevel(engine::Runtime& runtime, int level, const BotOptions& opt
     if (store.GetInt("LevelOpen") < level) store.SetInt("LevelOpen", level);
 
     content::EnsurePersistentAdObjects(runtime);
-    if (!runtime.LoadSceneNow(scene)) return result;
+    if (!runtime.LoadSceneNow(scene)) {
+        result.error = "error: scene " + scene + " did not load";
+        return result;
+    }
     for (int i = 0; i < 2; ++i) runtime.Step(kFrame);
 
     Hands hands(runtime);
     PlayerView view(runtime, paths);
-    hands.Tap(paths.startButton, kFrame);
+    if (!hands.Tap(paths.startButton, kFrame)) {
+        result.error = "error: no start control at " + paths.startButton;
+        return result;
+    }
     const double start = runtime.Time().gameTime;
     Sight sight;
     view.Look(sight);
@@ -97,19 +104,35 @@ int RunAutoplay(engine::Runtime& runtime, const BotOptions& options, std::ostrea
     const int last = options.level > 0 ? options.level : kLevels;
     const auto wallStart = std::chrono::steady_clock::now();
     const double gameStart = runtime.Time().gameTime;
-    int won = 0;
-    for (int level = first; level <= last; ++level) {
+    // A level that logged an error (a broken table, a store that cannot write) proves
+    // nothing about the bot: the run stops there with the reason.
+    engine::LogCapture errors([](std::string_view line) { return line.starts_with("error: "); });
+    int won = 0, played = 0;
+    std::string error;
+    for (int level = first; level <= last && error.empty(); ++level) {
+        errors.Clear();
         const LevelResult r = PlayLevel(runtime, level, options);
+        ++played;
+        if (const auto lines = errors.Lines(); !lines.empty() || !r.error.empty()) {
+            error = lines.empty() ? r.error : lines.front();
+            out << "level " << level << ": " << error << "\n" << std::flush;
+            break;
+        }
         won += r.won ? 1 : 0;
         out << FormatResult(r) << "\n" << std::flush;
     }
+    engine::Store& store = engine::Store::Of(runtime);
+    if (error.empty() && !store.Flush()) error = "error: the settings store could not be saved";
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double game = runtime.Time().gameTime - gameStart;
-    out << "autoplay: won " << won << " of " << (last - first + 1) << "; " << Decimal(game, 1)
+    out << "autoplay: won " << won << " of " << played << "; " << Decimal(game, 1)
         << " s of game time in " << Decimal(wall, 2) << " s ("
-        << Decimal(wall > 0 ? game / wall : 0.0, 0) << "x real time)\n";
-    return 0;
+        << Decimal(wall > 0 ? game / wall : 0.0, 0) << "x real time)";
+    if (!error.empty()) out << "; stopped by an error";
+    out << "\n";
+    if (!error.empty()) return 2;
+    return won == played ? 0 : 1;
 }
 
 }  // namespace app

@@ -19,6 +19,7 @@ struct LevelResult {
     float used = 0.f;           // game seconds from the start control to the end panel
     float allowed = 0.f;        // seconds the level allows, as the time display showed them
     float lowestHealth = -1.f;  // the least the health display showed; −1 never read
+    std::string error;          // why the level could not be played at all; empty when it was
 };
 
 // "level N: won|lost in T s (allowed A s), lowest health H"
@@ -31,7 +32,9 @@ LevelResult PlayLevel(engine::Runtime& runtime, int level, const BotOptions& opt
                       const std::string& scene = "GamePlay", const HudPaths& paths = {});
 
 // `ronin --autoplay`: plays the chosen level, or all twenty, printing a line per level and a
-// summary with the speed against real time. 0 when it ran (a lost level is not an error).
+// summary with the speed against real time. 0 when every level played was won, 1 when one was
+// lost, 2 when an error was logged (the run stops at it, its line in the table) or the store
+// could not save.
 int RunAutoplay(engine::Runtime& runtime, const BotOptions& options, std::ostream& out);
 
 }  // namespace app

@@ -1,8 +1,10 @@
 #include "app/driver/Driver.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/core/ClassInfo.h"
@@ -15,8 +17,30 @@ bool ParseInt(std::string_view text, int& out) {
 }
 
 bool ParseFloat(std::string_view text, float& out) {
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && p == text.data() + text.size() && !text.empty();
+    float v = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    // "nan" and "inf" read as numbers, but no command can do anything with them.
+    if (ec != std::errc() || p != text.data() + text.size() || text.empty() || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+bool KnownKey(std::string_view name) {
+    static const std::array<std::string_view, 30> kNamed = {
+        "escape",    "return",     "space",    "tab",       "backspace",  "delete",
+        "up",        "down",       "left",     "right",     "left shift", "right shift",
+        "left ctrl", "right ctrl", "left alt", "right alt", "home",       "end",
+        "page up",   "page down",  "insert",   "-",         "=",          "[",
+        "]",         ";",          "'",        ",",         ".",          "/"};
+    if (name.size() == 1 &&
+        ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
+        return true;
+    if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {
+        int n = 0;
+        return ParseInt(name.substr(1), n) && n >= 1 && n <= 12;
+    }
+    return std::find(kNamed.begin(), kNamed.end(), name) != kNamed.end();
 }
 
 void AddStoreCommands(Driver& driver);
@@ -98,6 +122,13 @@ int Driver::Run(std::string_view script, std::string_view fileName) {
         out_ << fileName << ":" << errorLine << ": " << error << "\n";
         return 2;
     }
+    // Keep only the lines this script's expectations ask for: a long run stays bounded.
+    std::set<std::string, std::less<>> wanted;
+    for (const ScriptLine& line : lines) {
+        if (line.words.size() == 3 && line.words[0] == "expect" && line.words[1] == "log")
+            wanted.insert(line.words[2]);
+    }
+    log_.KeepOnly([wanted](std::string_view line) { return wanted.contains(line); });
     for (const ScriptLine& line : lines) {
         const std::string& command = line.words[0];
         Args args(line.words.begin() + 1, line.words.end());
@@ -194,9 +225,11 @@ void Driver::AddCoreCommands() {
                });
     AddCommand("seconds", "seconds S                       advance S seconds of the fixed clock",
                [](Driver& d, const Args& a) {
+                   // About 116 days of clock; beyond some such bound the frame count
+                   // stops fitting in an int.
                    float s = 0;
-                   if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0)
-                       return Outcome::Bad("usage: seconds S (a number ≥ 0)");
+                   if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0 || s > 1e7f)
+                       return Outcome::Bad("usage: seconds S (a number from 0 to 1e7)");
                    d.Frames(static_cast<int>(std::lround(s / kFrame)));
                    return Outcome::Ok();
                });
@@ -245,10 +278,10 @@ void Driver::AddCoreCommands() {
                   if (auto bad = Arity(a, 1, "expect log \"LINE\""); bad.kind != Outcome::Kind::Ok)
                       return bad;
                   if (d.LogLines().Contains(a[0])) return Outcome::Ok();
-                  const auto& lines = d.LogLines().Lines();
+                  const std::string last = d.LogLines().Last();
                   return Outcome::Failed(
                       "expected log line \"" + a[0] + "\", saw " +
-                      (lines.empty() ? std::string("no lines") : "last \"" + lines.back() + "\""));
+                      (last.empty() ? std::string("no lines") : "last \"" + last + "\""));
               });
     AddExpect("timescale", "expect timescale V", [](Driver& d, const Args& a) {
         float want = 0;

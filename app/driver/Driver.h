@@ -43,6 +43,7 @@ class Driver {
     std::string Help() const;
 
     engine::Runtime& Engine() { return runtime_; }
+    // The lines the running script's `expect log` lines name, and the last line logged.
     const engine::LogCapture& LogLines() const { return log_; }
     std::ostream& Out() { return out_; }
 
@@ -74,8 +75,10 @@ class Driver {
     std::function<void(engine::Runtime&)> sceneSetUp_;
 };
 
-// Reads a number; false when the text is not one whole number.
+// Reads a number; false when the text is not one whole number (or not one finite float).
 bool ParseInt(std::string_view text, int& out);
 bool ParseFloat(std::string_view text, float& out);
+// A key name a keyboard front end produces ("escape", "space", "a", "1", "f5", "left shift").
+bool KnownKey(std::string_view name);
 
 }  // namespace driver

@@ -70,6 +70,7 @@ void AddInputCommands(Driver& driver) {
                       [](Driver& d, const Driver::Args& a) {
                           if (a.size() != 2 || (a[1] != "down" && a[1] != "up"))
                               return Outcome::Bad("usage: key NAME down|up");
+                          if (!KnownKey(a[0])) return Outcome::Bad("no key named '" + a[0] + "'");
                           d.Engine().GetService<engine::Input>().SetKey(a[0], a[1] == "down");
                           d.Frames(1);
                           return Outcome::Ok();

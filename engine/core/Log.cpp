@@ -9,15 +9,17 @@ namespace {
 std::mutex gMutex;
 std::vector<LogCapture*> gSinks;
 bool gEcho = true;
+bool gErrorEcho = false;
+constexpr std::string_view kErrorPrefix = "error: ";
 }  // namespace
 
 void Emit(std::string_view line) {
     std::lock_guard lock(gMutex);
-    if (gEcho) {
+    if (gEcho || (gErrorEcho && line.starts_with(kErrorPrefix))) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
     }
-    for (LogCapture* sink : gSinks) sink->lines_.emplace_back(line);
+    for (LogCapture* sink : gSinks) sink->Add(line);
 }
 
 void Log(std::string_view line) {
@@ -25,7 +27,7 @@ void Log(std::string_view line) {
 }
 
 void LogError(std::string_view line) {
-    Emit(std::string("error: ").append(line));
+    Emit(std::string(kErrorPrefix).append(line));
 }
 
 void SetLogEcho(bool echo) {
@@ -33,7 +35,14 @@ void SetLogEcho(bool echo) {
     gEcho = echo;
 }
 
-LogCapture::LogCapture() {
+void SetErrorEcho(bool echo) {
+    std::lock_guard lock(gMutex);
+    gErrorEcho = echo;
+}
+
+LogCapture::LogCapture() : LogCapture(Filter{}) {}
+
+LogCapture::LogCapture(Filter keep) : keep_(std::move(keep)) {
     std::lock_guard lock(gMutex);
     gSinks.push_back(this);
 }
@@ -43,12 +52,49 @@ LogCapture::~LogCapture() {
     std::erase(gSinks, this);
 }
 
+void LogCapture::Add(std::string_view line) {
+    last_.assign(line);
+    if (!keep_) {
+        lines_.emplace_back(line);
+    } else if (keep_(line) && std::find(lines_.begin(), lines_.end(), line) == lines_.end()) {
+        lines_.emplace_back(line);
+    }
+}
+
+void LogCapture::KeepOnly(Filter keep) {
+    std::lock_guard lock(gMutex);
+    keep_ = std::move(keep);
+    std::vector<std::string> kept;
+    for (std::string& line : lines_) {
+        if (keep_ && keep_(line) && std::find(kept.begin(), kept.end(), line) == kept.end())
+            kept.push_back(std::move(line));
+    }
+    lines_ = std::move(kept);
+}
+
+std::vector<std::string> LogCapture::Lines() const {
+    std::lock_guard lock(gMutex);
+    return lines_;
+}
+
+std::string LogCapture::Last() const {
+    std::lock_guard lock(gMutex);
+    return last_;
+}
+
 bool LogCapture::Contains(std::string_view line) const {
     return Count(line) > 0;
 }
 
 int LogCapture::Count(std::string_view line) const {
+    std::lock_guard lock(gMutex);
     return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(gMutex);
+    lines_.clear();
+    last_.clear();
 }
 
 }  // namespace engine

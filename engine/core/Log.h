@@ -1,34 +1,52 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-// The debug log: plain lines to stderr and to any capture sinks (tests read those).
+// The debug log: plain lines to stderr and to any capture sinks (tests read those). Any
+// thread may log.
 void Log(std::string_view line);
 // An engine-side error: the same line prefixed with "error: ".
 void LogError(std::string_view line);
 // Whether lines also go to stderr (the driver and tests may turn the echo off).
 void SetLogEcho(bool echo);
+// Whether error lines go to stderr even with the echo off (headless runs: a failure is never
+// hidden behind a quiet log).
+void SetErrorEcho(bool echo);
 
-// Collects every line logged while it lives. Not thread-safe against logging from other
-// threads; the log is written from the main thread only.
+// Collects lines logged while it lives, safe against logging from other threads.
 class LogCapture {
   public:
+    using Filter = std::function<bool(std::string_view line)>;
+
+    // Every line.
     LogCapture();
+    // Only the lines `keep` accepts, each once, so a run of any length stays bounded.
+    explicit LogCapture(Filter keep);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<std::string>& Lines() const { return lines_; }
+    // From now on keep only what `keep` accepts, each once; drops the rest already kept.
+    void KeepOnly(Filter keep);
+
+    std::vector<std::string> Lines() const;  // a copy: other threads may be logging
+    std::string Last() const;                // the last line logged, kept or not
     bool Contains(std::string_view line) const;
     int Count(std::string_view line) const;
-    void Clear() { lines_.clear(); }
+    void Clear();
 
   private:
     friend void Emit(std::string_view);
+    void Add(std::string_view line);  // with the log's lock held
+
     std::vector<std::string> lines_;
+    std::string last_;
+    Filter keep_;
 };
 
 }  // namespace engine

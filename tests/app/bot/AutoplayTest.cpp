@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "app/bot/Autoplay.h"
 #include "content/scenes/GamePlay.h"
@@ -22,6 +24,13 @@ namespace fs = std::filesystem;
 class AutoplayTest : public testing_support::SceneFixture {
   protected:
     testing_support::TempDir data;
+
+    void EditLevels(const std::function<void(nlohmann::json&)>& edit) {
+        nlohmann::json levels;
+        std::ifstream(data.path() / "levels.json") >> levels;
+        edit(levels);
+        std::ofstream(data.path() / "levels.json") << levels.dump();
+    }
 
     AutoplayTest() {
         if (!MediationSettings::EnsureLoaded()) ADD_FAILURE() << "ads.json did not load";
@@ -62,6 +71,40 @@ TEST_F(AutoplayTest, ALevelPlaysTheSameAfterAnotherAsAlone) {
     EXPECT_EQ(again.used, alone.used)
         << app::FormatResult(alone) << " / " << app::FormatResult(again);
     EXPECT_EQ(again.lowestHealth, alone.lowestHealth);
+}
+
+// The status says what happened, and a broken table is an error with its reason, not a
+// level "lost" in silence.
+TEST_F(AutoplayTest, ExitStatusIsWonLostOrError) {
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&)> edit;
+        int status;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {"one scout", [](nlohmann::json&) {}, 0, "level 1: won in "},
+        {"a scout nobody survives",
+         [](nlohmann::json& t) {
+             t["kinds"]["scout"]["health"] = 100000;
+             t["kinds"]["scout"]["strike"] = -100;
+         },
+         1, "level 1: lost in "},
+        {"an enemy of no known kind",
+         [](nlohmann::json& t) { t["levels"][0]["enemies"][0]["kind"] = "dragon"; }, 2,
+         "level 1: error: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditLevels(c.edit);
+        std::ostringstream out;
+        EXPECT_EQ(app::RunAutoplay(runtime, app::BotOptions{1, 0, false}, out), c.status)
+            << out.str();
+        EXPECT_EQ(out.str().rfind(c.firstLine, 0), 0u) << out.str();
+        EXPECT_NE(out.str().find(c.status == 2 ? "stopped by an error" : "autoplay: won "),
+                  std::string::npos)
+            << out.str();
+    }
 }
 
 }  // namespace

@@ -89,6 +89,20 @@ TEST_F(DriverTest, FailedExpectationExitsOneWithLineExpectedAndSeen) {
     EXPECT_EQ(out.str(), "g.txt:2: expected store LevelNo 3, saw 2\n");
 }
 
+// A script's log expectations hold against lines from anywhere in the run, while the driver
+// keeps only those: thousands of other lines do not stay in memory.
+TEST_F(DriverTest, ExpectLogSeesWantedLinesOfALongRunAndKeepsNoOthers) {
+    std::string script = "scene Arena\n";
+    for (int i = 0; i < 3000; ++i)
+        script += "call \"UI Root/Panel\" Counter.Add " + std::to_string(i) + "\n";
+    script += "expect log \"added 7\"\nexpect log \"added 2999\"\n";
+    EXPECT_EQ(driver.Run(script, "long"), 0) << out.str();
+    EXPECT_EQ(driver.LogLines().Lines(), (std::vector<std::string>{"added 7", "added 2999"}));
+
+    EXPECT_EQ(driver.Run("call \"UI Root/Panel\" Counter.Add 1\nexpect log \"added 5\"", "f"), 1);
+    EXPECT_EQ(out.str(), "f:2: expected log line \"added 5\", saw last \"added 1\"\n");
+}
+
 TEST_F(DriverTest, AnalyticsExpectationsReadTheLastEventOfTheirKind) {
     auto& analytics = runtime.GetService<analytics::Analytics>();
     analytics.ProgressionEvent(analytics::Status::Start, "Level_3");
@@ -120,6 +134,15 @@ TEST_F(DriverTest, BadLinesExitTwoWithTheirLineNumber) {
         {"expect colour red", "s:1: unknown expectation 'colour'\n"},
         {"expect log \"open", "s:1: unclosed quote\n"},
         {"store put X 1", "s:1: usage: store set KEY VALUE | store get KEY\n"},
+        // Numbers no frame count can hold, and numbers that are none.
+        {"seconds 1e30", "s:1: usage: seconds S (a number from 0 to 1e7)\n"},
+        {"seconds 10000001", "s:1: usage: seconds S (a number from 0 to 1e7)\n"},
+        {"seconds nan", "s:1: usage: seconds S (a number from 0 to 1e7)\n"},
+        {"seconds inf", "s:1: usage: seconds S (a number from 0 to 1e7)\n"},
+        {"seconds -0.1", "s:1: usage: seconds S (a number from 0 to 1e7)\n"},
+        {"joystick nan 0", "s:1: usage: joystick X Y | joystick release\n"},
+        {"key shift down", "s:1: no key named 'shift'\n"},
+        {"key ESCAPE down", "s:1: no key named 'ESCAPE'\n"},
     };
     for (const Case& c : cases) {
         out.str("");

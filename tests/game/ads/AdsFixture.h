@@ -39,14 +39,15 @@ class AdsFixture : public testing_support::SceneFixture {
 
     // Lines logged since the last call.
     std::vector<std::string> NewLines() {
-        std::vector<std::string> lines(log.Lines().begin() + seen_, log.Lines().end());
-        seen_ = log.Lines().size();
+        const std::vector<std::string> all = log.Lines();
+        std::vector<std::string> lines(all.begin() + static_cast<std::ptrdiff_t>(seen_), all.end());
+        seen_ = all.size();
         return lines;
     }
     void SkipLines() { seen_ = log.Lines().size(); }
     // Position of a line in the log, or -1.
     int IndexOf(const std::string& line) const {
-        const auto& all = log.Lines();
+        const auto all = log.Lines();
         auto it = std::find(all.begin(), all.end(), line);
         return it == all.end() ? -1 : static_cast<int>(it - all.begin());
     }

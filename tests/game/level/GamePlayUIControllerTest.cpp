@@ -29,10 +29,11 @@ TEST_F(GamePlayUIControllerTest, PauseStopsTimeWithItsAdsAndResumeHidesEveryPane
     hud->OnButtonPause();
     EXPECT_EQ(runtime.TimeScale(), 0.f);
     EXPECT_TRUE(Panel(2).ActiveSelf());
-    const int pauseLine = static_cast<int>(
-        std::find(log.Lines().begin(), log.Lines().end(), "show Pause") - log.Lines().begin());
-    ASSERT_LT(pauseLine + 1, static_cast<int>(log.Lines().size()));
-    EXPECT_EQ(log.Lines()[pauseLine + 1], "show rectangle") << "interstitial, then rectangle";
+    const auto lines = log.Lines();
+    const int pauseLine =
+        static_cast<int>(std::find(lines.begin(), lines.end(), "show Pause") - lines.begin());
+    ASSERT_LT(pauseLine + 1, static_cast<int>(lines.size()));
+    EXPECT_EQ(lines[pauseLine + 1], "show rectangle") << "interstitial, then rectangle";
 
     hud->OnButtonResumeLevel();
     EXPECT_EQ(runtime.TimeScale(), 1.f);

@@ -116,7 +116,7 @@ TEST(Analytics, AFileThatFailsIsReportedOnceAndPlayGoesOn) {
         a.DesignEvent("Reward_Time");
         EXPECT_EQ(a.Events().size(), 4u);
         ASSERT_EQ(log.Lines().size(), 1u);
-        const std::string& line = log.Lines()[0];
+        const std::string line = log.Lines()[0];
         EXPECT_EQ(line.rfind("error: analytics file " + file.string() + " cannot be written", 0),
                   0u)
             << line;
