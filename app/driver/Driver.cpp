@@ -125,8 +125,10 @@ int Driver::Run(std::string_view script, std::string_view fileName) {
     // Keep only the lines this script's expectations ask for: a long run stays bounded.
     std::set<std::string, std::less<>> wanted;
     for (const ScriptLine& line : lines) {
-        if (line.words.size() == 3 && line.words[0] == "expect" && line.words[1] == "log")
-            wanted.insert(line.words[2]);
+        const auto& w = line.words;
+        if (w.size() == 3 && w[0] == "expect" && w[1] == "log") wanted.insert(w[2]);
+        if (w.size() == 5 && w[0] == "expect" && w[1] == "count" && w[2] == "log")
+            wanted.insert(w[3]);
     }
     log_.KeepOnly([wanted](std::string_view line) { return wanted.contains(line); });
     for (const ScriptLine& line : lines) {

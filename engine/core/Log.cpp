@@ -56,20 +56,31 @@ void LogCapture::Add(std::string_view line) {
     last_.assign(line);
     if (!keep_) {
         lines_.emplace_back(line);
-    } else if (keep_(line) && std::find(lines_.begin(), lines_.end(), line) == lines_.end()) {
+    } else if (keep_(line)) {
+        Keep(line, 1);
+    }
+}
+
+void LogCapture::Keep(std::string_view line, int times) {
+    const auto it = std::find(lines_.begin(), lines_.end(), line);
+    if (it != lines_.end()) {
+        counts_[static_cast<size_t>(it - lines_.begin())] += times;
+    } else {
         lines_.emplace_back(line);
+        counts_.push_back(times);
     }
 }
 
 void LogCapture::KeepOnly(Filter keep) {
     std::lock_guard lock(gMutex);
+    std::vector<std::string> lines = std::move(lines_);
+    std::vector<int> counts = std::move(counts_);
+    const bool filtered = static_cast<bool>(keep_);
+    lines_.clear();
+    counts_.clear();
     keep_ = std::move(keep);
-    std::vector<std::string> kept;
-    for (std::string& line : lines_) {
-        if (keep_ && keep_(line) && std::find(kept.begin(), kept.end(), line) == kept.end())
-            kept.push_back(std::move(line));
-    }
-    lines_ = std::move(kept);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (keep_ && keep_(lines[i])) Keep(lines[i], filtered ? counts[i] : 1);
 }
 
 std::vector<std::string> LogCapture::Lines() const {
@@ -88,12 +99,15 @@ bool LogCapture::Contains(std::string_view line) const {
 
 int LogCapture::Count(std::string_view line) const {
     std::lock_guard lock(gMutex);
-    return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
+    if (!keep_) return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
+    const auto it = std::find(lines_.begin(), lines_.end(), line);
+    return it == lines_.end() ? 0 : counts_[static_cast<size_t>(it - lines_.begin())];
 }
 
 void LogCapture::Clear() {
     std::lock_guard lock(gMutex);
     lines_.clear();
+    counts_.clear();
     last_.clear();
 }
 

@@ -25,17 +25,20 @@ class LogCapture {
 
     // Every line.
     LogCapture();
-    // Only the lines `keep` accepts, each once, so a run of any length stays bounded.
+    // Only the lines `keep` accepts, each kept once with a count, so a run of any length
+    // stays bounded.
     explicit LogCapture(Filter keep);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    // From now on keep only what `keep` accepts, each once; drops the rest already kept.
+    // From now on keep only what `keep` accepts, each once with a count; drops the rest
+    // already kept.
     void KeepOnly(Filter keep);
 
-    std::vector<std::string> Lines() const;  // a copy: other threads may be logging
-    std::string Last() const;                // the last line logged, kept or not
+    // A copy (other threads may be logging); a filtered capture lists each line once.
+    std::vector<std::string> Lines() const;
+    std::string Last() const;  // the last line logged, kept or not
     bool Contains(std::string_view line) const;
     int Count(std::string_view line) const;
     void Clear();
@@ -43,8 +46,10 @@ class LogCapture {
   private:
     friend void Emit(std::string_view);
     void Add(std::string_view line);  // with the log's lock held
+    void Keep(std::string_view line, int times);
 
     std::vector<std::string> lines_;
+    std::vector<int> counts_;  // filtered: how often each of lines_ was logged
     std::string last_;
     Filter keep_;
 };

@@ -42,8 +42,8 @@ TEST(LogCapture, ReadsWhileWorkersLog) {
                   1);
 }
 
-// A filtered capture keeps each wanted line once however often it is logged, and the last
-// line whatever it was: memory does not grow with the length of the run.
+// A filtered capture keeps each wanted line once with its count, and the last line whatever
+// it was: memory does not grow with the length of the run.
 TEST(LogCapture, KeepOnlyIsBoundedByWhatItWants) {
     engine::SetLogEcho(false);
     engine::LogCapture log;
@@ -59,6 +59,9 @@ TEST(LogCapture, KeepOnlyIsBoundedByWhatItWants) {
     engine::Log("the end");
     engine::SetLogEcho(true);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"wanted", "late"}));
+    EXPECT_EQ(log.Count("wanted"), 10001);
+    EXPECT_EQ(log.Count("late"), 1);
+    EXPECT_EQ(log.Count("noise 5"), 0);
     EXPECT_EQ(log.Last(), "the end");
 }
 
