@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "content/scenes/TableReader.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/nav/NavMesh.h"
 
@@ -15,123 +16,9 @@ namespace content {
 namespace {
 
 using nlohmann::json;
-
-// The first problem of a file, already worded "<file>: <field>: <problem>".
-struct TableError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Strict reading of one file: every lookup names its field path in the error it raises.
-class Reader {
-  public:
-    explicit Reader(std::string file) : file_(std::move(file)) {}
-
-    [[noreturn]] void Fail(const std::string& path, const std::string& problem) const {
-        throw TableError(file_ + ": " + path + ": " + problem);
-    }
-
-    json Open(const std::filesystem::path& dir) const {
-        std::ifstream in(dir / file_);
-        if (!in) throw TableError(file_ + ": cannot be opened in " + dir.string());
-        try {
-            return json::parse(in);
-        } catch (const json::parse_error& e) {
-            throw TableError(file_ + ": not valid JSON: " + e.what());
-        }
-    }
-
-    const json& Object(const json& parent, const char* key, const std::string& path) const {
-        const json& v = Field(parent, key, path);
-        if (!v.is_object()) Fail(Join(path, key), "must be an object");
-        return v;
-    }
-    const json& Array(const json& parent, const char* key, const std::string& path) const {
-        const json& v = Field(parent, key, path);
-        if (!v.is_array()) Fail(Join(path, key), "must be a list");
-        return v;
-    }
-    float Number(const json& parent, const char* key, const std::string& path, float min,
-                 float max) const {
-        const json& v = Field(parent, key, path);
-        if (!v.is_number()) Fail(Join(path, key), "must be a number");
-        const float f = v.get<float>();
-        if (f < min || f > max)
-            Fail(Join(path, key), "must lie within " + Text(min) + ".." + Text(max));
-        return f;
-    }
-    int Whole(const json& parent, const char* key, const std::string& path, int min,
-              int max) const {
-        const json& v = Field(parent, key, path);
-        if (!v.is_number_integer() || v.get<int64_t>() < min || v.get<int64_t>() > max)
-            Fail(Join(path, key), "must be a whole number within " + std::to_string(min) + ".." +
-                                      std::to_string(max));
-        return v.get<int>();
-    }
-    bool Flag(const json& parent, const char* key, const std::string& path) const {
-        const json& v = Field(parent, key, path);
-        if (!v.is_boolean()) Fail(Join(path, key), "must be true or false");
-        return v.get<bool>();
-    }
-    std::string String(const json& parent, const char* key, const std::string& path) const {
-        const json& v = Field(parent, key, path);
-        if (!v.is_string() || v.get<std::string>().empty())
-            Fail(Join(path, key), "must be a non-empty text");
-        return v.get<std::string>();
-    }
-    glm::vec3 Color(const json& parent, const char* key, const std::string& path) const {
-        const json& v = Field(parent, key, path);
-        const std::string at = Join(path, key);
-        if (!v.is_array() || v.size() != 3) Fail(at, "must be a colour [r, g, b]");
-        glm::vec3 c;
-        for (int i = 0; i < 3; ++i) {
-            if (!v[i].is_number() || v[i].get<float>() < 0.f || v[i].get<float>() > 1.f)
-                Fail(at, "must be a colour [r, g, b] of values within 0..1");
-            c[i] = v[i].get<float>();
-        }
-        return c;
-    }
-    // Whole coins, 0 or more.
-    int Price(const json& parent, const char* key, const std::string& path) const {
-        const json& v = Field(parent, key, path);
-        if (!v.is_number_integer()) Fail(Join(path, key), "must be a whole number of coins");
-        if (v.get<long long>() < 0) Fail(Join(path, key), "must not be below 0");
-        if (v.get<long long>() > 100000000) Fail(Join(path, key), "must lie within 0..100000000");
-        return v.get<int>();
-    }
-    bool Bool(const json& parent, const char* key, const std::string& path) const {
-        const json& v = Field(parent, key, path);
-        if (!v.is_boolean()) Fail(Join(path, key), "must be true or false");
-        return v.get<bool>();
-    }
-    void OnlyKeys(const json& object, const std::string& path,
-                  std::initializer_list<const char*> keys) const {
-        for (const auto& [key, _] : object.items())
-            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
-                Fail(Join(path, key.c_str()), "unknown field");
-    }
-
-    static std::string Join(const std::string& path, const char* key) {
-        return path.empty() ? std::string(key) : path + "." + key;
-    }
-    static std::string Index(const std::string& path, size_t i) {
-        return path + "[" + std::to_string(i) + "]";
-    }
-
-  private:
-    const json& Field(const json& parent, const char* key, const std::string& path) const {
-        auto it = parent.find(key);
-        if (it == parent.end()) Fail(Join(path, key), "missing");
-        return *it;
-    }
-    static std::string Text(float f) {
-        std::string s = std::to_string(f);
-        s.erase(s.find_last_not_of('0') + 1);
-        if (s.back() == '.') s.pop_back();
-        return s;
-    }
-
-    std::string file_;
-};
+using tables::Guard;
+using tables::ReadController;
+using tables::Reader;
 
 void ReadLevels(const std::filesystem::path& dir, GamePlayTables& t) {
     const Reader r("levels.json");
@@ -292,58 +179,6 @@ void ReadObjectives(const std::filesystem::path& dir, std::optional<size_t> leve
     if (levels && list.size() != *levels)
         r.Fail("objectives", std::to_string(list.size()) + " entries; one per level needs " +
                                  std::to_string(*levels));
-}
-
-// What the hero's and the enemies' components ask of their controllers.
-struct Needs {
-    std::vector<const char*> states;
-    std::vector<const char*> parameters;
-};
-
-std::shared_ptr<const engine::AnimationController> ReadController(
-    const std::filesystem::path& dir, const std::string& file, const Needs& needs,
-    std::vector<std::string>& errors) {
-    const std::string name = "anim/" + file;
-    std::ifstream in(dir / "anim" / file);
-    if (!in) {
-        errors.push_back(name + ": cannot be opened in " + dir.string());
-        return nullptr;
-    }
-    nlohmann::json data;
-    try {
-        data = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        errors.push_back(name + ": not valid JSON: " + e.what());
-        return nullptr;
-    }
-    std::string error;
-    auto controller = engine::AnimationController::Parse(data, name, error);
-    if (!controller) {
-        errors.push_back(error);
-        return nullptr;
-    }
-    const size_t before = errors.size();
-    for (const char* s : needs.states)
-        if (controller->FindState(s) < 0)
-            errors.push_back(name + ": states." + s + ": missing, the game plays it");
-    for (const char* p : needs.parameters)
-        if (controller->FindParameter(p) < 0)
-            errors.push_back(name + ": parameters." + p + ": missing, the game sets it");
-    return errors.size() == before ? controller : nullptr;
-}
-
-// Whether `fn` read its table without a problem.
-template <class Fn>
-bool Guard(std::vector<std::string>& errors, Fn&& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const TableError& e) {
-        errors.push_back(e.what());
-    } catch (const nlohmann::json::exception& e) {
-        errors.push_back(std::string("content table: ") + e.what());
-    }
-    return false;
 }
 
 }  // namespace
