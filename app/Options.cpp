@@ -65,6 +65,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
                 return bad("0..6");
         } else if (arg == "--clumsy") {
             options.clumsy = true;
+        } else if (arg == "--second-path") {
+            options.secondPath = true;
+        } else if (arg == "--scene") {
+            if (!value()) return false;
+            options.scene = text;
         } else if (arg == "--screenshot") {
             if (!value()) return false;
             options.screenshot = text;
@@ -77,8 +82,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             return false;
         }
     }
-    if ((options.level != 0 || options.character != 0 || options.clumsy) && !options.autoplay) {
-        error = "--level, --character and --clumsy go with --autoplay";
+    if ((options.level != 0 || options.character != 0 || options.clumsy || options.secondPath) &&
+        !options.autoplay) {
+        error = "--level, --character, --clumsy and --second-path go with --autoplay";
         return false;
     }
     return true;

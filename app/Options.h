@@ -16,6 +16,9 @@ struct Options {
     int level = 0;  // autoplay: 0 = all twenty
     int character = 0;
     bool clumsy = false;
+    bool secondPath = false;  // autoplay: the menu, the world and the boss instead of levels
+
+    std::string scene;  // start at this scene of the build instead of the first
 
     std::string screenshot;  // window: PNG of frame `screenshotFrame`, then quit
     int screenshotFrame = 60;

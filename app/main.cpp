@@ -11,6 +11,7 @@
 #include "app/Options.h"
 #include "app/Setup.h"
 #include "app/bot/Autoplay.h"
+#include "app/bot/SecondPath.h"
 #include "app/driver/Driver.h"
 #include "app/window/Window.h"
 #include "content/scenes/BuildList.h"
@@ -23,8 +24,9 @@ namespace {
 
 const char* kUsage =
     "usage: ronin [--headless] [--script FILE] [--autoplay [--level N|all] [--character K] "
-    "[--clumsy]]\n"
-    "             [--data-dir DIR] [--seconds S] [--ads K=V,...] [--screenshot FILE]\n"
+    "[--clumsy] [--second-path]]\n"
+    "             [--scene NAME] [--data-dir DIR] [--seconds S] [--ads K=V,...] [--screenshot "
+    "FILE]\n"
     "\n"
     "  (no option)       the game in a window; without a display it runs headless\n"
     "  --headless        no window: the game runs on a fixed 1/60 s clock, nothing sleeps\n"
@@ -39,6 +41,8 @@ const char* kUsage =
     "  --ads K=V,...     simulated ad network: fill=0|1, fill.banner=, fill.interstitial=,\n"
     "                    fill.rewarded=, delay=S, video=watch-to-end|close-early|manual,\n"
     "                    interstitialClose=S (see content/data/adnet.json)\n"
+    "  --second-path     with --autoplay: the bot plays the menu, the world and the boss\n"
+    "  --scene NAME      start at that scene of the build (\"Menu\", \"Scene1\", ...)\n"
     "  --screenshot FILE window: save frame --screenshot-frame N (default 60) as PNG, then quit\n"
     "  --help            this text\n"
     "\n"
@@ -46,14 +50,20 @@ const char* kUsage =
     "beside the executable, else ../share/ronin/content (an installed game), else the source\n"
     "tree it was built from.\n";
 
-// The game starts at the consent scene, which makes the run-long objects itself.
-void StartFirstScene(engine::Runtime& runtime) {
-    runtime.LoadSceneNow(runtime.SceneName(0));
+// The game starts at the consent scene, which makes the run-long objects itself; another
+// starting scene (--scene) gets them as the consent scene would have made them.
+void StartFirstScene(engine::Runtime& runtime, const std::string& scene) {
+    if (scene.empty()) {
+        runtime.LoadSceneNow(runtime.SceneName(0));
+        return;
+    }
+    content::EnsurePersistentAdObjects(runtime);
+    runtime.LoadSceneNow(scene);
 }
 
-int RunHeadless(engine::Runtime& runtime, float seconds) {
+int RunHeadless(engine::Runtime& runtime, float seconds, const std::string& scene) {
     constexpr float kFrame = 1.f / 60.f;
-    StartFirstScene(runtime);
+    StartFirstScene(runtime, scene);
     const long frames = seconds < 0 ? -1 : std::lround(seconds / kFrame);
     for (long i = 0; (frames < 0 || i < frames) && !runtime.QuitRequested(); ++i)
         runtime.Step(kFrame);
@@ -138,13 +148,14 @@ int main(int argc, char** argv) {
     }
     if (options.autoplay) {
         engine::SetLogEcho(false);  // the bot's table is the output
+        if (options.secondPath) return app::RunSecondPath(runtime, options.clumsy, std::cout);
         return app::RunAutoplay(runtime, {options.level, options.character, options.clumsy},
                                 std::cout);
     }
-    if (options.headless) return RunHeadless(runtime, options.seconds);
+    if (options.headless) return RunHeadless(runtime, options.seconds, options.scene);
 
     runtime.SetDeterministicLoads(false);
-    StartFirstScene(runtime);
+    StartFirstScene(runtime, options.scene);
     app::WindowOptions window;
     window.screenshot = options.screenshot;
     window.screenshotFrame = options.screenshotFrame;

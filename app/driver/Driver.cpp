@@ -49,6 +49,7 @@ void AddInputCommands(Driver& driver);
 void AddAdsCommands(Driver& driver);
 void AddWorldCommands(Driver& driver);
 void AddSceneCommands(Driver& driver);
+void AddSlideCommands(Driver& driver);
 
 Driver::Driver(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {
     runtime_.SetDeterministicLoads(true);
@@ -59,6 +60,7 @@ Driver::Driver(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime),
     AddAdsCommands(*this);
     AddWorldCommands(*this);
     AddSceneCommands(*this);
+    AddSlideCommands(*this);
 }
 
 void Driver::AddCommand(std::string name, std::string usage, Handler handler) {

@@ -4,6 +4,9 @@
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/Loading.h"
 #include "engine/render/Material.h"
+#include "content/scenes/Menu.h"
+#include "content/scenes/Scene1.h"
+#include "content/scenes/Scene2.h"
 
 namespace content {
 
@@ -18,6 +21,10 @@ void RegisterScenes(engine::Runtime& runtime) {
     runtime.AddScene("TankSelection", BuildTankSelection);
     runtime.AddScene("GamePlay", [](engine::Scene& scene) { BuildGamePlay(scene); });
     runtime.AddScene("Loading", BuildLoading);
+    // The second path.
+    runtime.AddScene("Menu", BuildMenu);
+    runtime.AddScene("Scene1", [](engine::Scene& scene) { BuildScene1(scene); });
+    runtime.AddScene("Scene2", BuildScene2);
 }
 
 }  // namespace content

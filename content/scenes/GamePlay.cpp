@@ -122,6 +122,7 @@ bool BuildGamePlay(engine::Scene& scene, const std::filesystem::path& dataDir) {
     BuildArena(c);
     AddControllers(c);
     BuildHud(c);
+    BuildHudCounters(c, false, 1, 1, 30.f, 40.f);
     BuildPanels(c);
     BuildCharacters(c);
     BuildLevels(c);

@@ -40,6 +40,8 @@ void Sword(engine::SceneObject& hero) {
     trail.length = 1.05f;
 }
 
+}  // namespace
+
 void BuildHero(Context& c, engine::SceneObject& hero, int index) {
     const HeroEntry& h = c.tables.heroes[index];
     const Sounds& s = c.sounds;
@@ -140,8 +142,6 @@ void BuildHero(Context& c, engine::SceneObject& hero, int index) {
 
     hero.Add<KeepOnMesh>().mesh = c.mesh;  // the run must not carry him through a wall
 }
-
-}  // namespace
 
 void BuildCharacters(Context& c) {
     for (size_t i = 0; i < c.tables.heroes.size(); ++i)

@@ -127,13 +127,15 @@ void BuildHud(Context& c) {
     Bars(c, camera);
     FightButtons(c, camera);
 
+    engine::SceneObject& topRight = UiObject(camera, "Anchor-TopRight");
+    // A world without a level controller has no level line, no countdown and its own pause.
+    if (!c.screen) return;
     engine::SceneObject& top = UiObject(camera, "Anchor-Top");
     c.hud.levelText =
         &AddLabel(top, "LevelText", {Anchor::Top, {0.f, -30.f}, {240.f, 36.f}, 1}, "Level_", 30);
     c.hud.timeText = &AddLabel(top, "TimeText", {Anchor::Top, {0.f, -70.f}, {200.f, 40.f}, 1},
                                "--:--", 36, {1.f, 0.95f, 0.6f, 1.f});
 
-    engine::SceneObject& topRight = UiObject(camera, "Anchor-TopRight");
     ui::Button& pause =
         AddButton(topRight, "PauseBtn", {Anchor::TopRight, {-60.f, -60.f}, {80.f, 80.f}, 1}, "II");
     pause.Bind(c.screen, "OnButtonPause");

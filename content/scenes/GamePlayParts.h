@@ -103,6 +103,12 @@ void BuildArena(Context& c);
 void BuildHud(Context& c);
 void BuildPanels(Context& c);
 void BuildCharacters(Context& c);
+// One playable hero from heroes[index], inactive, at the level's start.
+void BuildHero(Context& c, engine::SceneObject& hero, int index);
+// The coin counter and the two potion buttons at the HUD's top right; `world` adds the stones
+// and keys counters of the second path.
+void BuildHudCounters(Context& c, bool world, int bloodPotions, int powerPotions, float bloodAdd,
+                      float powerAdd);
 void BuildLevels(Context& c);
 void AddControllers(Context& c);   // before the HUD
 void WireControllers(Context& c);  // after everything else

@@ -1,6 +1,6 @@
 #include "game/player/AttachCamera.h"
 
-#include "game/level/GamePlayController.h"
+#include "game/level/TheHero.h"
 
 const engine::ClassInfo& AttachCamera::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("AttachCamera");
@@ -8,8 +8,7 @@ const engine::ClassInfo& AttachCamera::Class() {
 }
 void AttachCamera::OnStart() {
     myTransform = &Object();
-    if (GamePlayController* controller = GamePlayController::Instance.Get())
-        target = controller->Player;
+    target = TheHero(Engine());
 }
 
 // A vanished hero leaves the camera where it is; it never looks for another.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "game/level/GamePlayController.h"
+#include "game/level/TheHero.h"
 #include "game/player/PlayerPower.h"
 
 const engine::ClassInfo& SkillCD::Class() {
@@ -25,8 +25,7 @@ void SkillCD::OnCreate() {
 
 void SkillCD::OnStart() {
     ShowLabel(false);
-    if (GamePlayController* controller = GamePlayController::Instance.Get())
-        player = controller->Player;
+    player = TheHero(Engine());
     if (engine::SceneObject* hero = player.Get()) pPower = hero->Get<PlayerPower>();
 }
 

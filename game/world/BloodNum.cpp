@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/level/TheHero.h"
 #include "game/player/PlayerHealth.h"
 #include "game/world/PotionCooldown.h"
-#include "game/world/TheHero.h"
 
 const engine::ClassInfo& BloodNum::Class() {
     static const engine::ClassInfo info =

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/level/TheHero.h"
 #include "game/player/PlayerPower.h"
 #include "game/world/PotionCooldown.h"
-#include "game/world/TheHero.h"
 
 const engine::ClassInfo& PowerNum::Class() {
     static const engine::ClassInfo info =

@@ -151,6 +151,7 @@ TEST_F(CurtainTest, FadesFasterAtAHigherFrameRateAndBlocksUntilClear) {
         EXPECT_GT(t, low);
         EXPECT_LT(t, high);
         EXPECT_FALSE(col->Enabled());
+        EXPECT_FALSE(panel->Enabled()) << "a clear curtain takes no press over its rect";
     }
 }
 

@@ -1,0 +1,145 @@
+#include "content/scenes/Menu.h"
+
+#include <string>
+
+#include "content/scenes/HudKit.h"
+#include "content/scenes/Layers.h"
+#include "content/scenes/SecondPathParts.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/physics/Volume.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/KeyShortcut.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Slider.h"
+#include "game/state/Tags.h"
+#include "game/world/BeginStopPanel.h"
+#include "game/world/MenuButtons.h"
+#include "game/world/MusicChange.h"
+#include "game/world/MusicControl.h"
+#include "game/world/Soundcontrol.h"
+
+namespace content {
+namespace {
+
+using gameplay::AddButton;
+using gameplay::AddLabel;
+using gameplay::AddWidget;
+using gameplay::UiObject;
+using secondpath::Screen;
+using ui::Anchor;
+
+template <class C>
+C& Clicks(engine::SceneObject& parent, const char* name, glm::vec2 at, int depth,
+          const char* caption) {
+    ui::Button& b = AddButton(parent, name, {Anchor::Center, at, {240.f, 64.f}, depth}, caption);
+    C& c = b.Object().Add<C>();
+    b.Bind(&c, "OnClick");
+    return c;
+}
+
+void Slider(engine::SceneObject& panel, const char* name, const char* caption, float y, int depth) {
+    AddLabel(panel, (std::string(name) + "Text").c_str(),
+             {Anchor::Center, {-200.f, y}, {160.f, 40.f}, depth}, caption, 26);
+    engine::SceneObject& o = UiObject(panel, name);
+    AddWidget<ui::Slider>(o, {Anchor::Center, {60.f, y}, {320.f, 36.f}, depth},
+                          {0.9f, 0.8f, 0.3f, 1.f});
+    o.Add<engine::BoxVolume>().size = {320.f, 36.f, 1.f};
+}
+
+}  // namespace
+
+void BuildMenu(engine::Scene& scene) {
+    engine::SceneObject& camera = scene.CreateObject("Main Camera");
+    camera.tag = std::string(Tags::playerCamera);
+    camera.localPosition = {0.f, 3.f, -8.f};
+    camera.LookAt({0.f, 1.f, 0.f});
+    camera.Add<engine::Camera>();
+    std::string error;
+    auto& music = camera.Add<MusicChange>();
+    music.scene1Music = engine::SoundBank::Get("music_menu", &error);
+    music.music1Volume = 0.6f;
+
+    engine::SceneObject& root = scene.CreateObject("UI Root");
+    root.layer = layers::kUi;
+    root.localPosition = {0.f, -1000.f, 0.f};
+    engine::SceneObject& center = UiObject(UiObject(root, "Camera"), "Anchor-Center");
+    AddLabel(center, "Title", {Anchor::Center, {0.f, 240.f}, {800.f, 90.f}, 1}, "RONIN", 80,
+             {0.95f, 0.85f, 0.5f, 1.f});
+
+    constexpr int kDepth = 20;
+    engine::SceneObject& stop = UiObject(center, "StopPanel");
+    AddWidget<ui::Panel>(stop, {Anchor::Center, {0.f, 0.f}, ui::kReferenceSize, kDepth - 5},
+                         {0.f, 0.f, 0.f, 0.45f});
+    stop.Add<engine::BoxVolume>().size = {ui::kReferenceSize.x, ui::kReferenceSize.y, 1.f};
+    stop.SetActive(false);
+    const glm::vec2 size{620.f, 420.f};
+    engine::SceneObject& help = Screen(center, "HelpPanel", "Help", {}, size, kDepth, true);
+    engine::SceneObject& option = Screen(center, "OptionPanel", "Options", {}, size, kDepth, true);
+    engine::SceneObject& sound = Screen(center, "SoundPanel", "Sound", {}, size, kDepth, true);
+    engine::SceneObject& attribute =
+        Screen(center, "AttributePanel", "Attributes", {}, size, kDepth, true);
+    engine::SceneObject& quit =
+        Screen(center, "QuitPanel", "Quit the game?", {}, {520.f, 260.f}, kDepth, true);
+
+    auto& begin = Clicks<BeginButton>(center, "BeginBtn", {0.f, 100.f}, 2, "Begin");
+    begin.Object().Add<ui::KeyShortcut>().key = "return";
+    auto& helpButton = Clicks<HelpButton>(center, "HelpBtn", {0.f, 20.f}, 2, "Help");
+    helpButton.helpPanel = &help;
+    helpButton.stopPanel = &stop;
+    auto& optionButton = Clicks<OptionButton>(center, "OptionBtn", {0.f, -60.f}, 2, "Options");
+    optionButton.optionPanel = &option;
+    optionButton.stopPanel = &stop;
+    auto& attributes =
+        Clicks<AttributeButton>(center, "AttributeBtn", {0.f, -140.f}, 2, "Attributes");
+    attributes.attributePanel = &attribute;
+    attributes.stopPanel = &stop;
+    auto& quitButton = Clicks<QuitGame>(center, "QuitBtn", {0.f, -220.f}, 2, "Quit");
+    quitButton.stopPanel = &stop;
+    quitButton.quitPanel = &quit;
+
+    AddLabel(help, "Text", {Anchor::Center, {0.f, 20.f}, {560.f, 200.f}, kDepth + 2},
+             "Begin to enter the world: find keys, open the iron doors,\n"
+             "trade stones for keys with the salesman, and face the boss.",
+             22);
+    auto& closeHelp = Clicks<CloseHelpButton>(help, "CloseBtn", {0.f, -150.f}, kDepth + 2, "Close");
+    closeHelp.helpPanel = &help;
+    closeHelp.stopPanel = &stop;
+
+    auto& settings = Clicks<InstallButton>(option, "InstallBtn", {0.f, 40.f}, kDepth + 2, "Sound");
+    settings.soundPanel = &sound;
+    settings.installPanel = &option;
+    // Closing a screen that stopped time starts it again: the menu itself runs on game time.
+    auto& closeOption =
+        Clicks<ContinueButton>(option, "CloseBtn", {0.f, -150.f}, kDepth + 2, "Close");
+    closeOption.installPanel = &option;
+    closeOption.stopPanel = &stop;
+
+    Slider(sound, "MusicSlider", "Music", 90.f, kDepth + 2);
+    sound.FindChild("MusicSlider")->Add<MusicControl>();
+    Slider(sound, "SoundSlider", "Sound", 10.f, kDepth + 2);
+    sound.FindChild("SoundSlider")->Add<Soundcontrol>();
+    auto& back = Clicks<BackButton>(sound, "BackBtn", {0.f, -150.f}, kDepth + 2, "Back");
+    back.soundPanel = &sound;
+    back.installPanel = &option;
+
+    AddLabel(attribute, "Text", {Anchor::Center, {0.f, 20.f}, {560.f, 160.f}, kDepth + 2},
+             "ATK 12   DEF 10", 28);
+    auto& closeAttributes =
+        Clicks<ContinueButton>(attribute, "CloseBtn", {0.f, -150.f}, kDepth + 2, "Close");
+    closeAttributes.installPanel = &attribute;
+    closeAttributes.stopPanel = &stop;
+
+    Clicks<YesButton>(quit, "YesBtn", {-130.f, -60.f}, kDepth + 2, "Yes");
+    auto& no = Clicks<Nobutton>(quit, "NoBtn", {130.f, -60.f}, kDepth + 2, "No");
+    no.stopPanel = &stop;
+    no.quitPanel = &quit;
+
+    // Over everything while the scene fades in.
+    engine::SceneObject& curtain = UiObject(center, "BeginStopPanel");
+    AddWidget<ui::Panel>(curtain, {Anchor::Center, {0.f, 0.f}, ui::kReferenceSize, 100},
+                         {0.f, 0.f, 0.f, 1.f});
+    curtain.Add<engine::BoxVolume>().size = {ui::kReferenceSize.x, ui::kReferenceSize.y, 1.f};
+    curtain.Add<BeginStopPanel>();
+}
+
+}  // namespace content

@@ -1,0 +1,375 @@
+#include "content/scenes/Scene1.h"
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/GamePlay.h"
+#include "content/scenes/HudKit.h"
+#include "content/scenes/Layers.h"
+#include "content/scenes/SecondPathParts.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/core/ContentDirectory.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavSurface.h"
+#include "engine/physics/Volume.h"
+#include "game/enemies/BossAI.h"
+#include "game/enemies/BossHealth.h"
+#include "game/enemies/BossSkill.h"
+#include "game/enemies/Bullet.h"
+#include "game/enemies/EnemyInstance.h"
+#include "game/enemies/Shooter.h"
+#include "game/enemies/SkillDamageCol.h"
+#include "game/state/Tags.h"
+#include "game/world/CoinsTrigger.h"
+#include "game/world/DoorBarrier.h"
+#include "game/world/KeyNum.h"
+#include "game/world/KeyTrigger.h"
+#include "game/world/Lifetime.h"
+#include "game/world/MusicChange.h"
+#include "game/world/NextSceneTrigger.h"
+#include "game/world/SalesManTrigger.h"
+#include "game/world/Stones.h"
+#include "game/world/StonesTrigger.h"
+#include "game/world/TieMenEvent.h"
+#include "game/world/TieMenTrigger.h"
+
+namespace content {
+namespace secondpath {
+namespace {
+
+using gameplay::AddVisual;
+using gameplay::Opaque;
+
+// The world: 40 m wide, from z = -40 to 60, cut by two walls with a doorway each.
+constexpr float kHalfWidth = 20.f;
+constexpr float kSouth = -40.f, kNorth = 60.f;
+constexpr float kWallHeight = 3.f, kWallThickness = 1.f;
+constexpr float kDoorway = 4.f;
+constexpr float kDoorWalls[] = {0.f, 30.f};
+constexpr glm::vec3 kPassage{0.f, 0.f, 50.f};
+
+struct Block {
+    const char* name;
+    glm::vec3 center;  // on the ground
+    glm::vec3 size;
+};
+
+std::vector<Block> Walls() {
+    const float length = kNorth - kSouth;
+    const float side = (2.f * kHalfWidth - kDoorway) * 0.5f;
+    const float sideX = kDoorway * 0.5f + side * 0.5f;
+    std::vector<Block> walls = {
+        {"Wall South",
+         {0.f, 0.f, kSouth - 0.5f},
+         {2.f * kHalfWidth + 2.f, kWallHeight, kWallThickness}},
+        {"Wall North",
+         {0.f, 0.f, kNorth + 0.5f},
+         {2.f * kHalfWidth + 2.f, kWallHeight, kWallThickness}},
+        {"Wall West",
+         {-kHalfWidth - 0.5f, 0.f, (kSouth + kNorth) * 0.5f},
+         {kWallThickness, kWallHeight, length}},
+        {"Wall East",
+         {kHalfWidth + 0.5f, 0.f, (kSouth + kNorth) * 0.5f},
+         {kWallThickness, kWallHeight, length}},
+        {"Rocks", {-8.f, 0.f, -20.f}, {3.f, 2.f, 3.f}},
+        {"Shrine", {9.f, 0.f, 40.f}, {4.f, 2.5f, 3.f}},
+    };
+    static const char* names[2][2] = {{"Wall 1 West", "Wall 1 East"},
+                                      {"Wall 2 West", "Wall 2 East"}};
+    for (int i = 0; i < 2; ++i)
+        for (int s = 0; s < 2; ++s)
+            walls.push_back({names[i][s],
+                             {s == 0 ? -sideX : sideX, 0.f, kDoorWalls[i]},
+                             {side, kWallHeight, kWallThickness}});
+    return walls;
+}
+
+engine::NavGeometry WorldGeometry() {
+    engine::NavGeometry g;
+    g.AddGround({0.f, 0.f, (kSouth + kNorth) * 0.5f}, 2.f * kHalfWidth, kNorth - kSouth);
+    for (const Block& b : Walls()) g.AddBox({b.center.x, b.size.y * 0.5f, b.center.z}, b.size);
+    return g;
+}
+
+engine::SceneObject& Trigger(engine::SceneObject& parent, std::string name, glm::vec3 at,
+                             float radius) {
+    engine::SceneObject& o = parent.AddChild(std::move(name));
+    o.layer = layers::kPickup;
+    o.localPosition = at;
+    auto& v = o.Add<engine::SphereVolume>();
+    v.isTrigger = true;
+    v.radius = radius;
+    v.center = {0.f, 0.5f, 0.f};
+    return o;
+}
+
+void BuildEnvironment(Parts& p) {
+    engine::SceneObject& env = *p.c.environment;
+    env.Add<engine::NavSurface>().mesh = p.c.mesh;
+    AddVisual(env.AddChild("Ground"), engine::Primitive::Plane,
+              {2.f * kHalfWidth, 0.f, kNorth - kSouth}, {0.4f, 0.45f, 0.32f, 1.f},
+              {0.f, 0.f, (kSouth + kNorth) * 0.5f})
+        .castShadow = false;
+    for (const Block& b : Walls()) {
+        engine::SceneObject& o = env.AddChild(b.name);
+        o.layer = layers::kEnvironment;
+        o.localPosition = {b.center.x, b.size.y * 0.5f, b.center.z};
+        o.Add<engine::BoxVolume>().size = b.size;
+        AddVisual(o, engine::Primitive::Box, b.size, Opaque({0.45f, 0.42f, 0.4f}));
+    }
+}
+
+void BuildPickups(Parts& p, engine::SceneObject& world) {
+    const Context& c = p.c;
+    for (size_t i = 0; i < p.world.coins.size(); ++i) {
+        engine::SceneObject& o =
+            Trigger(world, "Coin" + std::to_string(i + 1), p.world.coins[i], 0.8f);
+        o.Add<engine::SoundSource>();
+        auto& coin = o.Add<CoinsTrigger>();
+        coin.num = p.world.coinValue;
+        coin.coinsSound = c.sounds.coin;
+        AddVisual(o, engine::Primitive::Cylinder, {0.6f, 0.08f, 0.6f}, {1.f, 0.8f, 0.15f, 1.f},
+                  {0.f, 0.5f, 0.f});
+    }
+    for (size_t i = 0; i < p.world.stonePickups.size(); ++i) {
+        const StoneEntry& s = p.world.stonePickups[i];
+        engine::SceneObject& o = Trigger(world, "Stone" + std::to_string(i + 1), s.at, 0.8f);
+        auto& stone = o.Add<StonesTrigger>();
+        stone.num = s.num;
+        stone.stonesEffect = kStoneSparkle;
+        AddVisual(o, engine::Primitive::Sphere, glm::vec3(0.55f), {0.6f, 0.62f, 0.7f, 1.f},
+                  {0.f, 0.35f, 0.f});
+    }
+    for (size_t i = 0; i < p.world.keyPickups.size(); ++i) {
+        engine::SceneObject& o =
+            Trigger(world, "Key" + std::to_string(i + 1), p.world.keyPickups[i], 0.8f);
+        o.Add<KeyTrigger>();
+        AddVisual(o, engine::Primitive::Box, {0.2f, 0.6f, 0.08f}, {0.95f, 0.8f, 0.3f, 1.f},
+                  {0.f, 0.6f, 0.f});
+    }
+}
+
+void BuildDoor(Parts& p, engine::SceneObject& world, int n) {
+    const float z = kDoorWalls[n - 1];
+    const auto [news1, news2] = DoorMessages(p, n);
+    // The door slides sideways into the wall: its forward axis runs along the wall.
+    engine::SceneObject& door = world.AddChild("IronDoor" + std::to_string(n));
+    door.layer = layers::kEnvironment;
+    door.localPosition = {0.f, kWallHeight * 0.5f, z};
+    door.localRotation = engine::SceneObject::FromEuler(0.f, 90.f, 0.f);
+    const glm::vec3 slab{0.6f, kWallHeight, kDoorway};  // thin across its own x
+    AddVisual(door, engine::Primitive::Box, slab, Opaque({0.3f, 0.32f, 0.36f}));
+    door.Add<engine::SoundSource>();
+    auto& clip = door.Add<engine::AnimationPlayer>();
+    clip.playAutomatically = false;
+    clip.clip.name = "Open";
+    clip.clip.length = 1.5f;
+    clip.clip.rootMotion = kDoorway / 1.5f;
+    clip.clip.events.push_back({1.2f, "SoundEvent", {}});
+    door.Add<DoorBarrier>().halfSize = slab * 0.5f;
+
+    engine::SceneObject& trigger = world.AddChild("DoorTrigger" + std::to_string(n));
+    trigger.layer = layers::kPickup;
+    trigger.localPosition = {0.f, 1.f, z - 2.f};
+    auto& volume = trigger.Add<engine::BoxVolume>();
+    volume.isTrigger = true;
+    volume.size = {kDoorway, 2.f, 2.4f};
+    auto& t = trigger.Add<TieMenTrigger>();
+    t.target = &door;
+    t.newsPanel1 = news1;
+    t.newsPanel2 = news2;
+
+    auto& event = door.Add<TieMenEvent>();
+    std::string error;
+    event.tieMenSound = engine::SoundBank::Get("door", &error);
+    event.tieMenTrigger = &trigger;
+}
+
+void BuildSpawners(Parts& p, engine::SceneObject& world) {
+    std::string error;
+    const engine::ClipPtr wind = engine::SoundBank::Get("wind", &error);
+    int n = 0;
+    for (const SpawnerEntry& s : p.world.spawners) {
+        for (const glm::vec3& at : s.points) {
+            const std::string id = std::to_string(++n);
+            engine::SceneObject& point = world.AddChild("EnemyInstantPoint" + id);
+            point.localPosition = at;
+            point.localRotation = engine::SceneObject::FromEuler(0.f, 180.f, 0.f);
+            engine::SceneObject& zone = Trigger(world, "EnemyInstance" + id, s.at, s.radius);
+            zone.Add<engine::SoundSource>();
+            auto& spawner = zone.Add<EnemyInstance>();
+            spawner.longjuanfeng = kWhirlwind;
+            spawner.enemy = gameplay::kEnemy;
+            spawner.enemyInstantPoint = &point;
+            spawner.destoryTime = s.destoryTime;
+            spawner.windSound = wind;
+        }
+    }
+}
+
+void BuildTurret(Parts& p, engine::SceneObject& world) {
+    engine::SceneObject& turret = world.AddChild("Turret");
+    turret.layer = layers::kEnvironment;
+    turret.localPosition = p.world.turretAt + glm::vec3(0.f, 1.f, 0.f);
+    turret.localRotation = engine::SceneObject::FromEuler(0.f, p.world.turretYaw, 0.f);
+    AddVisual(turret, engine::Primitive::Cylinder, {0.6f, 1.f, 0.6f}, Opaque({0.25f, 0.2f, 0.2f}),
+              {0.f, -0.5f, 0.f});
+    auto& shooter = turret.Add<Shooter>();
+    shooter.projectile = kBullet;
+    shooter.every = p.world.turretEvery;
+}
+
+void BuildSalesMan(Parts& p) {
+    engine::SceneObject& man = p.c.scene.CreateObject("SalesMan");
+    man.tag = std::string(Tags::salesMan);
+    man.layer = layers::kPickup;
+    man.localPosition = p.world.salesman;
+    man.Add<engine::SoundSource>();
+    auto& v = man.Add<engine::SphereVolume>();
+    v.isTrigger = true;
+    v.radius = 2.5f;
+    v.center = {0.f, 0.5f, 0.f};
+    AddVisual(man, engine::Primitive::Capsule, {0.8f, 1.6f, 0.8f}, Opaque({0.55f, 0.4f, 0.2f}),
+              {0.f, 0.8f, 0.f});
+    AddVisual(man.AddChild("Hat"), engine::Primitive::Cylinder, {1.2f, 0.15f, 1.2f},
+              Opaque({0.8f, 0.7f, 0.35f}), {0.f, 1.75f, 0.f});
+    auto& t = man.Add<SalesManTrigger>();
+    t.salsePanel = p.shop.sale;
+    t.bloodSalePanel = p.shop.blood;
+    t.powerSalePanel = p.shop.power;
+    t.keySalePanel = p.shop.key;
+    t.newsPanel = p.shop.news;
+    t.salesManSound = p.c.sounds.click;
+    p.salesMan = &man;
+}
+
+void BuildPassage(Parts& p, engine::SceneObject& world) {
+    engine::SceneObject& gate = Trigger(world, "NextScene", kPassage, 2.f);
+    AddVisual(gate, engine::Primitive::Cylinder, {4.f, 0.05f, 4.f}, {0.5f, 0.3f, 0.9f, 0.6f})
+        .castShadow = false;
+    auto& next = gate.Add<NextSceneTrigger>();
+    next.uiRoot = p.c.uiRoot;
+    next.playerNinja = p.hero;
+    next.playerCamera = p.c.mainCamera;
+    next.playerJoystick = p.c.hud.joystick;
+    next.boss = p.bossObject;
+    next.transPoint1 = p.transPoint1;
+    next.transPoint2 = p.transPoint2;
+    next.salesMan = p.salesMan;
+}
+
+void DefineWorldTemplates(Parts& p) {
+    engine::Scene& s = p.c.scene;
+    s.DefineTemplate(kWhirlwind, [](engine::SceneObject& root) {
+        root.layer = layers::kEffect;
+        AddVisual(root, engine::Primitive::Cylinder, {1.6f, 2.5f, 1.6f}, {0.8f, 0.85f, 0.9f, 0.45f},
+                  {0.f, 1.25f, 0.f})
+            .castShadow = false;
+        root.Add<Lifetime>().seconds = 1.4f;
+    });
+    s.DefineTemplate(kStoneSparkle, [](engine::SceneObject& root) {
+        root.layer = layers::kEffect;
+        AddVisual(root, engine::Primitive::Sphere, glm::vec3(0.9f), {0.8f, 0.85f, 1.f, 0.6f})
+            .castShadow = false;
+        root.Add<Lifetime>().seconds = 0.4f;
+    });
+    const float damage = p.world.turretDamage;
+    s.DefineTemplate(kBullet, [damage](engine::SceneObject& root) {
+        root.layer = layers::kEffect;
+        AddVisual(root, engine::Primitive::Sphere, glm::vec3(0.3f), {1.f, 0.4f, 0.2f, 1.f})
+            .castShadow = false;
+        root.Add<Bullet>();
+        auto& hit = root.Add<SkillDamageCol>();
+        hit.playerMask = layers::kEnemyStrikes;
+        hit.radius = 0.4f;
+        hit.damageCount = damage;
+    });
+}
+
+}  // namespace
+}  // namespace secondpath
+
+void BuildScene1(engine::Scene& scene) {
+    BuildScene1(scene, engine::ContentDirectory() / "data");
+}
+
+bool BuildScene1(engine::Scene& scene, const std::filesystem::path& dataDir) {
+    using namespace secondpath;
+    std::vector<std::string> errors;
+    const GamePlayTables tables = LoadGamePlayTables(dataDir, errors);
+    const WorldTables world = LoadWorldTables(dataDir, errors);
+    const BossTables boss = LoadBossTables(dataDir, errors);
+    scene.ReportProgress(0.1f);
+    std::shared_ptr<engine::NavMesh> mesh;
+    if (errors.empty()) {
+        std::string error;
+        mesh = engine::NavMesh::Build(WorldGeometry(), gameplay::ArenaNavSettings(), error);
+        if (!mesh) errors.push_back("world navigation mesh: " + error);
+    }
+    scene.ReportProgress(0.6f);
+    gameplay::Sounds sounds = gameplay::LoadSounds(errors);
+    if (!errors.empty()) {
+        BuildErrorScene(scene, errors);
+        return false;
+    }
+
+    Context c(scene, tables, std::move(sounds), std::move(mesh));
+    Parts p(c, world, boss);
+    // Scene order is creation order: the hero first, since everything after looks him up.
+    c.environment = &scene.CreateObject("Environment");
+    c.allPlayers = &scene.CreateObject("AllPlayers");
+    engine::SceneObject& worldRoot = scene.CreateObject("World");
+    c.mainCamera = &scene.CreateObject("Main Camera");
+    c.uiRoot = &scene.CreateObject("UI Root");
+
+    BuildEnvironment(p);
+    gameplay::BuildHud(c);
+    gameplay::BuildHudCounters(c, true, world.bloodPotions, world.powerPotions, world.bloodAdd,
+                               world.powerAdd);
+    p.center = &gameplay::UiObject(*c.hud.hudCamera, "Anchor-Center");
+    BuildShop(p);
+    BuildMenus(p);
+
+    // The first character: the world is played as him.
+    engine::SceneObject& hero = c.allPlayers->AddChild("PlayerNinja");
+    gameplay::BuildHero(c, hero, 0);
+    hero.localPosition = kWorldStart;
+    hero.SetActive(true);
+    p.hero = &hero;
+
+    // Counters start with the world's own counts.
+    if (auto* counters = c.uiRoot->FindChild("Camera/Anchor-TopRight/Panel")) {
+        counters->FindChild("Stones")->Get<Stones>()->stonesNum = world.stones;
+        counters->FindChild("Key")->Get<KeyNum>()->keyNum = world.keys;
+    }
+
+    p.transPoint1 = &scene.CreateObject("TransPoint1");
+    p.transPoint1->localPosition = {-3.f, 0.f, 40.f};
+    p.transPoint2 = &scene.CreateObject("TransPoint2");
+    p.transPoint2->localPosition = {3.f, 0.f, 40.f};
+    BuildVictory(p);  // needs the carried objects' handles for its play-again button
+    BuildBoss(p);
+    BuildSalesMan(p);
+    BuildPickups(p, worldRoot);
+    BuildDoor(p, worldRoot, 1);
+    BuildDoor(p, worldRoot, 2);
+    BuildSpawners(p, worldRoot);
+    BuildTurret(p, worldRoot);
+    BuildPassage(p, worldRoot);
+    DefineWorldTemplates(p);
+    gameplay::DefineTemplates(c);
+
+    gameplay::BuildCamera(c);
+    auto& music = c.mainCamera->Add<MusicChange>();
+    std::string error;
+    music.scene1Music = engine::SoundBank::Get("music_world", &error);
+    music.music1Volume = 0.5f;
+    music.scene2Music = engine::SoundBank::Get("music_boss", &error);
+    music.music2Volume = 0.5f;
+    scene.ReportProgress(1.f);
+    return true;
+}
+
+}  // namespace content

@@ -1,0 +1,97 @@
+#include "content/scenes/Scene2.h"
+
+#include <string>
+
+#include "content/scenes/GamePlay.h"
+#include "content/scenes/GamePlayParts.h"
+#include "content/scenes/Layers.h"
+#include "content/scenes/SecondPathTables.h"
+#include "engine/core/ContentDirectory.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavSurface.h"
+#include "engine/physics/Volume.h"
+#include "game/enemies/BossStartMove.h"
+#include "game/state/Tags.h"
+#include "game/world/NavHandOver.h"
+
+namespace content {
+namespace {
+
+using gameplay::AddVisual;
+using gameplay::Opaque;
+
+// Around the points the carried objects are placed at: the hero at z = -11, the boss at 25.
+constexpr float kHalfWidth = 18.f;
+constexpr float kSouth = -20.f, kNorth = 36.f;
+constexpr glm::vec3 kWakeUp{0.f, 0.f, 4.f};
+
+struct Block {
+    const char* name;
+    glm::vec3 center;
+    glm::vec3 size;
+};
+
+constexpr Block kBlocks[] = {
+    {"Wall South", {0.f, 0.f, kSouth - 0.5f}, {2.f * kHalfWidth + 2.f, 4.f, 1.f}},
+    {"Wall North", {0.f, 0.f, kNorth + 0.5f}, {2.f * kHalfWidth + 2.f, 4.f, 1.f}},
+    {"Wall West", {-kHalfWidth - 0.5f, 0.f, (kSouth + kNorth) * 0.5f}, {1.f, 4.f, kNorth - kSouth}},
+    {"Wall East", {kHalfWidth + 0.5f, 0.f, (kSouth + kNorth) * 0.5f}, {1.f, 4.f, kNorth - kSouth}},
+    {"Pillar West", {-10.f, 0.f, 14.f}, {2.f, 5.f, 2.f}},
+    {"Pillar East", {10.f, 0.f, 14.f}, {2.f, 5.f, 2.f}},
+};
+
+engine::NavGeometry ArenaGeometry() {
+    engine::NavGeometry g;
+    g.AddGround({0.f, 0.f, (kSouth + kNorth) * 0.5f}, 2.f * kHalfWidth, kNorth - kSouth);
+    for (const Block& b : kBlocks) g.AddBox({b.center.x, b.size.y * 0.5f, b.center.z}, b.size);
+    return g;
+}
+
+}  // namespace
+
+void BuildScene2(engine::Scene& scene) {
+    std::vector<std::string> errors;
+    const BossTables boss = LoadBossTables(engine::ContentDirectory() / "data", errors);
+    std::string error;
+    std::shared_ptr<engine::NavMesh> mesh =
+        engine::NavMesh::Build(ArenaGeometry(), gameplay::ArenaNavSettings(), error);
+    if (!mesh) errors.push_back("arena navigation mesh: " + error);
+    scene.ReportProgress(0.7f);
+    if (!errors.empty()) {
+        BuildErrorScene(scene, errors);
+        return;
+    }
+
+    engine::SceneObject& env = scene.CreateObject("Environment");
+    env.tag = std::string(Tags::environment);
+    env.Add<engine::NavSurface>().mesh = mesh;
+    auto& handOver = env.Add<NavHandOver>();
+    handOver.mesh = mesh;
+    handOver.tags = {std::string(Tags::player), std::string(Tags::boss)};
+    AddVisual(env.AddChild("Ground"), engine::Primitive::Plane,
+              {2.f * kHalfWidth, 0.f, kNorth - kSouth}, {0.42f, 0.36f, 0.3f, 1.f},
+              {0.f, 0.f, (kSouth + kNorth) * 0.5f})
+        .castShadow = false;
+    for (const Block& b : kBlocks) {
+        engine::SceneObject& o = env.AddChild(b.name);
+        o.layer = layers::kEnvironment;
+        o.localPosition = {b.center.x, b.size.y * 0.5f, b.center.z};
+        o.Add<engine::BoxVolume>().size = b.size;
+        AddVisual(o, engine::Primitive::Box, b.size, Opaque({0.38f, 0.3f, 0.28f}));
+    }
+
+    // Crossing this line wakes the boss, once.
+    engine::SceneObject& wake = scene.CreateObject("BossStartMove");
+    wake.layer = layers::kPickup;
+    wake.localPosition = kWakeUp;
+    auto& volume = wake.Add<engine::SphereVolume>();
+    volume.isTrigger = true;
+    volume.radius = boss.wakeRadius;
+    wake.Add<BossStartMove>();
+    AddVisual(wake, engine::Primitive::Cylinder,
+              {boss.wakeRadius * 2.f, 0.02f, boss.wakeRadius * 2.f}, {0.6f, 0.15f, 0.1f, 0.25f})
+        .castShadow = false;
+    scene.ReportProgress(1.f);
+}
+
+}  // namespace content

@@ -1,0 +1,286 @@
+#include "content/scenes/HudKit.h"
+#include "content/scenes/SecondPathParts.h"
+#include "engine/physics/Volume.h"
+#include "engine/ui/KeyShortcut.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "game/world/MenuButtons.h"
+#include "game/world/MusicControl.h"
+#include "game/world/NumLabel.h"
+#include "game/world/PAuseTest.h"
+#include "game/world/SaleNumPanelCloseButton.h"
+#include "game/world/ShopConfirms.h"
+#include "game/world/ShopNumButtons.h"
+#include "game/world/ShopTabs.h"
+#include "game/world/Soundcontrol.h"
+
+namespace content::secondpath {
+
+using gameplay::AddButton;
+using gameplay::AddLabel;
+using gameplay::AddWidget;
+using gameplay::Place;
+using gameplay::UiObject;
+using ui::Anchor;
+
+engine::SceneObject& Screen(engine::SceneObject& parent, const char* name, const char* title,
+                            glm::vec2 centre, glm::vec2 size, int depth, bool modal) {
+    engine::SceneObject& o = UiObject(parent, name);
+    AddWidget<ui::Panel>(o, {Anchor::Center, centre, size, depth}, {0.08f, 0.08f, 0.1f, 0.92f})
+        .modal = modal;
+    AddLabel(o, "Title",
+             {Anchor::Center,
+              centre + glm::vec2(0.f, size.y * 0.5f - 40.f),
+              {size.x - 30.f, 44.f},
+              depth + 1},
+             title, 32);
+    o.SetActive(false);
+    return o;
+}
+
+namespace {
+
+// A button whose click runs `Component.OnClick`.
+template <class C>
+C& Clicks(engine::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size, int depth,
+          const char* caption) {
+    ui::Button& b = AddButton(parent, name, {Anchor::Center, at, size, depth}, caption);
+    C& c = b.Object().Add<C>();
+    b.Bind(&c, "OnClick");
+    return c;
+}
+template <class C>
+C& Row(engine::SceneObject& parent, const char* name, float x, float y, int depth,
+       const char* caption) {
+    return Clicks<C>(parent, name, {x, y}, {190.f, 60.f}, depth + 2, caption);
+}
+
+// One of the shop's three number panels: the quantity at "<panel>/NumSprite/Label", plus,
+// minus, confirm and close.
+template <class Plus, class Minus, class Confirm>
+engine::SceneObject& NumberPanel(Parts& p, const char* name, const char* title) {
+    constexpr int kDepth = 32;
+    const glm::vec2 centre{0.f, -40.f};
+    engine::SceneObject& panel =
+        Screen(*p.center, name, title, centre, {520.f, 300.f}, kDepth, false);
+    engine::SceneObject& sprite = UiObject(panel, "NumSprite");
+    AddWidget<ui::Sprite>(
+        sprite, {Anchor::Center, centre + glm::vec2(0.f, 20.f), {120.f, 60.f}, kDepth + 1},
+        {0.2f, 0.2f, 0.25f, 1.f})
+        .spriteName = "num_sprite";
+    AddLabel(sprite, "Label",
+             {Anchor::Center, centre + glm::vec2(0.f, 20.f), {120.f, 60.f}, kDepth + 2}, "0", 34)
+        .Object()
+        .Add<NumLabel>();
+    Clicks<Minus>(panel, "Minus", centre + glm::vec2(-130.f, 20.f), {70.f, 60.f}, kDepth + 2, "-");
+    Clicks<Plus>(panel, "Plus", centre + glm::vec2(130.f, 20.f), {70.f, 60.f}, kDepth + 2, "+");
+    Clicks<Confirm>(panel, "Buy", centre + glm::vec2(-90.f, -90.f), {160.f, 56.f}, kDepth + 2,
+                    "Buy")
+        .newsPanel = p.shop.news;
+    Clicks<SaleNumPanelCloseButton>(panel, "Close", centre + glm::vec2(90.f, -90.f), {160.f, 56.f},
+                                    kDepth + 2, "Close")
+        .salseNumPanel = &panel;
+    return panel;
+}
+
+template <class Tab>
+void ShopTab(Parts& p, engine::SceneObject& sale, const char* name, float x, const char* caption) {
+    Tab& tab = Clicks<Tab>(sale, name, {x, 150.f}, {170.f, 56.f}, 32, caption);
+    tab.bloodSaleNumPanel = p.shop.blood;
+    tab.powerSaleNumPanel = p.shop.power;
+    tab.keySalePanel = p.shop.key;
+    tab.newsPanel = p.shop.news;
+}
+
+}  // namespace
+
+void BuildShop(Parts& p) {
+    engine::SceneObject& center = *p.center;
+    // The tabs along the top; the number panels open below them.
+    engine::SceneObject& sale = UiObject(center, "SalePanel");
+    AddWidget<ui::Panel>(sale, {Anchor::Center, {0.f, 150.f}, {600.f, 80.f}, 30},
+                         {0.1f, 0.08f, 0.05f, 0.9f});
+    sale.SetActive(false);
+    p.shop.sale = &sale;
+
+    engine::SceneObject& news = UiObject(center, "NewsPanel");
+    AddWidget<ui::Panel>(news, {Anchor::Center, {0.f, 240.f}, {560.f, 70.f}, 40},
+                         {0.5f, 0.1f, 0.1f, 0.9f});
+    AddLabel(news, "Text", {Anchor::Center, {0.f, 240.f}, {540.f, 60.f}, 41},
+             "Not enough coins or stones!", 28);
+    news.SetActive(false);
+    p.shop.news = &news;
+
+    p.shop.blood = &NumberPanel<NumJiaButton, NumjianButton, SureBuyButton>(
+        p, "BloodSaleNumPanel", "Health potion: 50 coins");
+    p.shop.power = &NumberPanel<PowerNumJiaButton, PowernumJianButton, PowerSureBuyButton>(
+        p, "PowerSaleNumPanel", "Power potion: 50 coins");
+    p.shop.key = &NumberPanel<KeyNumJiaButton, KeyNumJianButton, KeySureBuyButton>(
+        p, "KeySaleNumPanel", "Key: 10 stones");
+
+    ShopTab<BloodSaleButton>(p, sale, "BloodSaleButton", -190.f, "Health");
+    ShopTab<PowerSaleButton>(p, sale, "PowerSaleButton", 0.f, "Power");
+    ShopTab<KeySaleButton>(p, sale, "KeySaleButton", 190.f, "Keys");
+}
+
+void BuildMenus(Parts& p) {
+    engine::SceneObject& center = *p.center;
+    Menus& m = p.menus;
+    const engine::Ref<engine::SceneObject> joystick = p.c.hud.joystick;
+    constexpr int kDepth = 50;
+
+    // Behind every menu screen: nothing under it takes a touch.
+    engine::SceneObject& stop = UiObject(center, "StopPanel");
+    AddWidget<ui::Panel>(stop, {Anchor::Center, {0.f, 0.f}, ui::kReferenceSize, kDepth - 5},
+                         {0.f, 0.f, 0.f, 0.45f});
+    stop.Add<engine::BoxVolume>().size = {ui::kReferenceSize.x, ui::kReferenceSize.y, 1.f};
+    stop.SetActive(false);
+    m.stop = &stop;
+
+    const glm::vec2 size{620.f, 460.f};
+    engine::SceneObject& install = Screen(center, "InstallPanel", "Paused", {}, size, kDepth, true);
+    engine::SceneObject& sound = Screen(center, "SoundPanel", "Sound", {}, size, kDepth, true);
+    engine::SceneObject& help = Screen(center, "HelpPanel", "Help", {}, size, kDepth, true);
+    engine::SceneObject& option = Screen(center, "OptionPanel", "Options", {}, size, kDepth, true);
+    engine::SceneObject& attribute =
+        Screen(center, "AttributePanel", "Attributes", {}, size, kDepth, true);
+    engine::SceneObject& leave =
+        Screen(center, "BackToMenuPanel", "Leave for the menu?", {}, {520.f, 260.f}, kDepth, true);
+    engine::SceneObject& quit =
+        Screen(center, "QuitPanel", "Quit the game?", {}, {520.f, 260.f}, kDepth + 10, true);
+    m.install = &install;
+    m.sound = &sound;
+    m.help = &help;
+    m.option = &option;
+    m.attribute = &attribute;
+    m.backToMenu = &leave;
+    m.quit = &quit;
+
+    // The pause button and the device's back key.
+    engine::SceneObject& topRight = *p.c.hud.hudCamera->FindChild("Anchor-TopRight");
+    ui::Button& pauseButton =
+        AddButton(topRight, "PauseBtn", {Anchor::TopRight, {-60.f, -60.f}, {80.f, 80.f}, 1}, "II");
+    auto& pause = pauseButton.Object().Add<PauseButton>();
+    pauseButton.Bind(&pause, "OnClick");
+    pauseButton.Object().Add<ui::KeyShortcut>().key = "p";
+    pause.installPanel1 = &install;
+    pause.installPanel2 = &install;
+    pause.stopPanel = &stop;
+    pause.playerJoystick = joystick;
+    topRight.Add<PAuseTest>().Panel = &install;
+
+    auto& resume = Row<ContinueButton>(install, "ContinueBtn", -110.f, 110.f, kDepth, "Continue");
+    resume.installPanel = &install;
+    resume.stopPanel = &stop;
+    resume.playerJoystick = joystick;
+    auto& settings = Row<InstallButton>(install, "InstallBtn", 110.f, 110.f, kDepth, "Sound");
+    settings.soundPanel = &sound;
+    settings.installPanel = &install;
+    auto& helpButton = Row<HelpButton>(install, "HelpBtn", -110.f, 30.f, kDepth, "Help");
+    helpButton.helpPanel = &help;
+    helpButton.stopPanel = &stop;
+    auto& optionButton = Row<OptionButton>(install, "OptionBtn", 110.f, 30.f, kDepth, "Options");
+    optionButton.optionPanel = &option;
+    optionButton.stopPanel = &stop;
+    auto& attributes =
+        Row<AttributeButton>(install, "AttributeBtn", -110.f, -50.f, kDepth, "Attributes");
+    attributes.attributePanel = &attribute;
+    attributes.stopPanel = &stop;
+    attributes.playerJoyStick = joystick;
+    auto& leaveButton = Row<LeaveButton>(install, "LeaveBtn", 110.f, -50.f, kDepth, "Leave");
+    leaveButton.backToMenuPanel = &leave;
+    leaveButton.installPane = &install;
+    auto& quitButton = Row<QuitGame>(install, "QuitBtn", 0.f, -140.f, kDepth, "Quit");
+    quitButton.stopPanel = &stop;
+    quitButton.quitPanel = &quit;
+
+    // The sound screen: the two sliders and the way back to the pause menu.
+    AddLabel(sound, "MusicText", {Anchor::Center, {-200.f, 90.f}, {160.f, 40.f}, kDepth + 2},
+             "Music", 26);
+    engine::SceneObject& music = UiObject(sound, "MusicSlider");
+    AddWidget<ui::Slider>(music, {Anchor::Center, {60.f, 90.f}, {320.f, 36.f}, kDepth + 2},
+                          {0.9f, 0.8f, 0.3f, 1.f});
+    music.Add<engine::BoxVolume>().size = {320.f, 36.f, 1.f};
+    music.Add<MusicControl>();
+    AddLabel(sound, "SoundText", {Anchor::Center, {-200.f, 10.f}, {160.f, 40.f}, kDepth + 2},
+             "Sound", 26);
+    engine::SceneObject& effects = UiObject(sound, "SoundSlider");
+    AddWidget<ui::Slider>(effects, {Anchor::Center, {60.f, 10.f}, {320.f, 36.f}, kDepth + 2},
+                          {0.3f, 0.8f, 0.9f, 1.f});
+    effects.Add<engine::BoxVolume>().size = {320.f, 36.f, 1.f};
+    effects.Add<Soundcontrol>();
+    auto& back = Row<BackButton>(sound, "BackBtn", 0.f, -120.f, kDepth, "Back");
+    back.soundPanel = &sound;
+    back.installPanel = &install;
+
+    AddLabel(help, "Text", {Anchor::Center, {0.f, 20.f}, {560.f, 220.f}, kDepth + 2},
+             "Run with the stick, slash with the big button, cast with 1-3.\n"
+             "Keys open iron doors; the salesman sells keys for stones.\n"
+             "Potions: 4 heals, 5 restores power.",
+             22);
+    auto& closeHelp = Row<CloseHelpButton>(help, "CloseBtn", 0.f, -160.f, kDepth, "Close");
+    closeHelp.helpPanel = &help;
+    closeHelp.stopPanel = &stop;
+    auto& closeOption = Row<CloseButton>(option, "CloseBtn", 0.f, -160.f, kDepth, "Close");
+    closeOption.optionPanel = &option;
+    closeOption.stopPanel = &stop;
+    AddLabel(attribute, "Text", {Anchor::Center, {0.f, 20.f}, {560.f, 160.f}, kDepth + 2},
+             "ATK 12   DEF 10", 28);
+    // Closing the attributes is a continue: they stopped time and took the joystick.
+    auto& closeAttributes =
+        Row<ContinueButton>(attribute, "CloseBtn", 0.f, -160.f, kDepth, "Close");
+    closeAttributes.installPanel = &attribute;
+    closeAttributes.stopPanel = &stop;
+    closeAttributes.playerJoystick = joystick;
+
+    Row<YesToMenuButton>(leave, "YesBtn", -110.f, -60.f, kDepth, "Yes");
+    auto& no = Row<NoTomenubutton>(leave, "NoBtn", 110.f, -60.f, kDepth, "No");
+    no.installPanel = &install;
+    no.backToMenuPanel = &leave;
+    Row<YesButton>(quit, "YesBtn", -110.f, -60.f, kDepth + 10, "Yes");
+    auto& noQuit = Row<Nobutton>(quit, "NoBtn", 110.f, -60.f, kDepth + 10, "No");
+    noQuit.stopPanel = &stop;
+    noQuit.quitPanel = &quit;
+}
+
+std::pair<engine::SceneObject*, engine::SceneObject*> DoorMessages(Parts& p, int door) {
+    auto message = [&](const std::string& name, const char* text) -> engine::SceneObject& {
+        engine::SceneObject& o = UiObject(*p.center, name);
+        AddWidget<ui::Panel>(o, {Anchor::Center, {0.f, 200.f}, {560.f, 70.f}, 25},
+                             {0.1f, 0.1f, 0.12f, 0.85f});
+        AddLabel(o, "Text", {Anchor::Center, {0.f, 200.f}, {540.f, 60.f}, 26}, text, 26);
+        o.SetActive(false);
+        return o;
+    };
+    const std::string n = std::to_string(door);
+    return {&message("DoorNews" + n + "A", "The iron door is locked: find a key."),
+            &message("DoorNews" + n + "B", "Keys are sold for stones by the salesman.")};
+}
+
+void BuildVictory(Parts& p) {
+    constexpr int kDepth = 70;
+    engine::SceneObject& victory = UiObject(*p.center, "VictoryPanel");
+    AddWidget<ui::Panel>(victory, {Anchor::Center, {0.f, 150.f}, {700.f, 120.f}, kDepth},
+                         {0.1f, 0.08f, 0.02f, 0.85f});
+    AddLabel(victory, "Text", {Anchor::Center, {0.f, 150.f}, {680.f, 100.f}, kDepth + 1},
+             "Victory! The boss is defeated.", 44, {1.f, 0.85f, 0.3f, 1.f});
+    victory.SetActive(false);
+    p.victoryPanel = &victory;
+
+    engine::SceneObject& final =
+        Screen(*p.center, "FinallyStopPanel", "", {0.f, -80.f}, {460.f, 160.f}, kDepth, true);
+    p.finallyStopPanel = &final;
+    auto& again = Row<GameAgain>(final, "GameAgainBtn", 0.f, -80.f, kDepth, "Play again");
+    again.uiRoot = p.c.uiRoot;
+    again.playerNinja = p.hero;
+    again.playerCamera = p.c.mainCamera;
+    again.playerJoystick = p.c.hud.joystick;
+    again.boss = p.bossObject;
+    again.transPoint1 = p.transPoint1;
+    again.transPoint2 = p.transPoint2;
+    again.salseMan = p.salesMan;
+    again.Object().Add<ui::KeyShortcut>().key = "return";
+}
+
+}  // namespace content::secondpath

@@ -1,0 +1,62 @@
+#pragma once
+// The pieces of the Scene1 builder (the world the boss is carried out of), shared by its
+// source files only. Scene1 builds everything that is carried on: the hero, his camera, the
+// HUD with the shop and menus, and the boss.
+#include <string>
+
+#include "content/scenes/GamePlayParts.h"
+#include "content/scenes/SecondPathTables.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+
+namespace content::secondpath {
+
+using gameplay::Context;
+
+// Template names of the world.
+inline constexpr const char* kRingEffect = "BossRing";
+inline constexpr const char* kBlowEffect = "BossBlow";
+inline constexpr const char* kWhirlwind = "Whirlwind";
+inline constexpr const char* kStoneSparkle = "StoneSparkle";
+inline constexpr const char* kBullet = "Bullet";
+
+inline constexpr glm::vec3 kWorldStart{0.f, 0.f, -34.f};
+// Out of every path the hero can walk: the boss waits in Scene1 only to be carried on.
+inline constexpr glm::vec3 kBossWaits{0.f, 0.f, 75.f};
+
+struct Menus {
+    engine::Ref<engine::SceneObject> stop, install, sound, help, option, attribute, backToMenu,
+        quit;
+};
+
+struct Shop {
+    engine::Ref<engine::SceneObject> sale, blood, power, key, news;
+};
+
+struct Parts {
+    Parts(Context& context, const WorldTables& w, const BossTables& b)
+        : c(context), world(w), boss(b) {}
+    Context& c;
+    const WorldTables& world;
+    const BossTables& boss;
+    engine::Ref<engine::SceneObject> hero, bossObject, salesMan, transPoint1, transPoint2;
+    engine::Ref<engine::SceneObject> victoryPanel, finallyStopPanel, center;
+    Menus menus;
+    Shop shop;
+};
+
+// Panels and buttons of the UI toolkit screens: the shop, the pause menu and its screens, the
+// door messages, the victory panels. After the HUD.
+void BuildShop(Parts& p);
+void BuildMenus(Parts& p);
+void BuildVictory(Parts& p);
+// Two door messages: the first for a door without a key, the second as the hero walks away.
+std::pair<engine::SceneObject*, engine::SceneObject*> DoorMessages(Parts& p, int door);
+// The boss, asleep, with its skills and their effect templates.
+void BuildBoss(Parts& p);
+
+// A panel of the UI toolkit, hidden, with its title.
+engine::SceneObject& Screen(engine::SceneObject& parent, const char* name, const char* title,
+                            glm::vec2 centre, glm::vec2 size, int depth, bool modal);
+
+}  // namespace content::secondpath

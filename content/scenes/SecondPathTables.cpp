@@ -1,0 +1,132 @@
+#include "content/scenes/SecondPathTables.h"
+
+#include "content/scenes/TableReader.h"
+#include "content/scenes/Tables.h"
+#include "engine/anim/AnimationController.h"
+#include "game/enemies/BossAI.h"
+#include "game/enemies/BossHealth.h"
+#include "game/enemies/BossSkill.h"
+
+namespace content {
+namespace {
+
+using tables::json;
+using tables::Reader;
+
+glm::vec3 Point(const Reader& r, const json& v, const std::string& at) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        r.Fail(at, "must be a point [x, z]");
+    return {v[0].get<float>(), 0.f, v[1].get<float>()};
+}
+
+std::vector<glm::vec3> Points(const Reader& r, const json& parent, const char* key,
+                              const std::string& path) {
+    const json& list = r.Array(parent, key, path);
+    std::vector<glm::vec3> out;
+    for (size_t i = 0; i < list.size(); ++i)
+        out.push_back(Point(r, list[i], Reader::Index(Reader::Join(path, key), i)));
+    return out;
+}
+
+void ReadWorld(const std::filesystem::path& dir, WorldTables& t) {
+    const Reader r("world.json");
+    const json root = r.Open(dir);
+    if (!root.is_object()) r.Fail("(top)", "must be an object");
+    r.OnlyKeys(root, "",
+               {"start", "coinValue", "coins", "stones", "keys", "spawners", "turret", "salesman"});
+
+    const json& start = r.Object(root, "start", "");
+    r.OnlyKeys(start, "start",
+               {"stones", "keys", "bloodPotions", "powerPotions", "bloodAdd", "powerAdd"});
+    // Counts start at 0 or more: the counters never show a debt.
+    t.stones = r.Whole(start, "stones", "start", 0, 1000);
+    t.keys = r.Whole(start, "keys", "start", 0, 100);
+    t.bloodPotions = r.Whole(start, "bloodPotions", "start", 0, 100);
+    t.powerPotions = r.Whole(start, "powerPotions", "start", 0, 100);
+    t.bloodAdd = r.Number(start, "bloodAdd", "start", 0.f, 100.f);
+    t.powerAdd = r.Number(start, "powerAdd", "start", 0.f, 100.f);
+
+    t.coinValue = r.Whole(root, "coinValue", "", 1, 10000);
+    t.coins = Points(r, root, "coins", "");
+    t.keyPickups = Points(r, root, "keys", "");
+
+    const json& stones = r.Array(root, "stones", "");
+    for (size_t i = 0; i < stones.size(); ++i) {
+        const std::string at = Reader::Index("stones", i);
+        if (!stones[i].is_object()) r.Fail(at, "must be an object");
+        r.OnlyKeys(stones[i], at, {"at", "num"});
+        t.stonePickups.push_back({Point(r, stones[i].value("at", json()), at + ".at"),
+                                  r.Whole(stones[i], "num", at, 1, 1000)});
+    }
+
+    const json& spawners = r.Array(root, "spawners", "");
+    for (size_t i = 0; i < spawners.size(); ++i) {
+        const std::string at = Reader::Index("spawners", i);
+        const json& s = spawners[i];
+        if (!s.is_object()) r.Fail(at, "must be an object");
+        r.OnlyKeys(s, at, {"at", "radius", "destoryTime", "points"});
+        SpawnerEntry e;
+        e.at = Point(r, s.value("at", json()), at + ".at");
+        e.radius = r.Number(s, "radius", at, 0.5f, 20.f);
+        e.destoryTime = r.Number(s, "destoryTime", at, 0.f, 600.f);
+        e.points = Points(r, s, "points", at);
+        if (e.points.empty()) r.Fail(at + ".points", "no spawn point");
+        t.spawners.push_back(std::move(e));
+    }
+
+    const json& turret = r.Object(root, "turret", "");
+    r.OnlyKeys(turret, "turret", {"at", "yaw", "every", "damage"});
+    t.turretAt = Point(r, turret.value("at", json()), "turret.at");
+    t.turretYaw = r.Number(turret, "yaw", "turret", -360.f, 360.f);
+    t.turretEvery = r.Number(turret, "every", "turret", 0.1f, 60.f);
+    t.turretDamage = r.Number(turret, "damage", "turret", -100.f, 0.f);
+    t.salesman = Point(r, root.value("salesman", json()), "salesman");
+}
+
+BossEffect Effect(const Reader& r, const json& root, const char* key, bool lasts) {
+    const json& e = r.Object(root, key, "");
+    BossEffect out;
+    if (lasts)
+        r.OnlyKeys(e, key, {"radius", "damage", "lifetime"});
+    else
+        r.OnlyKeys(e, key, {"radius", "damage"});
+    out.radius = r.Number(e, "radius", key, 0.1f, 20.f);
+    out.damage = r.Number(e, "damage", key, -100.f, 0.f);
+    if (lasts) out.lifetime = r.Number(e, "lifetime", key, 0.05f, 10.f);
+    return out;
+}
+
+void ReadBoss(const std::filesystem::path& dir, BossTables& t) {
+    const Reader r("boss.json");
+    const json root = r.Open(dir);
+    if (!root.is_object()) r.Fail("(top)", "must be an object");
+    r.OnlyKeys(root, "", {"health", "wakeRadius", "ringRadius", "ring", "blow", "slash"});
+    t.health = r.Number(root, "health", "", 1.f, 1e6f);
+    t.wakeRadius = r.Number(root, "wakeRadius", "", 0.5f, 50.f);
+    t.ringRadius = r.Number(root, "ringRadius", "", 0.5f, 20.f);
+    t.ring = Effect(r, root, "ring", true);
+    t.blow = Effect(r, root, "blow", true);
+    t.slash = Effect(r, root, "slash", false);
+}
+
+}  // namespace
+
+WorldTables LoadWorldTables(const std::filesystem::path& dataDir,
+                            std::vector<std::string>& errors) {
+    WorldTables t;
+    tables::Guard(errors, [&] { ReadWorld(dataDir, t); });
+    return t;
+}
+
+BossTables LoadBossTables(const std::filesystem::path& dataDir, std::vector<std::string>& errors) {
+    BossTables t;
+    tables::Guard(errors, [&] { ReadBoss(dataDir, t); });
+    t.animation = tables::ReadController(
+        dataDir, "boss.json", {{"Dead"}, {"Walk", "Skill1", "Skill2", "Skill3", "Dead"}}, errors);
+    if (t.animation)
+        CheckAnimationEvents(*t.animation, "the boss",
+                             {&BossAI::Class(), &BossHealth::Class(), &BossSkill::Class()}, errors);
+    return t;
+}
+
+}  // namespace content
