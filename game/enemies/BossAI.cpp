@@ -1,7 +1,6 @@
 #include "game/enemies/BossAI.h"
 
 #include <glm/geometric.hpp>
-#include <variant>
 
 #include "engine/core/Runtime.h"
 #include "game/enemies/BossHealth.h"
@@ -27,45 +26,44 @@ void BossAI::OnFrame() {
     if (BossHealth* health = bh.Get(); health && health->bossRealHealth > 0.f)
         self.LookAt(hero->Position(), glm::vec3(0.f, 1.f, 0.f));
     if (HeroDown()) {
-        Set("Skill1", false);
-        Set("Skill2", false);
-        Set("Skill3", false);
-        Set("Walk", false);
+        Set(skill1_, false);
+        Set(skill2_, false);
+        Set(skill3_, false);
+        Set(walk_, false);
         return;
     }
     if (d > kRingDistance) {
-        Set("Walk", true);
-        Set("Skill1", false);
-        Set("Skill2", false);
-        Set("Skill3", false);
+        Set(walk_, true);
+        Set(skill1_, false);
+        Set(skill2_, false);
+        Set(skill3_, false);
     } else if (d > kSlashDistance) {
-        Set("Walk", false);
-        Set("Skill1", true);
-        Set("Skill2", false);
-        Set("Skill3", false);
+        Set(walk_, false);
+        Set(skill1_, true);
+        Set(skill2_, false);
+        Set(skill3_, false);
     } else if (d > kBlowDistance) {
-        Set("Walk", false);
-        Set("Skill2", true);
-        Set("Skill3", false);
-        Set("Skill1", false);
+        Set(walk_, false);
+        Set(skill2_, true);
+        Set(skill3_, false);
+        Set(skill1_, false);
     } else {
-        Set("Walk", false);
-        Set("Skill3", true);
-        Set("Skill2", false);
-        Set("Skill1", false);
+        Set(walk_, false);
+        Set(skill3_, true);
+        Set(skill2_, false);
+        Set(skill1_, false);
     }
 }
 
-void BossAI::Set(const char* parameter, bool value) {
+void BossAI::Set(const engine::ParameterId& parameter, bool value) {
     if (engine::Animator* a = boss.Get()) a->SetBool(parameter, value);
 }
 
-bool BossAI::HeroDown() const {
-    const engine::Component* health = ph.Get();
+bool BossAI::HeroDown() {
+    engine::Component* health = ph.Get();
     if (!health) return false;
-    const engine::FieldInfo* field = health->Info().FindField("realHealth");
-    if (!field) return false;
-    const engine::Value value = field->read(*health);
-    const float* f = std::get_if<float>(&value);
+    if (heroHealth_.Target() != health)
+        heroHealth_ = engine::BoundField<float>(health, "realHealth");
+    const float* f = heroHealth_.Get();
     return f && *f <= 0.f;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/anim/Animator.h"
+#include "engine/core/Bound.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
@@ -21,11 +22,17 @@ class BossAI : public engine::Component {
     void OnFrame() override;
 
   private:
-    void Set(const char* parameter, bool value);
-    bool HeroDown() const;
+    void Set(const engine::ParameterId& parameter, bool value);
+    bool HeroDown();
 
     engine::Ref<engine::Animator> boss;
     engine::Ref<engine::SceneObject> player;
     engine::Ref<engine::Component> ph;  // the hero's PlayerHealth, by published names
     engine::Ref<BossHealth> bh;
+
+    engine::ParameterId walk_{"Walk"};
+    engine::ParameterId skill1_{"Skill1"};
+    engine::ParameterId skill2_{"Skill2"};
+    engine::ParameterId skill3_{"Skill3"};
+    engine::BoundField<float> heroHealth_;  // `ph`'s realHealth, bound when `ph` changes
 };

@@ -29,7 +29,7 @@ void BossHealth::BossTakeBlood(float amount) {
 }
 
 void BossHealth::BossDying() {
-    if (engine::Animator* a = boss.Get()) a->SetBool("Dead", true);
+    if (engine::Animator* a = boss.Get()) a->SetBool(dead_, true);
     isDead = true;
     if (engine::CapsuleVolume* col = bossCol.Get()) col->SetEnabled(false);
     if (bossDeadSound)
@@ -43,5 +43,5 @@ void BossHealth::OnFrame() {
     bloodPercent = bossHealth != 0.f ? std::trunc(bossRealHealth) / bossHealth : 0.f;
     if (!isDead) return;
     engine::Animator* a = boss.Get();
-    if (a && a->CurrentStateName() == "Base Layer.Dead") a->SetBool("Dead", false);
+    if (a && a->IsInState(deadState_)) a->SetBool(dead_, false);
 }

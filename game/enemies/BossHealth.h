@@ -29,4 +29,8 @@ class BossHealth : public engine::Component {
 
     void OnCreate() override;
     void OnFrame() override;
+
+  private:
+    engine::ParameterId dead_{"Dead"};
+    engine::StateId deadState_{"Base Layer.Dead"};
 };

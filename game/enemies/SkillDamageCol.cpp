@@ -29,7 +29,12 @@ void SkillDamageCol::WeapCol() {
     for (engine::Volume* volume : found_) {
         if (volume->isTrigger) continue;
         collided = true;
-        if (engine::Component* health = ph.Get()) health->Invoke("TakeBlood", damageCount);
+        if (engine::Component* health = ph.Get()) {
+            if (takeBlood_.Target() != health)
+                takeBlood_ = engine::BoundOp<float>(health, "TakeBlood");
+            // A health without the operation goes by name, which says what is wrong.
+            if (!takeBlood_(damageCount)) health->Invoke("TakeBlood", damageCount);
+        }
         Object().Remove();
     }
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
@@ -27,4 +28,5 @@ class SkillDamageCol : public engine::Component {
 
   private:
     std::vector<engine::Volume*> found_;
+    engine::BoundOp<float> takeBlood_;  // `ph`'s TakeBlood, bound when `ph` changes
 };
