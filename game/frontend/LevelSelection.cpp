@@ -15,6 +15,7 @@
 #include "game/ads/RewardTargets.h"
 #include "game/ads/RewardedHandler.h"
 #include "game/state/GlobalClass.h"
+#include "game/state/SceneNames.h"
 #include "services/analytics/Analytics.h"
 
 namespace {
@@ -92,7 +93,7 @@ void LevelSelection::OnBtnLevel(int lvlNo) {
 }
 
 void LevelSelection::Select() {
-    Engine().LoadScene("TankSelection");
+    Engine().LoadScene(SceneNames::tankSelection);
     OnLoading();
     const int level = engine::Store::Of(Engine()).GetInt(GlobalClass::LevelNo, 0);
     Engine().GetService<analytics::Analytics>().ProgressionEvent(analytics::Status::Start,
@@ -105,7 +106,7 @@ void LevelSelection::OnLoading() {
 
 void LevelSelection::OnBtnBack() {
     PlaySound();
-    Engine().LoadScene("Main_Menu");
+    Engine().LoadScene(SceneNames::mainMenuFromLevels);
 }
 
 void LevelSelection::OnBtnBackLevels() {

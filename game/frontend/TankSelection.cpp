@@ -10,6 +10,7 @@
 #include "game/ads/AdsPlugin.h"
 #include "game/ads/RewardedHandler.h"
 #include "game/state/GlobalClass.h"
+#include "game/state/SceneNames.h"
 
 namespace {
 constexpr float kMoveDelay = 2.f;
@@ -251,11 +252,11 @@ void TankSelection::Select() {
 }
 
 void TankSelection::Move() {
-    Engine().LoadScene("GamePlay");
+    Engine().LoadScene(SceneNames::gamePlay);
 }
 
 void TankSelection::Back() {
-    Engine().LoadScene("MainMenu");
+    Engine().LoadScene(SceneNames::mainMenu);
     PlaySound();
 }
 

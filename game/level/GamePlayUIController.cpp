@@ -8,10 +8,11 @@
 #include "game/ads/AdsController.h"
 #include "game/ads/AdsPlugin.h"
 #include "game/state/GlobalClass.h"
+#include "game/state/SceneNames.h"
 
 namespace {
 
-constexpr const char* kMainMenuScene = "MainMenu";
+constexpr std::string_view kMainMenuScene = SceneNames::mainMenu;
 
 void ShowAds(Ads_Type placement) {
     if (AdsController* placements = AdsController::_Instance.Get()) placements->ShowAds(placement);

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Platform.h"
 #include "game/state/Global.h"
+#include "game/state/SceneNames.h"
 
 namespace {
 void Show(const PanelRef& panel, bool shown) {
@@ -19,8 +20,8 @@ void Show(const PanelRef& panel, bool shown) {
 
 BUTTON_INFO(BeginButton)
 void BeginButton::OnClick() {
-    Global::GetInstance().loadName = "Scene1";
-    Engine().LoadScene("Loading");
+    Global::GetInstance().loadName = std::string(SceneNames::scene1);
+    Engine().LoadScene(SceneNames::loading);
 }
 
 const engine::ClassInfo& PauseButton::Class() {
@@ -110,7 +111,7 @@ void LeaveButton::OnClick() {
 
 BUTTON_INFO(YesToMenuButton)
 void YesToMenuButton::OnClick() {
-    Engine().LoadScene("Menu");
+    Engine().LoadScene(SceneNames::menu);
     Engine().SetTimeScale(1.f);
 }
 
@@ -122,7 +123,7 @@ void NoTomenubutton::OnClick() {
 
 BUTTON_INFO(GameAgain)
 void GameAgain::OnClick() {
-    Engine().LoadScene("Menu");
+    Engine().LoadScene(SceneNames::menu);
     for (const PanelRef* carried : {&uiRoot, &playerNinja, &playerCamera, &playerJoystick, &boss,
                                     &transPoint1, &transPoint2, &salseMan})
         if (engine::SceneObject* o = carried->Get()) o->Remove();

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Volume.h"
+#include "game/state/SceneNames.h"
 
 // The passage to the boss's scene: loads it and carries the hero, his camera, the HUD, the
 // joystick, the boss, the salesman and two points over, placed where the next scene wants them.
@@ -22,7 +23,7 @@ class NextSceneTrigger : public engine::Component {
     glm::vec3 bossNewPoint{0.f};
     glm::vec3 saleNewPoint{0.f};
 
-    static constexpr const char* kNextScene = "Scene2";
+    static constexpr std::string_view kNextScene = SceneNames::scene2;
 
     ENGINE_CLASS_INFO();
 
