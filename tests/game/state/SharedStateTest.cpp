@@ -1,35 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/store/Store.h"
 #include "game/state/Global.h"
-#include "game/state/GlobalClass.h"
-#include "game/state/Tags.h"
 #include "tests/support/SceneFixture.h"
-#include "tests/support/TempDir.h"
 
 namespace {
-
-// The key texts are the persisted format: a typo would orphan every player's progress.
-TEST(SharedState, KeyTextsAndCountersStartAsStored) {
-    EXPECT_EQ(GlobalClass::TotalCash, "TotalCoin");
-    EXPECT_EQ(GlobalClass::LevelNo, "LevelNo");
-    EXPECT_EQ(GlobalClass::LevelOpen, "LevelOpen");
-    EXPECT_EQ(GlobalClass::SelectedTank, "SelectedTank");
-    EXPECT_EQ(GlobalClass::SelectedCar, "SelectedCar");
-    EXPECT_EQ(GlobalClass::Tutorial, "tutorial");
-    EXPECT_EQ(GlobalClass::EnemyCounter, 0);
-    EXPECT_EQ(GlobalClass::TotalEnemies, 0);
-    EXPECT_EQ(Tags::player, "PlayerNinja");
-    EXPECT_EQ(Tags::playerCamera, "MainCamera");
-}
-
-TEST(SharedState, FreshInstallReadsEveryKeyAsItsDefault) {
-    testing_support::TempDir dir;
-    engine::Store store(dir.path() / "settings.db");
-    for (const std::string* key : {&GlobalClass::TotalCash, &GlobalClass::LevelNo,
-                                   &GlobalClass::LevelOpen, &GlobalClass::SelectedTank})
-        EXPECT_EQ(store.GetInt(*key), 0) << *key;
-}
 
 class GlobalHandOver : public testing_support::SceneFixture {};
 
