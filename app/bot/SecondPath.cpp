@@ -13,6 +13,7 @@
 #include "app/bot/PlayerView.h"
 #include "app/bot/Steering.h"
 #include "content/scenes/PersistentObjects.h"
+#include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/Volume.h"
@@ -352,14 +353,19 @@ SecondPathResult PlaySecondPath(engine::Runtime& runtime, bool clumsy, std::ostr
 int RunSecondPath(engine::Runtime& runtime, bool clumsy, std::ostream& out) {
     const auto wallStart = std::chrono::steady_clock::now();
     const double gameStart = runtime.Time().gameTime;
+    // A run that logged an error (a broken table) proves nothing about the bot.
+    engine::LogCapture errors([](std::string_view line) { return line.starts_with("error: "); });
     const SecondPathResult r = PlaySecondPath(runtime, clumsy, out);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const auto lines = errors.Lines();
+    if (!lines.empty()) out << lines.front() << "\n";
     out << "second path: " << (r.won ? "won" : "lost") << " (ended at " << r.endedAt
         << ", lowest health " << r.lowestHealth << "); "
         << Decimal(runtime.Time().gameTime - gameStart, 1) << " s of game time in "
-        << Decimal(wall, 2) << " s\n";
-    return 0;
+        << Decimal(wall, 2) << " s" << (lines.empty() ? "" : "; stopped by an error") << "\n";
+    if (!lines.empty()) return 2;
+    return r.won ? 0 : 1;
 }
 
 }  // namespace app

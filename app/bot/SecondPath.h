@@ -24,7 +24,8 @@ struct SecondPathResult {
 
 // `ronin --autoplay --second-path [--clumsy]`: from the menu's begin button through the
 // world (pickups, doors, the salesman's shop, the spawned enemies) into the arena, where it
-// wakes and fights the boss, then presses play again. A line per stage on `out`.
+// wakes and fights the boss, then presses play again. A line per stage on `out`; the run
+// exits 0 when won, 1 when lost, 2 when an error was logged on the way.
 SecondPathResult PlaySecondPath(engine::Runtime& runtime, bool clumsy, std::ostream& out);
 int RunSecondPath(engine::Runtime& runtime, bool clumsy, std::ostream& out);
 

@@ -306,7 +306,10 @@ bool BuildScene1(engine::Scene& scene, const std::filesystem::path& dataDir) {
     if (errors.empty()) {
         std::string error;
         mesh = engine::NavMesh::Build(WorldGeometry(), gameplay::ArenaNavSettings(), error);
-        if (!mesh) errors.push_back("world navigation mesh: " + error);
+        if (!mesh)
+            errors.push_back("world navigation mesh: " + error);
+        else
+            CheckWorldPoints(world, *mesh, errors);
     }
     scene.ReportProgress(0.6f);
     gameplay::Sounds sounds = gameplay::LoadSounds(errors);
@@ -349,7 +352,7 @@ bool BuildScene1(engine::Scene& scene, const std::filesystem::path& dataDir) {
     p.transPoint1->localPosition = {-3.f, 0.f, 40.f};
     p.transPoint2 = &scene.CreateObject("TransPoint2");
     p.transPoint2->localPosition = {3.f, 0.f, 40.f};
-    BuildVictory(p);  // needs the carried objects' handles for its play-again button
+    BuildVictory(p);  // before the boss, who shows its panels
     BuildBoss(p);
     BuildSalesMan(p);
     BuildPickups(p, worldRoot);
@@ -358,6 +361,7 @@ bool BuildScene1(engine::Scene& scene, const std::filesystem::path& dataDir) {
     BuildSpawners(p, worldRoot);
     BuildTurret(p, worldRoot);
     BuildPassage(p, worldRoot);
+    WireGameAgain(p);
     DefineWorldTemplates(p);
     gameplay::DefineTemplates(c);
 

@@ -272,6 +272,12 @@ void BuildVictory(Parts& p) {
         Screen(*p.center, "FinallyStopPanel", "", {0.f, -80.f}, {460.f, 160.f}, kDepth, true);
     p.finallyStopPanel = &final;
     auto& again = Row<GameAgain>(final, "GameAgainBtn", 0.f, -80.f, kDepth, "Play again");
+    p.gameAgain = &again;
+    again.Object().Add<ui::KeyShortcut>().key = "return";
+}
+
+void WireGameAgain(Parts& p) {
+    GameAgain& again = *p.gameAgain;
     again.uiRoot = p.c.uiRoot;
     again.playerNinja = p.hero;
     again.playerCamera = p.c.mainCamera;
@@ -280,7 +286,6 @@ void BuildVictory(Parts& p) {
     again.transPoint1 = p.transPoint1;
     again.transPoint2 = p.transPoint2;
     again.salseMan = p.salesMan;
-    again.Object().Add<ui::KeyShortcut>().key = "return";
 }
 
 }  // namespace content::secondpath

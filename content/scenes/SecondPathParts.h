@@ -9,6 +9,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 
+class GameAgain;
+
 namespace content::secondpath {
 
 using gameplay::Context;
@@ -41,6 +43,7 @@ struct Parts {
     const BossTables& boss;
     engine::Ref<engine::SceneObject> hero, bossObject, salesMan, transPoint1, transPoint2;
     engine::Ref<engine::SceneObject> victoryPanel, finallyStopPanel, center;
+    engine::Ref<GameAgain> gameAgain;
     Menus menus;
     Shop shop;
 };
@@ -50,6 +53,8 @@ struct Parts {
 void BuildShop(Parts& p);
 void BuildMenus(Parts& p);
 void BuildVictory(Parts& p);
+// The play-again button's list of what the passage carries, once all of it is built.
+void WireGameAgain(Parts& p);
 // Two door messages: the first for a door without a key, the second as the hero walks away.
 std::pair<engine::SceneObject*, engine::SceneObject*> DoorMessages(Parts& p, int door);
 // The boss, asleep, with its skills and their effect templates.

@@ -1,8 +1,11 @@
 #include "content/scenes/SecondPathTables.h"
 
+#include <cmath>
+
 #include "content/scenes/TableReader.h"
 #include "content/scenes/Tables.h"
 #include "engine/anim/AnimationController.h"
+#include "engine/nav/NavMesh.h"
 #include "game/enemies/BossAI.h"
 #include "game/enemies/BossHealth.h"
 #include "game/enemies/BossSkill.h"
@@ -127,6 +130,27 @@ BossTables LoadBossTables(const std::filesystem::path& dataDir, std::vector<std:
         CheckAnimationEvents(*t.animation, "the boss",
                              {&BossAI::Class(), &BossHealth::Class(), &BossSkill::Class()}, errors);
     return t;
+}
+
+void CheckWorldPoints(const WorldTables& w, const engine::NavMesh& mesh,
+                      std::vector<std::string>& errors) {
+    auto check = [&](const glm::vec3& p, const std::string& at) {
+        const auto on = mesh.NearestPoint(p, kPatrolTolerance * 4.f);
+        if (!on || std::hypot(on->x - p.x, on->z - p.z) > kPatrolTolerance)
+            errors.push_back("world.json: " + at + ": off the navigation mesh");
+    };
+    for (size_t i = 0; i < w.coins.size(); ++i) check(w.coins[i], Reader::Index("coins", i));
+    for (size_t i = 0; i < w.stonePickups.size(); ++i)
+        check(w.stonePickups[i].at, Reader::Index("stones", i) + ".at");
+    for (size_t i = 0; i < w.keyPickups.size(); ++i)
+        check(w.keyPickups[i], Reader::Index("keys", i));
+    for (size_t i = 0; i < w.spawners.size(); ++i) {
+        const std::string at = Reader::Index("spawners", i);
+        check(w.spawners[i].at, at + ".at");
+        for (size_t k = 0; k < w.spawners[i].points.size(); ++k)
+            check(w.spawners[i].points[k], Reader::Index(at + ".points", k));
+    }
+    check(w.salesman, "salesman");
 }
 
 }  // namespace content

@@ -7,6 +7,10 @@
 
 #include "engine/anim/AnimationController.h"
 
+namespace engine {
+class NavMesh;
+}  // namespace engine
+
 namespace content {
 
 // The designer's tables of the second path (content/data), as loaded and checked.
@@ -66,5 +70,10 @@ struct BossTables {
 // tables are whole. Pure: safe on a scene-building thread.
 WorldTables LoadWorldTables(const std::filesystem::path& dataDir, std::vector<std::string>& errors);
 BossTables LoadBossTables(const std::filesystem::path& dataDir, std::vector<std::string>& errors);
+
+// One line for each point of world.json the hero must reach (pickups, spawners and their
+// points, the salesman) that lies off `mesh`.
+void CheckWorldPoints(const WorldTables& world, const engine::NavMesh& mesh,
+                      std::vector<std::string>& errors);
 
 }  // namespace content

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/bot/SecondPath.h"
+#include "content/scenes/BuildList.h"
+#include "engine/core/Log.h"
+#include "engine/store/Store.h"
+#include "game/ads/MediationSettings.h"
+#include "services/adnet/SdkService.h"
+#include "tests/support/SceneFixture.h"
+
+namespace {
+
+// The real build list: the bot starts at the menu as the player does.
+class SecondPathTest : public testing_support::SceneFixture {
+  protected:
+    SecondPathTest() {
+        if (!MediationSettings::EnsureLoaded()) ADD_FAILURE() << "ads.json did not load";
+        adnet::Config config;
+        config.deterministic = true;
+        runtime.InstallService(std::make_unique<adnet::SdkService>(runtime, config));
+        content::RegisterScenes(runtime);
+    }
+};
+
+TEST_F(SecondPathTest, PlayedWellItWinsAndComesBackToTheMenu) {
+    std::ostringstream out;
+    const app::SecondPathResult r = app::PlaySecondPath(runtime, false, out);
+    EXPECT_TRUE(r.won) << out.str();
+    EXPECT_EQ(r.endedAt, "play again: menu");
+    ASSERT_NE(runtime.ActiveScene(), nullptr);
+    EXPECT_EQ(runtime.ActiveScene()->Name(), "Menu");
+    // Everything the passage carried stayed behind.
+    for (const auto& root : runtime.PersistentScene().Roots())
+        for (const char* carried : {"UI Root", "PlayerNinja", "Main Camera", "Joystick", "Boss",
+                                    "TransPoint1", "TransPoint2", "SalesMan"})
+            EXPECT_NE(root->name, carried);
+    // It bought its key with stones on the way: the second door opened.
+    EXPECT_NE(out.str().find("door 2 open"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("shop: "), std::string::npos);
+}
+
+TEST_F(SecondPathTest, PlayedClumsilyTheBossKillsTheHero) {
+    std::ostringstream out;
+    const app::SecondPathResult r = app::PlaySecondPath(runtime, true, out);
+    EXPECT_FALSE(r.won) << out.str();
+    EXPECT_EQ(r.endedAt, "hero dead") << out.str();
+    EXPECT_EQ(r.lowestHealth, 0);
+}
+
+}  // namespace

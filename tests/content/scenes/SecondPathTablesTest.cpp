@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "content/scenes/Scene1.h"
+#include "engine/core/ContentDirectory.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using ::testing::ElementsAre;
+
+struct BadTable {
+    const char* what;
+    const char* file;
+    std::function<void(json&)> edit;
+    const char* error;
+};
+
+// The world is built from a copy of the real tables with one file changed; a bad one leaves
+// only the problem on screen.
+TEST(SecondPathTables, EachBadTableIsNamedAndNothingIsBuilt) {
+    const BadTable cases[] = {
+        {"a misspelt field", "world.json", [](json& d) { d["start"]["stone"] = 3; },
+         "error: world.json: start.stone: unknown field"},
+        {"a negative starting count", "world.json", [](json& d) { d["start"]["keys"] = -1; },
+         "error: world.json: start.keys: must be a whole number within 0..100"},
+        {"a stone worth nothing", "world.json", [](json& d) { d["stones"][1]["num"] = 0; },
+         "error: world.json: stones[1].num: must be a whole number within 1..1000"},
+        {"a spawner without points", "world.json",
+         [](json& d) { d["spawners"][0]["points"] = json::array(); },
+         "error: world.json: spawners[0].points: no spawn point"},
+        {"a coin inside a wall", "world.json",
+         [](json& d) {
+             d["coins"][3] = {10, 30};
+         },
+         "error: world.json: coins[3]: off the navigation mesh"},
+        {"a key that is no point", "world.json", [](json& d) { d["keys"][0] = {1}; },
+         "error: world.json: keys[0]: must be a point [x, z]"},
+        {"an effect that heals", "boss.json", [](json& d) { d["ring"]["damage"] = 5; },
+         "error: boss.json: ring.damage: must lie within -100..0"},
+        {"the boss without health", "boss.json", [](json& d) { d.erase("health"); },
+         "error: boss.json: health: missing"},
+        {"a slash that lasts", "boss.json", [](json& d) { d["slash"]["lifetime"] = 1; },
+         "error: boss.json: slash.lifetime: unknown field"},
+        {"a parameter the boss sets, missing", "anim/boss.json",
+         [](json& d) {
+             d["parameters"].erase("Skill3");
+             json kept = json::array();
+             for (const json& t : d["transitions"])
+                 if (t.value("when", json()) != "Skill3") kept.push_back(t);
+             d["transitions"] = kept;
+         },
+         "error: anim/boss.json: parameters.Skill3: missing, the game sets it"},
+        {"a misspelt skill event", "anim/boss.json",
+         [](json& d) { d["clips"]["Slash"]["events"][0]["call"] = "Skill2TrialStart"; },
+         "error: anim/boss.json: clips.Slash.events[0].call: no operation \"Skill2TrialStart\" "
+         "on the boss"},
+    };
+    engine::SetLogEcho(false);
+    for (const BadTable& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir dir;
+        fs::copy(engine::ContentDirectory() / "data", dir.path(), fs::copy_options::recursive);
+        json data;
+        std::ifstream(dir.path() / c.file) >> data;
+        c.edit(data);
+        std::ofstream(dir.path() / c.file) << data.dump(1);
+
+        engine::LogCapture log;
+        engine::Runtime runtime;
+        bool built = true;
+        runtime.AddScene("Scene1",
+                         [&](engine::Scene& s) { built = content::BuildScene1(s, dir.path()); });
+        ASSERT_TRUE(runtime.LoadSceneNow("Scene1"));
+        EXPECT_FALSE(built);
+        EXPECT_THAT(log.Lines(), ElementsAre(c.error));
+        const auto& roots = runtime.ActiveScene()->Roots();
+        ASSERT_EQ(roots.size(), 1u);
+        EXPECT_EQ(roots[0]->name, "Content Error");
+    }
+    engine::SetLogEcho(true);
+}
+
+}  // namespace
