@@ -1,11 +1,15 @@
 #include "game/frontend/mainmenu.h"
 
 #include <string>
+#include <vector>
 
 #include "content/scenes/FrontEnd.h"
+#include "content/scenes/GamePlay.h"
 #include "content/scenes/HudKit.h"
+#include "content/scenes/Tables.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/core/ContentDirectory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "game/frontend/LevelSelection.h"
@@ -35,11 +39,11 @@ void Show(ui::Button& button, engine::SceneObject& show, engine::SceneObject& hi
     });
 }
 
-// Twenty level buttons, five to a row: each with its number and, as its second child, the
-// lock that marks it closed. Closed as authored; the screen opens them.
-void LevelButtons(engine::SceneObject& screen, LevelSelection& selection) {
+// One button per level of the level table, five to a row: each with its number and, as its
+// second child, the lock that marks it closed. Closed as authored; the screen opens them.
+void LevelButtons(engine::SceneObject& screen, LevelSelection& selection, int levels) {
     engine::SceneObject& grid = UiObject(screen, "Levels");
-    for (int i = 0; i < LevelSelection::kLevelCount; ++i) {
+    for (int i = 0; i < levels; ++i) {
         const glm::vec2 at{-360.f + 180.f * float(i % 5), 170.f - 110.f * float(i / 5)};
         const std::string number = std::to_string(i + 1);
         ui::Button& button =
@@ -55,7 +59,8 @@ void LevelButtons(engine::SceneObject& screen, LevelSelection& selection) {
     }
 }
 
-engine::SceneObject& LevelSelectionScreen(engine::SceneObject& ui, const engine::ClipPtr& click) {
+engine::SceneObject& LevelSelectionScreen(engine::SceneObject& ui, const engine::ClipPtr& click,
+                                          int levels) {
     engine::SceneObject& screen = UiObject(ui, "LevelSelection");
     AddWidget<ui::Panel>(screen, {Anchor::Center, {0.f, 0.f}, {1280.f, 720.f}, 10},
                          {0.07f, 0.08f, 0.11f, 1.f});
@@ -63,7 +68,7 @@ engine::SceneObject& LevelSelectionScreen(engine::SceneObject& ui, const engine:
     auto& selection = screen.Add<LevelSelection>();
     selection.bsound = click;
     AddLabel(screen, "Title", {Anchor::Top, {0.f, -50.f}, {600.f, 60.f}, 11}, "Choose a level", 40);
-    LevelButtons(screen, selection);
+    LevelButtons(screen, selection, levels);
 
     ui::Button& next = AddButton(
         screen, "Next", {Anchor::BottomRight, {-150.f, 60.f}, {240.f, 70.f}, 12}, "Next", kBright);
@@ -109,6 +114,13 @@ engine::SceneObject& ExitPanel(engine::SceneObject& ui, mainmenu& menu) {
 }  // namespace
 
 void BuildMainMenu(engine::Scene& scene) {
+    std::vector<std::string> errors;
+    const std::vector<LevelEntry> levelTable =
+        LoadLevels(engine::ContentDirectory() / "data", errors);
+    if (!errors.empty()) {
+        BuildErrorScene(scene, errors);
+        return;
+    }
     const engine::ClipPtr click = engine::SoundBank::Get("click");
     engine::SceneObject& ui = scene.CreateObject("UI Root");
     ui.layer = layers::kUi;
@@ -136,7 +148,8 @@ void BuildMainMenu(engine::Scene& scene) {
 
     // The play button shows the interstitial and, as the scene's own wiring, the level
     // selection in place of the menu.
-    engine::SceneObject& levels = LevelSelectionScreen(ui, click);
+    engine::SceneObject& levels =
+        LevelSelectionScreen(ui, click, static_cast<int>(levelTable.size()));
     play.Bind(&menu, "Play");
     Show(play, levels, home);
 

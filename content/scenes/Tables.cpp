@@ -203,6 +203,13 @@ GamePlayTables LoadGamePlayTables(const std::filesystem::path& dataDir,
     return t;
 }
 
+std::vector<LevelEntry> LoadLevels(const std::filesystem::path& dataDir,
+                                   std::vector<std::string>& errors) {
+    GamePlayTables t;
+    Guard(errors, [&] { ReadLevels(dataDir, t); });
+    return std::move(t.levels);
+}
+
 std::vector<HeroEntry> LoadCharacters(const std::filesystem::path& dataDir,
                                       std::vector<std::string>& errors) {
     GamePlayTables t;

@@ -100,6 +100,10 @@ struct GamePlayTables {
 GamePlayTables LoadGamePlayTables(const std::filesystem::path& dataDir,
                                   std::vector<std::string>& errors);
 
+// levels.json alone, for the level selection (one button per level); checked as above.
+std::vector<LevelEntry> LoadLevels(const std::filesystem::path& dataDir,
+                                   std::vector<std::string>& errors);
+
 // characters.json alone, for the selection screen; checked as above.
 std::vector<HeroEntry> LoadCharacters(const std::filesystem::path& dataDir,
                                       std::vector<std::string>& errors);

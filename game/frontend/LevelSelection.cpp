@@ -51,7 +51,9 @@ void LevelSelection::OnCreate() {
 
     engine::Store& store = engine::Store::Of(Engine());
     if (store.GetInt("LevelOpen", 0) <= 0) store.SetInt("LevelOpen", 1);
-    if (store.GetInt("LevelOpen", 0) > kLevelCount) store.SetInt("LevelOpen", kLevelCount);
+    // A screen authored without buttons must not take the player's progress down with it.
+    if (LevelCount() > 0 && store.GetInt("LevelOpen", 0) > LevelCount())
+        store.SetInt("LevelOpen", LevelCount());
     levelOpen = store.GetInt("LevelOpen", 0);
 
     if (AdsController* placements = AdsController::_Instance.Get())
@@ -66,13 +68,13 @@ void LevelSelection::OnRemove() {
 
 void LevelSelection::OnFrame() {
     levelOpen = engine::Store::Of(Engine()).GetInt("LevelOpen", 0);
-    // Creation keeps the stored value within 1..20; bounds are still taken from the list, so
-    // a value changed behind the screen's back never reaches past it.
+    // Creation keeps the stored value within 1..the level count; bounds are still taken from the
+    // list, so a value changed behind the screen's back never reaches past it.
     const int buttons = static_cast<int>(levelBtn.size());
     if (levelOpen >= 1) {
         for (int i = 0; i < std::min(levelOpen, buttons); ++i)
             if (engine::SceneObject* button = levelBtn[i].Get()) Open(*button);
-        if (levelOpen >= kLevelCount) return;
+        if (levelOpen >= LevelCount()) return;
     }
     if (levelOpen < 0 || levelOpen >= buttons) return;
     if (engine::SceneObject* button = levelBtn[levelOpen].Get())
@@ -120,7 +122,7 @@ void LevelSelection::SkipLevel() {
 }
 
 void LevelSelection::SkipLevelReward() {
-    if (levelOpen >= kLevelCount) return;
+    if (levelOpen >= LevelCount()) return;
     engine::Store& store = engine::Store::Of(Engine());
     store.SetInt("LevelOpen", store.GetInt("LevelOpen", 0) + 1);
 }

@@ -6,16 +6,16 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 
-// The twenty level buttons: levels 1 to "LevelOpen" open, the first closed one marked; a
-// pressed level is stored as "LevelNo" and confirmed into the character selection.
+// The level buttons, one per level: levels 1 to "LevelOpen" open, the first closed one
+// marked; a pressed level is stored as "LevelNo" and confirmed into the character selection.
 class LevelSelection : public engine::Component {
   public:
-    static constexpr int kLevelCount = 20;
     static constexpr const char* kSkipLevelOffer = "Watch Video Ad To Skip A Level...";
 
     engine::Ref<engine::SceneObject> loading;      // overlay, shown on confirmation
     engine::Ref<engine::SceneObject> showNextBtn;  // the confirm button
-    // Entry i is level i + 1: an engine button whose second child is the closed marker.
+    // Entry i is level i + 1: an engine button whose second child is the closed marker. The
+    // game has as many levels as this list has buttons.
     std::vector<engine::Ref<engine::SceneObject>> levelBtn;
     int levelOpen = 0;       // "LevelOpen" as read this frame
     engine::ClipPtr bsound;  // through the sound source on this object
@@ -37,4 +37,5 @@ class LevelSelection : public engine::Component {
 
   private:
     void PlaySound();
+    int LevelCount() const { return static_cast<int>(levelBtn.size()); }
 };
