@@ -104,4 +104,38 @@ void BM_AgentsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AgentsFrame)->Args({100, 0})->Args({100, 1})->Unit(benchmark::kMicrosecond);
 
+// What a crowd costs the navigation when it is not walking: 100 agents at their post asking
+// for it again every frame (a guard whose post is its own child), or stopped and carried a few
+// centimetres a frame by something else (a chase animation's root motion).
+void BM_IdleAgentsFrame(benchmark::State& state) {
+    const bool carried = state.range(0) != 0;
+    Runtime runtime;
+    std::vector<NavAgent*> agents;
+    runtime.AddScene("Arena", [&](Scene& s) {
+        s.CreateObject("Ground").Add<NavSurface>().mesh = ArenaMesh();
+        for (int i = 0; i < 100; ++i)
+            agents.push_back(&s.CreateObject("Agent" + std::to_string(i)).Add<NavAgent>());
+    });
+    runtime.LoadSceneNow("Arena");
+    std::mt19937 rng(11);
+    for (NavAgent* a : agents) {
+        a->Warp(OnMesh(*ArenaMesh(), rng));
+        if (carried) a->Stop();
+    }
+    float step = 0.05f;
+    int frames = 0;
+    for (auto _ : state) {
+        if (++frames % 60 == 0) step = -step;  // to and fro, staying on the mesh
+        for (NavAgent* a : agents) {
+            SceneObject& o = a->Object();
+            if (carried)
+                o.SetPosition(o.Position() + glm::vec3(step, 0.f, 0.f));
+            else
+                a->SetDestination(o.Position());
+        }
+        runtime.Step(1.f / 60.f);
+    }
+}
+BENCHMARK(BM_IdleAgentsFrame)->ArgName("carried")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
