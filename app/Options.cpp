@@ -70,6 +70,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         } else if (arg == "--scene") {
             if (!value()) return false;
             options.scene = text;
+        } else if (arg == "--campaign") {
+            options.campaign = true;
         } else if (arg == "--screenshot") {
             if (!value()) return false;
             options.screenshot = text;
@@ -82,9 +84,15 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             return false;
         }
     }
-    if ((options.level != 0 || options.character != 0 || options.clumsy || options.secondPath) &&
+    if ((options.level != 0 || options.character != 0 || options.clumsy || options.secondPath ||
+         options.campaign) &&
         !options.autoplay) {
-        error = "--level, --character, --clumsy and --second-path go with --autoplay";
+        error = "--level, --character, --clumsy, --second-path and --campaign go with --autoplay";
+        return false;
+    }
+    if (options.campaign && (options.level != 0 || options.character != 0 || options.secondPath)) {
+        error = "--campaign chooses levels and characters on the screens: no --level, --character "
+                "or --second-path";
         return false;
     }
     return true;

@@ -12,6 +12,7 @@
 #include "app/Setup.h"
 #include "app/bot/Autoplay.h"
 #include "app/bot/SecondPath.h"
+#include "app/bot/Campaign.h"
 #include "app/driver/Driver.h"
 #include "app/window/Window.h"
 #include "content/scenes/BuildList.h"
@@ -24,7 +25,7 @@ namespace {
 
 const char* kUsage =
     "usage: ronin [--headless] [--script FILE] [--autoplay [--level N|all] [--character K] "
-    "[--clumsy] [--second-path]]\n"
+    "[--clumsy] [--second-path] [--campaign]]\n"
     "             [--scene NAME] [--data-dir DIR] [--seconds S] [--ads K=V,...] [--screenshot "
     "FILE]\n"
     "\n"
@@ -33,7 +34,9 @@ const char* kUsage =
     "  --script FILE     run an automation script (implies --headless); exit 0 when every\n"
     "                    expect held, 1 at the first failed expect, 2 at a bad line\n"
     "  --autoplay        the bot plays level N (default all twenty) with character K (0..6)\n"
-    "                    and prints a line per level; --clumsy plays badly on purpose\n"
+    "                    and prints a line per level; --clumsy plays badly on purpose;\n"
+    "                    --campaign plays all twenty from the consent screen through the\n"
+    "                    game's screens, buying characters and skins on the way\n"
     "  --data-dir DIR    where the settings store lives (default $RONIN_DATA_DIR, else\n"
     "                    $XDG_DATA_HOME/ronin, else ~/.local/share/ronin; --autoplay and\n"
     "                    --script use a fresh directory, removed at exit, unless one is named)\n"
@@ -149,6 +152,7 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         engine::SetLogEcho(false);  // the bot's table is the output
         if (options.secondPath) return app::RunSecondPath(runtime, options.clumsy, std::cout);
+        if (options.campaign) return app::RunCampaign(runtime, {0, 0, options.clumsy}, std::cout);
         return app::RunAutoplay(runtime, {options.level, options.character, options.clumsy},
                                 std::cout);
     }

@@ -40,12 +40,6 @@ std::string FormatResult(const LevelResult& r) {
 
 LevelResult PlayLevel(engine::Runtime& runtime, int level, const BotOptions& options,
                       const std::string& scene, const HudPaths& paths) {
-    LevelResult result;
-    result.level = level;
-    result.allowed = level >= 1 && level <= kLevels
-                         ? static_cast<float>(kAllowed[static_cast<size_t>(level - 1)])
-                         : 0.f;
-
     // What the level and character screens would have stored.
     engine::Store& store = engine::Store::Of(runtime);
     store.SetInt("LevelNo", level);
@@ -54,11 +48,22 @@ LevelResult PlayLevel(engine::Runtime& runtime, int level, const BotOptions& opt
 
     content::EnsurePersistentAdObjects(runtime);
     if (!runtime.LoadSceneNow(scene)) {
+        LevelResult result;
+        result.level = level;
         result.error = "error: scene " + scene + " did not load";
         return result;
     }
     for (int i = 0; i < 2; ++i) runtime.Step(kFrame);
+    return PlayLoadedLevel(runtime, level, options, paths);
+}
 
+LevelResult PlayLoadedLevel(engine::Runtime& runtime, int level, const BotOptions& options,
+                            const HudPaths& paths) {
+    LevelResult result;
+    result.level = level;
+    result.allowed = level >= 1 && level <= kLevels
+                         ? static_cast<float>(kAllowed[static_cast<size_t>(level - 1)])
+                         : 0.f;
     Hands hands(runtime);
     PlayerView view(runtime, paths);
     if (!hands.Tap(paths.startButton, kFrame)) {

@@ -31,6 +31,11 @@ std::string FormatResult(const LevelResult& result);
 LevelResult PlayLevel(engine::Runtime& runtime, int level, const BotOptions& options,
                       const std::string& scene = "GamePlay", const HudPaths& paths = {});
 
+// The fight of PlayLevel, in a level scene already loaded and started: from the objective's
+// start control to the end panel. The end panel is left up.
+LevelResult PlayLoadedLevel(engine::Runtime& runtime, int level, const BotOptions& options,
+                            const HudPaths& paths = {});
+
 // `ronin --autoplay`: plays the chosen level, or all twenty, printing a line per level and a
 // summary with the speed against real time. 0 when every level played was won, 1 when one was
 // lost, 2 when an error was logged (the run stops at it, its line in the table) or the store
