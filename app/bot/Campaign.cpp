@@ -103,6 +103,7 @@ class Player {
     int level_ = 0;
     int character_ = 0;
     std::string characterName_;
+    std::string step_;  // where the player is, for the line when it gets stuck
     // Prices seen on the character screen, and whether each character is owned.
     std::vector<std::optional<int>> prices_;
     std::vector<bool> owned_;
@@ -115,6 +116,7 @@ const std::string kLevelsGrid = kUi + "LevelSelection/Levels/Level";
 const std::string kPanels = "UI Root/Camera/Anchor-Center/Panels/";
 
 bool Player::Consent() {
+    step_ = "the consent screen";
     if (!WaitFor([&] { return screen_.Shown(kUi + "TermsPanel") || screen_.Scene() != "Consent"; }))
         return false;
     if (screen_.Shown(kUi + "TermsPanel")) Tap(kUi + "TermsPanel/Agree");
@@ -122,6 +124,7 @@ bool Player::Consent() {
 }
 
 bool Player::ChooseLevel() {
+    step_ = "the level selection";
     if (!Tap(kUi + "Menu/Play")) return false;
     runtime_.Step(kFrame);
     // The highest level whose button takes a press.
@@ -134,6 +137,7 @@ bool Player::ChooseLevel() {
 }
 
 bool Player::ChooseCharacter() {
+    step_ = "the character screen";
     runtime_.Step(kFrame);
     const std::string buttons = kUi + "CharacterButtons/Character";
     int count = 0;
@@ -227,13 +231,20 @@ int Player::Play() {
     int tries = 0;
     while (ok) {
         for (int i = 0; i < 2; ++i) runtime_.Step(kFrame);
+        step_ = "level " + std::to_string(level_);
         LevelResult r = PlayLoadedLevel(runtime_, level_, options_);
+        if (!r.error.empty()) {
+            out_ << r.error << "\n";
+            ok = false;
+            break;
+        }
         out_ << "level " << level_ << ": " << characterName_ << " " << (r.won ? "won" : "lost")
              << " in " << Decimal(r.used, 1) << " s, lowest health " << Decimal(r.lowestHealth, 0)
              << ", coins " << Coins() << "\n"
              << std::flush;
         if (!r.won) {
-            if (++tries >= kTries) break;
+            if (++tries >= kTries) break;  // lost for good: not stuck
+            step_ = "the fail panel";
             Tap(kPanels + "FailPanel/RestartBtn");
             ok = WaitFor([&] { return screen_.Shown(kPanels + "ObjectivePanel"); });
             continue;
@@ -242,6 +253,7 @@ int Player::Play() {
         tries = 0;
         // Some wins ask for a rating over the win panel.
         if (screen_.Shown(kPanels + "RatePanel")) Tap(kPanels + "RatePanel/CloseBtn");
+        step_ = "the win panel";
         if (level_ == kLevels) {
             Tap(kPanels + "WinPanel/NextBtn");
             ok = WaitForScene("MainMenu");
@@ -261,9 +273,17 @@ int Player::Play() {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double game = runtime_.Time().gameTime - gameStart;
     const bool home = screen_.Scene() == "MainMenu";
+    if (!ok)
+        out_ << "error: the campaign got no further than " << step_ << " (scene " << screen_.Scene()
+             << ")\n";
     out_ << "campaign: won " << won << " of " << kLevels << (home ? ", back at the main menu" : "")
          << "; " << Decimal(game, 1) << " s of game time in " << Decimal(wall, 2) << " s ("
          << Decimal(wall > 0 ? game / wall : 0.0, 0) << "x real time)\n";
+    if (!ok) return 2;
+    if (!engine::Store::Of(runtime_).Flush()) {
+        out_ << "error: the settings store could not be saved\n";
+        return 2;
+    }
     return won == kLevels && home ? 0 : 1;
 }
 
