@@ -91,8 +91,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         return false;
     }
     if (options.campaign && (options.level != 0 || options.character != 0 || options.secondPath)) {
-        error = "--campaign chooses levels and characters on the screens: no --level, --character "
-                "or --second-path";
+        error =
+            "--campaign chooses levels and characters on the screens: no --level, --character "
+            "or --second-path";
         return false;
     }
     return true;

@@ -18,7 +18,7 @@ struct Options {
     bool clumsy = false;
     bool secondPath = false;  // autoplay: the menu, the world and the boss instead of levels
 
-    std::string scene;  // start at this scene of the build instead of the first
+    std::string scene;      // start at this scene of the build instead of the first
     bool campaign = false;  // autoplay through every screen from the consent screen on
 
     std::string screenshot;  // window: PNG of frame `screenshotFrame`, then quit
