@@ -1,4 +1,5 @@
 #include "engine/anim/AnimationPlayer.h"
+#include "game/world/DoorBarrier.h"
 #include "game/world/TieMenEvent.h"
 #include "game/world/TieMenTrigger.h"
 #include "tests/game/world/WorldFixture.h"
@@ -108,6 +109,37 @@ TEST_F(DoorTest, LeavingShowsTheSecondMessageForOneAndAHalfSeconds) {
     EXPECT_TRUE(news2->ActiveSelf());
     Seconds(0.7f);
     EXPECT_FALSE(news2->ActiveSelf()) << "the first leave's hide, 1.5 s after it";
+}
+
+}  // namespace
+
+namespace {
+
+class DoorBarrierTest : public testing_support::SceneFixture {};
+
+// The hero runs by himself, not by physics: a closed door's slab puts him back on his side,
+// and once it has slid aside he walks through.
+TEST_F(DoorBarrierTest, HoldsTheHeroOnHisSideUntilTheSlabHasMoved) {
+    engine::SceneObject *hero = nullptr, *door = nullptr;
+    Load([&](engine::Scene& s) {
+        hero = &s.CreateObject("Hero");
+        hero->tag = "PlayerNinja";
+        hero->localPosition = {0.f, 0.f, -3.f};
+        door = &s.CreateObject("Door");
+        door->localRotation = engine::SceneObject::FromEuler(0.f, 90.f, 0.f);  // slides along x
+        auto& barrier = door->Add<DoorBarrier>();
+        barrier.halfSize = {0.3f, 1.5f, 2.f};  // thin across its own x: the world's z
+        barrier.bodyRadius = 0.4f;
+    });
+    for (float z = -2.f; z <= 2.f; z += 0.1f) {  // walking north through the doorway
+        hero->SetPosition({0.5f, 0.f, std::min(z, hero->Position().z + 0.1f)});
+        Frames(1);
+        ASSERT_LE(hero->Position().z, -0.7f + 1e-4f) << "never inside the slab";
+    }
+    door->SetPosition({4.5f, 0.f, 0.f});  // slid aside
+    hero->SetPosition({0.5f, 0.f, 1.f});
+    Frames(1);
+    EXPECT_FLOAT_EQ(hero->Position().z, 1.f);
 }
 
 }  // namespace
