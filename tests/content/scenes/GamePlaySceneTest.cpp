@@ -9,6 +9,7 @@
 #include "engine/core/ContentDirectory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/GamePlayUIController.h"
@@ -118,6 +119,30 @@ TEST_F(GamePlaySceneTest, StartControlClosesTheObjectiveAndStartsTheCountdown) {
 }
 
 // The level table is the one list of levels: each controller holds one entry per level.
+// The win panel can carry the rate panel or the reward offer over it: neither may cover one
+// of the win panel's controls (the modal rule would leave such a control dead, and a player
+// would see it without being able to press it).
+TEST_F(GamePlaySceneTest, PanelsUpTogetherLeaveEachOthersControlsUncovered) {
+    Play(2);
+    const std::string panels = "UI Root/Camera/Anchor-Center/Panels/";
+    engine::SceneObject* win = runtime.FindIncludingInactive(panels + "WinPanel");
+    ASSERT_NE(win, nullptr);
+    std::vector<ui::Button*> controls;
+    win->GetAllInChildren(controls, true);
+    ASSERT_GE(controls.size(), 4u);
+    for (std::string over : {panels + "RatePanel", std::string("Rewarded UI Root/RewardedPanel")}) {
+        engine::SceneObject* o = runtime.FindIncludingInactive(over);
+        ASSERT_NE(o, nullptr) << over;
+        const ui::Rect cover = o->Get<ui::Panel>()->ScreenRect();
+        for (const ui::Button* b : controls) {
+            const ui::Rect r = b->ScreenRect();
+            const bool apart = r.max.x < cover.min.x || r.min.x > cover.max.x ||
+                               r.max.y < cover.min.y || r.min.y > cover.max.y;
+            EXPECT_TRUE(apart) << b->Object().name << " lies under " << over;
+        }
+    }
+}
+
 TEST_F(GamePlaySceneTest, EveryLevelOfTheTableReachesTheControllers) {
     Play(1);
     const auto tables = Tables();
