@@ -102,6 +102,24 @@ TEST_F(SpawnTest, APointGoneBeforeTheWaitEndsSpawnsNoEnemy) {
     EXPECT_EQ(enemies, 0);
 }
 
+// A spawned enemy is an ordinary one outside the level's total: its kill takes the counter
+// past the total, never onto it.
+TEST_F(SpawnTest, ASpawnedKillCountsBeyondTheLevelsTotal) {
+    Build(5.f);
+    runtime.DefineTemplate("Grunt", [](engine::SceneObject& o) { BuildEnemy(o, {}, false); });
+    GlobalClass::TotalEnemies = 1;
+    GlobalClass::EnemyCounter = 1;  // the level's one enemy is down
+    Enter(*hero);
+    Seconds(1.1f);
+    EnemyHealth* spawned = nullptr;
+    for (const auto& root : runtime.ActiveScene()->Roots())
+        if (auto* h = root->Get<EnemyHealth>()) spawned = h;
+    ASSERT_NE(spawned, nullptr);
+    spawned->EnemyTakeBlood(1000.f);
+    EXPECT_EQ(GlobalClass::EnemyCounter, 2);
+    EXPECT_EQ(GlobalClass::TotalEnemies, 1);
+}
+
 class BulletTest : public testing_support::SceneFixture {};
 
 TEST_F(BulletTest, FliesOnGameTimeAndGoesAfterTwoRealSeconds) {
