@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <sstream>
 
 #include "app/driver/Driver.h"
@@ -117,6 +118,49 @@ TEST_F(DriverTest, AnalyticsExpectationsReadTheLastEventOfTheirKind) {
     EXPECT_EQ(driver.Run("expect analytics Fail Level_3", "a"), 1);
     EXPECT_EQ(out.str(),
               "a:1: expected last progression event Fail Level_3, saw Complete Level_3\n");
+}
+
+// speed is 1.5 and count 3: each comparison either side of its edge.
+TEST_F(DriverTest, FieldComparisonsCountsAndPlacement) {
+    ASSERT_EQ(driver.Run("scene Arena\ncall \"UI Root/Panel\" Counter.Add 3\n", "s"), 0)
+        << out.str();
+    struct Case {
+        const char* line;
+        int exit;
+    } cases[] = {
+        {"expect field \"UI Root/Panel\" Counter.speed < 1.6", 0},
+        {"expect field \"UI Root/Panel\" Counter.speed < 1.5", 1},
+        {"expect field \"UI Root/Panel\" Counter.speed <= 1.5", 0},
+        {"expect field \"UI Root/Panel\" Counter.count > 2", 0},
+        {"expect field \"UI Root/Panel\" Counter.count > 3", 1},
+        {"expect field \"UI Root/Panel\" Counter.count >= 3", 0},
+        {"expect field \"UI Root/Panel\" Counter.speed ~ 1.50009", 0},
+        {"expect field \"UI Root/Panel\" Counter.speed ~ 1.5002", 1},
+        {"expect field \"UI Root/Panel\" Counter.speed = 1.5", 0},
+        {"expect field \"UI Root/Panel\" Counter.speed != 1.5", 2},
+        {"call \"UI Root/Panel\" Counter.Add 0\ncall \"UI Root/Panel\" Counter.Add 0\n"
+         "expect count log \"added 0\" 2",
+         0},
+        {"expect count log \"added 9\" 1", 1},
+        {"expect count log \"added 9\" 0", 0},
+        {"expect count analytics Fail Level_1 0", 0},
+        {"expect count analytics Fail Level_1 1", 1},
+        {"expect count analytics Lost Level_1 1", 2},
+        {"place tag:Enemy 1 2", 2},
+        {"place Nowhere 1 2 3", 2},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        EXPECT_EQ(driver.Run(c.line, "c"), c.exit) << c.line << "\n" << out.str();
+    }
+
+    // Every tagged object is set down; near puts it D away, facing the other.
+    ASSERT_EQ(driver.Run("place tag:Enemy 4 0 -2\nplace E2 near E1 3\n", "p"), 0) << out.str();
+    SceneObject* e1 = runtime.FindIncludingInactive("E1");
+    SceneObject* e2 = runtime.FindIncludingInactive("E2");
+    EXPECT_EQ(e1->Position(), glm::vec3(4, 0, -2));
+    EXPECT_NEAR(glm::distance(e1->Position(), e2->Position()), 3.f, 1e-5f);
+    EXPECT_GT(glm::dot(e2->Forward(), glm::normalize(e1->Position() - e2->Position())), 0.9999f);
 }
 
 TEST_F(DriverTest, BadLinesExitTwoWithTheirLineNumber) {
