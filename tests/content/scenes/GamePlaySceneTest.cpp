@@ -3,7 +3,9 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <thread>
 
+#include "content/scenes/GamePlay.h"
 #include "content/scenes/Tables.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/ContentDirectory.h"
@@ -278,11 +280,19 @@ TEST_F(GamePlaySceneTest, ASpawnedEnemyGuardsWhereItStands) {
 
 TEST_F(GamePlaySceneTest, LoadsOffTheMainThread) {
     engine::Store::Of(runtime).SetInt("LevelNo", 20);
-    auto load = runtime.LoadSceneAsync("GamePlay");
+    // The level's own builder, noting the thread it runs on.
+    std::thread::id builtOn;
+    runtime.AddScene("GamePlay, watched", [&](engine::Scene& scene) {
+        builtOn = std::this_thread::get_id();
+        content::BuildGamePlay(scene);
+    });
+    auto load = runtime.LoadSceneAsync("GamePlay, watched");
     ASSERT_NE(load, nullptr);
     for (int i = 0; i < 10 && !load->IsDone(); ++i) Frames(1);
     Frames(1);
     ASSERT_TRUE(load->IsDone());
+    EXPECT_NE(builtOn, std::thread::id());
+    EXPECT_NE(builtOn, std::this_thread::get_id());
     EXPECT_NE(Hero(), nullptr);
     EXPECT_EQ(GlobalClass::TotalEnemies, 12);
     EXPECT_THAT(Errors(), IsEmpty());
