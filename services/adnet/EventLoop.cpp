@@ -52,6 +52,12 @@ void EventLoop::Pump(double dt) {
     std::unique_lock lock(mutex_);
     if (stop_) return;
     target_ = now_ + std::max(dt, 0.0);
+    // Nothing due by then (most frames): the clock moves on here, without waking the worker
+    // and waiting for it, two thread switches a frame.
+    if (!pumping_ && (heap_.empty() || heap_.front().due > target_ + kEpsilon)) {
+        now_ = target_;
+        return;
+    }
     pumping_ = true;
     wake_.notify_one();
     idle_.wait(lock, [this] { return !pumping_ || stop_; });
