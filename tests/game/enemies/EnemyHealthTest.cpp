@@ -87,6 +87,22 @@ TEST_F(EnemyHealthTest, DamagingHitsGiveOneKnockBackAlongTheEnemysOwnBack) {
     }
 }
 
+// A hit taken just before play stops is answered once play resumes, not in the frozen frames.
+TEST_F(EnemyHealthTest, TheKnockBackWaitsForGameTimeToMove) {
+    LoadEnemy();
+    Frames(1);
+    const glm::vec3 before = e.object->Position();
+    e.health->EnemyTakeBlood(10.f);
+    runtime.SetTimeScale(0.f);
+    Frames(30);
+    EXPECT_EQ(e.object->Position(), before);
+    EXPECT_TRUE(e.health->enemyBeHit) << "still to be answered";
+    runtime.SetTimeScale(1.f);
+    Frames(1);
+    EXPECT_NEAR(glm::distance(e.object->Position(), before), 0.5f, 1e-5f);
+    EXPECT_FALSE(e.health->enemyBeHit);
+}
+
 TEST_F(EnemyHealthTest, BloodPercentTruncatesHealthBeforeDividing) {
     struct Case {
         float real, max, percent;

@@ -152,6 +152,29 @@ TEST_F(GamePlayControllerTest, PauseDuringTheWinDelayPostponesTheWin) {
     EXPECT_EQ(Stored("TotalCoin"), 200);
 }
 
+// A level ends once: whichever end comes first stands, and the other is not reported.
+TEST_F(GamePlayControllerTest, ALevelEndsOnce) {
+    StartLevel(4, 4, 0);
+    controller->Win();
+    controller->Failed("late");
+    controller->Win();
+    EXPECT_TRUE(Panel(0).ActiveSelf());
+    EXPECT_FALSE(Panel(1).ActiveSelf());
+    EXPECT_EQ(Stored("TotalCoin"), 200) << "paid once";
+    EXPECT_EQ(Stored("LevelOpen"), 5) << "opened once";
+    EXPECT_EQ(Analytics().Events().size(), 1u);
+
+    StartLevel(4, 4, 0);
+    controller->Failed("first");
+    controller->Failed("second");
+    controller->Win();
+    EXPECT_EQ(failText->text, "first");
+    EXPECT_FALSE(Panel(0).ActiveSelf());
+    EXPECT_EQ(Stored("TotalCoin"), 0);
+    EXPECT_EQ(log.Count("in Fail"), 1);
+    EXPECT_EQ(Last("progression"), "Fail Level_4");
+}
+
 TEST_F(GamePlayControllerTest, ASceneLoadClosesAnOpenOfferUnpaid) {
     StartLevel(2);
     controller->Win();
