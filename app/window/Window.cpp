@@ -228,8 +228,10 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
         last = now;
 
         // Steps of 1/60 s, as many as the display's time holds; the picture shows the latest.
-        for (int steps = clock.Advance(elapsed); steps > 0 && !runtime.QuitRequested(); --steps)
-            runtime.Step(FixedStep::kStep);
+        // The first picture waits for one step, so it never shows a scene not yet started.
+        int steps = clock.Advance(elapsed);
+        if (drawn == 0) steps = std::max(steps, 1);
+        for (; steps > 0 && !runtime.QuitRequested(); --steps) runtime.Step(FixedStep::kStep);
         if (runtime.QuitRequested()) {
             status = runtime.QuitStatus();
             break;
