@@ -3,10 +3,10 @@
 #include "content/scenes/FrontEnd.h"
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/Loading.h"
-#include "engine/render/Material.h"
 #include "content/scenes/Menu.h"
 #include "content/scenes/Scene1.h"
 #include "content/scenes/Scene2.h"
+#include "engine/render/Material.h"
 
 namespace content {
 

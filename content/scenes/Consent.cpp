@@ -20,7 +20,8 @@ constexpr const char* kTerms =
     "main menu.";
 }  // namespace
 
-void AddConsentControls(engine::SceneObject& uiRoot, UserConsentManager& manager) {
+void AddConsentControls(engine::SceneObject& uiRoot, engine::SceneObject& buttonParent,
+                        UserConsentManager& manager) {
     engine::SceneObject& terms = UiObject(uiRoot, "TermsPanel");
     auto& panel = AddWidget<ui::Panel>(terms, {Anchor::Center, {0.f, 0.f}, {820.f, 460.f}, 40},
                                        {0.1f, 0.1f, 0.14f, 0.97f});
@@ -38,7 +39,7 @@ void AddConsentControls(engine::SceneObject& uiRoot, UserConsentManager& manager
         .Bind(&manager, "OpenLink", std::string(kPrivacyPolicyUrl));
     terms.SetActive(false);
 
-    auto& privacy = AddButton(uiRoot, "PrivacyButton",
+    auto& privacy = AddButton(buttonParent, "PrivacyButton",
                               {Anchor::BottomLeft, {110.f, 40.f}, {180.f, 50.f}, 20}, "Privacy");
     privacy.onClick.push_back([termsRef = engine::Ref<engine::SceneObject>(&terms)] {
         if (termsRef) termsRef->SetActive(true);
@@ -63,7 +64,7 @@ void BuildConsent(engine::Scene& scene) {
     AddLabel(background, "Subtitle", {Anchor::Center, {0.f, -30.f}, {800.f, 50.f}, 1},
              "the way of the sword", 28, {0.8f, 0.8f, 0.8f, 1.f});
     manager.Background = &background;
-    AddConsentControls(ui, manager);
+    AddConsentControls(ui, ui, manager);
 }
 
 }  // namespace content

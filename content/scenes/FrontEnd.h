@@ -11,9 +11,11 @@ void BuildConsent(engine::Scene& scene);        // build index 0; also makes the
 void BuildMainMenu(engine::Scene& scene);       // with the level selection behind its play button
 void BuildTankSelection(engine::Scene& scene);  // characters and skins
 
-// The terms panel (inactive) with its agree, disagree and privacy-policy buttons, and the
-// privacy button that reopens it (inactive), under `uiRoot`, wired to `manager`.
-void AddConsentControls(engine::SceneObject& uiRoot, UserConsentManager& manager);
+// The terms panel (inactive) with its agree, disagree and privacy-policy buttons under
+// `uiRoot`, and the privacy button that reopens it (inactive) under `buttonParent`, wired to
+// `manager`.
+void AddConsentControls(engine::SceneObject& uiRoot, engine::SceneObject& buttonParent,
+                        UserConsentManager& manager);
 
 // Where the privacy-policy button points.
 inline constexpr const char* kPrivacyPolicyUrl = "https://ronin-game.example/privacy";

@@ -156,7 +156,8 @@ void BuildMainMenu(engine::Scene& scene) {
     menu.exitPanel = &ExitPanel(ui, menu);
 
     auto& consent = scene.CreateObject("Privacy").Add<UserConsentManager>();
-    AddConsentControls(ui, consent);
+    // The privacy button belongs to the menu proper: it goes when the level selection comes.
+    AddConsentControls(ui, home, consent);
 }
 
 }  // namespace content

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Visual.h"
+#include "engine/store/Store.h"
+#include "game/frontend/TankSelection.h"
+#include "tests/content/scenes/GamePlayFixture.h"
+
+namespace {
+
+using CharacterScreenTest = GamePlayFixture;
+
+// What the body at `path` is painted with in the active scene.
+std::string Worn(engine::Runtime& runtime, const std::string& path) {
+    const engine::SceneObject* o = runtime.FindIncludingInactive(path);
+    const engine::Visual* body = o ? o->Get<engine::Visual>() : nullptr;
+    if (!body || !body->material || !body->material->mainTexture) return "(nothing)";
+    return body->material->mainTexture->name;
+}
+
+// The skin chosen on the screen is the one the level's character wears; the default look
+// chosen after it is what goes in, though the stored choice stays.
+TEST_F(CharacterScreenTest, TheSkinChosenOnTheScreenIsWornInTheLevel) {
+    auto& store = engine::Store::Of(runtime);
+    store.SetInt("Tora", 1);
+    store.SetInt("Tora_Jade", 1);
+    ASSERT_TRUE(runtime.LoadSceneNow("TankSelection"));
+    Frames(1);
+    TankSelection* screen = TankSelection::Instance.Get();
+    ASSERT_NE(screen, nullptr);
+    screen->Select_Tanks(1);
+    EXPECT_EQ(Worn(runtime, "Characters/Tora"), "Tora_Default");
+    screen->ChangeTexture(2);
+    EXPECT_EQ(store.GetInt("ToraSkin"), 2);
+    EXPECT_EQ(Worn(runtime, "Characters/Tora"), "Tora_Jade");
+
+    Play(3, 1);
+    EXPECT_EQ(Worn(runtime, "AllPlayers/Tora"), "Tora_Jade");
+    // The trims are painted with the skin's accent, not the body colour.
+    const engine::Visual* sash = runtime.Find("AllPlayers/Tora/Sash")->Get<engine::Visual>();
+    EXPECT_EQ(sash->SurfaceColor(), sash->material->mainTexture->accent);
+
+    ASSERT_TRUE(runtime.LoadSceneNow("TankSelection"));
+    Frames(1);
+    TankSelection::Instance->Select_Tanks(1);
+    EXPECT_EQ(Worn(runtime, "Characters/Tora"), "Tora_Jade");  // the stored choice
+    TankSelection::Instance->DefaultSkin();
+    EXPECT_EQ(store.GetInt("ToraSkin"), 2);
+    Play(3, 1);
+    EXPECT_EQ(Worn(runtime, "AllPlayers/Tora"), "Tora_Default");
+}
+
+// The first display goes by the authored ownership; the stored one shows from the next.
+TEST_F(CharacterScreenTest, OwnershipFromTheStoreShowsFromTheNextDisplay) {
+    engine::Store::Of(runtime).SetInt("Kaze", 1);
+    ASSERT_TRUE(runtime.LoadSceneNow("TankSelection"));
+    TankSelection* screen = runtime.Find("TankSelection")->Get<TankSelection>();
+    screen->AllTanks[0].IsPurchased = false;  // as if the editor had it locked
+    Frames(1);
+    EXPECT_NE(runtime.Find("UI Root/Lock"), nullptr);
+    EXPECT_TRUE(screen->AllTanks[0].IsPurchased);
+    screen->Select_Tanks(0);
+    EXPECT_EQ(runtime.Find("UI Root/Lock"), nullptr);
+    EXPECT_NE(runtime.Find("UI Root/Play"), nullptr);
+}
+
+}  // namespace
