@@ -15,18 +15,19 @@ using ui::Anchor;
 namespace {
 constexpr const char* kTerms =
     "Ronin shows advertisements to stay free.\n\n"
-    "Do you agree that our advertising partners use data about this device to show you ads "
-    "that suit you? You can change your answer at any time with the Privacy button of the "
-    "main menu.";
+    "Do you agree that our advertising partners use data\n"
+    "about this device to show you ads that suit you?\n\n"
+    "You can change your answer at any time\n"
+    "with the Privacy button of the main menu.";
 }  // namespace
 
 void AddConsentControls(engine::SceneObject& uiRoot, engine::SceneObject& buttonParent,
                         UserConsentManager& manager) {
     engine::SceneObject& terms = UiObject(uiRoot, "TermsPanel");
     auto& panel = AddWidget<ui::Panel>(terms, {Anchor::Center, {0.f, 0.f}, {820.f, 460.f}, 40},
-                                       {0.1f, 0.1f, 0.14f, 0.97f});
+                                       {0.16f, 0.17f, 0.22f, 1.f});
     panel.modal = true;
-    AddLabel(terms, "Title", {Anchor::Center, {0.f, 180.f}, {760.f, 50.f}, 41}, "Your privacy", 34);
+    AddLabel(terms, "Title", {Anchor::Center, {0.f, 185.f}, {760.f, 50.f}, 41}, "Your privacy", 34);
     AddLabel(terms, "Text", {Anchor::Center, {0.f, 50.f}, {740.f, 200.f}, 41}, kTerms, 22);
     AddButton(terms, "Agree", {Anchor::Center, {-170.f, -120.f}, {280.f, 70.f}, 42}, "I agree",
               {0.2f, 0.55f, 0.25f, 1.f})
@@ -59,9 +60,9 @@ void BuildConsent(engine::Scene& scene) {
     engine::SceneObject& background = UiObject(ui, "Background");
     AddWidget<ui::Panel>(background, {Anchor::Center, {0.f, 0.f}, {1280.f, 720.f}, 0},
                          {0.06f, 0.05f, 0.07f, 1.f});
-    AddLabel(background, "Title", {Anchor::Center, {0.f, 60.f}, {800.f, 120.f}, 1}, "RONIN", 96,
+    AddLabel(background, "Title", {Anchor::Top, {0.f, -60.f}, {800.f, 100.f}, 1}, "RONIN", 80,
              {0.9f, 0.2f, 0.15f, 1.f});
-    AddLabel(background, "Subtitle", {Anchor::Center, {0.f, -30.f}, {800.f, 50.f}, 1},
+    AddLabel(background, "Subtitle", {Anchor::Bottom, {0.f, 40.f}, {800.f, 50.f}, 1},
              "the way of the sword", 28, {0.8f, 0.8f, 0.8f, 1.f});
     manager.Background = &background;
     AddConsentControls(ui, ui, manager);

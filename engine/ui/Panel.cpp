@@ -21,11 +21,13 @@ void Panel::SetAlpha(float alpha) {
 }
 
 void Panel::OnActivate() {
+    Widget::OnActivate();  // drawn like any widget
     Engine().GetService<UiSystem>().AddPanel(*this);
 }
 
 void Panel::OnDeactivate() {
     Engine().GetService<UiSystem>().RemovePanel(*this);
+    Widget::OnDeactivate();
 }
 
 }  // namespace ui

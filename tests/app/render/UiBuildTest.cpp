@@ -80,6 +80,25 @@ TEST_F(UiBuild, FillShowsFromTheLeftAndPanelAlphaReachesEveryDescendant) {
     EXPECT_TRUE(Build().empty()) << "a fully faded panel hides its children";
 }
 
+// A panel is a widget too: a coloured one is drawn as its rect while it is active.
+TEST_F(UiBuild, AColouredPanelDrawsItsRectWhileActive) {
+    ui::Panel* panel = nullptr;
+    Load([&](engine::Scene& s) {
+        panel = &s.CreateObject("UI Root").AddChild("Backdrop").Add<ui::Panel>();
+        panel->size = {200.f, 100.f};
+        panel->color = {0.2f, 0.3f, 0.4f, 1.f};
+    });
+    auto v = Build();
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_EQ(v[0].color, panel->color);
+    const Box b = Bounds(v, 0, v.size());
+    EXPECT_FLOAT_EQ(b.max.x - b.min.x, 200.f);
+    panel->Object().SetActive(false);
+    EXPECT_TRUE(Build().empty());
+    panel->Object().SetActive(true);
+    EXPECT_EQ(Build().size(), 6u);
+}
+
 TEST_F(UiBuild, BackToFrontByDepthThenSceneOrderAndOnlyLiveWidgets) {
     SceneObject* hidden = nullptr;
     Load([&](engine::Scene& s) {
