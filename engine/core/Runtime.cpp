@@ -249,7 +249,11 @@ void Runtime::TearDown(SceneObject& object) {
     size_t child = 0;
     size_t component = 0;
     do {
-        for (; child < object.children_.size(); ++child) TearDown(*object.children_[child]);
+        while (child < object.children_.size()) {
+            SceneObject* next = object.children_[child].get();
+            TearDown(*next);
+            child = NextIndex(object.children_, child, next);
+        }
         for (; component < object.components_.size(); ++component) {
             Component& c = *object.components_[component];
             if (c.removing_) continue;

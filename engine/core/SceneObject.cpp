@@ -222,6 +222,11 @@ void SceneObject::Remove() {
 }
 
 void SceneObject::KeepAcrossLoads() {
+    if (removing_) {
+        // Its removal has begun (this is one of its removal hooks): it goes all the same.
+        LogError(Path() + " is being removed and cannot be kept across loads");
+        return;
+    }
     Scene& persistent = runtime_->PersistentScene();
     if (scene_ == &persistent && !parent_) return;
     if (parent_) SetParent(nullptr, true);

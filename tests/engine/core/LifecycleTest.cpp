@@ -192,6 +192,26 @@ TEST_F(Lifecycle, AnUnloadWhoseHooksMoveAndSpawnObjectsTearsDownEveryoneOnceAndK
     EXPECT_EQ(runtime.Find("Spark"), nullptr);
 }
 
+class KeepOnRemove : public Component {
+  public:
+    void OnRemove() override { Object().KeepAcrossLoads(); }
+};
+
+TEST_F(Lifecycle, AnObjectCannotBeKeptFromItsOwnRemovalAndItsSiblingsStillGo) {
+    Load([](Scene& s) {
+        auto& parent = s.CreateObject("Parent");
+        parent.AddChild("Clinger").Add<KeepOnRemove>();
+        AddRecorder(parent.AddChild("Sibling"), "sibling");
+    });
+    runtime.Find("Parent")->Remove();
+    Frames(1);
+    EXPECT_EQ(Matching("sibling").back(), "sibling.remove");
+    EXPECT_TRUE(runtime.PersistentScene().Roots().empty());
+    EXPECT_EQ(runtime.Find("Clinger"), nullptr);
+    EXPECT_TRUE(
+        log.Contains("error: Parent/Clinger is being removed and cannot be kept across loads"));
+}
+
 TEST(LifecycleShutdown, AnObjectSpawnedWhileTheRuntimeGoesIsTakenDownWithIt) {
     gEvents.clear();
     {
