@@ -39,6 +39,17 @@ bool In(engine::Runtime& rt, const char* scene) {
     return rt.ActiveScene() && rt.ActiveScene()->Name() == scene;
 }
 
+// The first load of a run also synthesises the world's music (kept for later loads). It must
+// run first in the process to see that: registered first, one iteration.
+void BM_FirstLoadScene1(benchmark::State& state) {
+    HeadlessGame game;
+    for (auto _ : state) {
+        game.runtime.LoadSceneNow("Scene1");
+        game.runtime.Step(kFrame);
+    }
+}
+BENCHMARK(BM_FirstLoadScene1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The world at its entry, as the loading screen's load leaves it, with its first frame.
 void BM_LoadScene1(benchmark::State& state) {
     HeadlessGame game;

@@ -370,8 +370,8 @@ bool BuildScene1(engine::Scene& scene, const std::filesystem::path& dataDir) {
     std::string error;
     music.scene1Music = engine::SoundBank::Get("music_world", &error);
     music.music1Volume = 0.5f;
-    music.scene2Music = engine::SoundBank::Get("music_boss", &error);
-    music.music2Volume = 0.5f;
+    // No second track: the first is restarted every frame it is not playing, so a second one
+    // could never be heard, and synthesising it would only lengthen the first load.
     scene.ReportProgress(1.f);
     return true;
 }
