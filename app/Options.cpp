@@ -72,6 +72,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             options.scene = text;
         } else if (arg == "--campaign") {
             options.campaign = true;
+        } else if (arg == "--bench-frames") {
+            if (!value()) return false;
+            if (!ReadNumber(text, options.benchFrames) || options.benchFrames < 1)
+                return bad("a frame count ≥ 1");
         } else if (arg == "--screenshot") {
             if (!value()) return false;
             options.screenshot = text;
@@ -84,10 +88,16 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             return false;
         }
     }
+    if (options.benchFrames > 0 && (options.character != 0 || options.clumsy ||
+                                    options.secondPath || options.campaign || options.autoplay)) {
+        error = "--bench-frames takes --level only";
+        return false;
+    }
     if ((options.level != 0 || options.character != 0 || options.clumsy || options.secondPath ||
          options.campaign) &&
-        !options.autoplay) {
-        error = "--level, --character, --clumsy, --second-path and --campaign go with --autoplay";
+        !options.autoplay && !(options.benchFrames > 0 && options.level != 0)) {
+        error = "--level, --character, --clumsy, --second-path and --campaign go with --autoplay "
+                "(--level also with --bench-frames)";
         return false;
     }
     if (options.campaign && (options.level != 0 || options.character != 0 || options.secondPath)) {

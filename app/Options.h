@@ -21,6 +21,8 @@ struct Options {
     std::string scene;      // start at this scene of the build instead of the first
     bool campaign = false;  // autoplay through every screen from the consent screen on
 
+    int benchFrames = 0;  // > 0: time that many frames of a level fight (--level, default 20)
+
     std::string screenshot;  // window: PNG of frame `screenshotFrame`, then quit
     int screenshotFrame = 60;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameBench.h"
 #include "app/Options.h"
 #include "app/Setup.h"
 #include "app/bot/Autoplay.h"
@@ -28,6 +29,7 @@ const char* kUsage =
     "[--clumsy] [--second-path] [--campaign]]\n"
     "             [--scene NAME] [--data-dir DIR] [--seconds S] [--ads K=V,...] [--screenshot "
     "FILE]\n"
+    "             [--bench-frames N [--level L]]\n"
     "\n"
     "  (no option)       the game in a window; without a display it runs headless\n"
     "  --headless        no window: the game runs on a fixed 1/60 s clock, nothing sleeps\n"
@@ -46,7 +48,12 @@ const char* kUsage =
     "                    interstitialClose=S (see content/data/adnet.json)\n"
     "  --second-path     with --autoplay: the bot plays the menu, the world and the boss\n"
     "  --scene NAME      start at that scene of the build (\"Menu\", \"Scene1\", ...)\n"
-    "  --screenshot FILE window: save frame --screenshot-frame N (default 60) as PNG, then quit\n"
+    "  --screenshot FILE window: save frame --screenshot-frame N (default 60) as PNG, then quit;\n"
+    "                    with --bench-frames the last frame. SDL_VIDEODRIVER=offscreen draws\n"
+    "                    without a display\n"
+    "  --bench-frames N  render N frames of level L's fight (default 20) as fast as it can,\n"
+    "                    offscreen without a display, and print frame times and draw calls;\n"
+    "                    a fresh settings store unless --data-dir is given\n"
     "  --help            this text\n"
     "\n"
     "The game's content (data tables, music) is read from $RONIN_CONTENT_DIR, else content/\n"
@@ -112,13 +119,16 @@ int main(int argc, char** argv) {
         std::cout << kUsage << "\nscript commands:\n" << scriptDriver.Help();
         return 0;
     }
-    if (!options.headless && !app::DisplayAvailable()) {
+    // Frame timing needs GL, not a display: without one it draws offscreen.
+    if (options.benchFrames > 0 && !app::DisplayAvailable())
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!options.headless && options.benchFrames == 0 && !app::DisplayAvailable()) {
         std::cerr
             << "ronin: no display found; running headless (--seconds S to stop after S seconds)\n";
         options.headless = true;
     }
     ThrowawayDataDir throwaway;
-    if (options.autoplay || !options.script.empty()) {
+    if (options.autoplay || !options.script.empty() || options.benchFrames > 0) {
         const char* env = std::getenv("RONIN_DATA_DIR");
         if (options.dataDir.empty() && !(env && *env)) {
             if (!throwaway.Make(error)) {
@@ -142,6 +152,14 @@ int main(int argc, char** argv) {
     }
     content::RegisterScenes(runtime);
 
+    if (options.benchFrames > 0) {
+        engine::SetLogEcho(false);
+        app::FrameBenchOptions bench;
+        bench.frames = options.benchFrames;
+        bench.level = options.level > 0 ? options.level : 20;
+        bench.screenshot = options.screenshot;
+        return app::RunFrameBench(runtime, bench, std::cout);
+    }
     if (!options.script.empty()) {
         scriptDriver.SetSceneSetUp(
             [](engine::Runtime& rt) { content::EnsurePersistentAdObjects(rt); });

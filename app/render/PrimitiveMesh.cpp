@@ -129,6 +129,30 @@ MeshData MakeCapsule(float height, int slices, int capStacks) {
     return m;
 }
 
+MeshData MakeLimb(float taper, int slices) {
+    slices = std::max(slices, 3);
+    const float rb = 0.5f * std::clamp(taper, 0.05f, 4.f), rt = 0.5f;
+    const float end = 0.12f;  // length of each rounded end
+    const float slope = (rt - rb) / (1.f - 2.f * end);
+    const glm::vec2 side = glm::normalize(glm::vec2(1.f, -slope));  // (radial, y)
+    std::vector<Ring> rings;
+    auto capRings = [&](float y0, float r, bool top) {
+        for (int s = 0; s <= 3; ++s) {
+            const int k = top ? s : 3 - s;
+            const float phi = glm::half_pi<float>() * float(k) / 3.f;
+            const float sign = top ? 1.f : -1.f;
+            const glm::vec2 n = glm::normalize(
+                glm::mix(side, glm::vec2(0.f, sign), std::sin(phi)));
+            rings.push_back({y0 + sign * end * std::sin(phi), r * std::cos(phi), n.y, n.x});
+        }
+    };
+    capRings(-0.5f + end, rb, false);
+    capRings(0.5f - end, rt, true);
+    MeshData m;
+    AddRevolved(m, rings, slices);
+    return m;
+}
+
 PrimitiveFit FitPrimitive(engine::Primitive primitive, glm::vec3 size) {
     PrimitiveFit fit;
     fit.scale = size;

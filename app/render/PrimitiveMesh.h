@@ -29,6 +29,9 @@ MeshData MakePlane();
 // A capsule of diameter 1 and overall height `height` (at least 1: below that it is a sphere).
 MeshData MakeCapsule(float height, int slices = 24, int capStacks = 8);
 
+// A limb of length 1 and top diameter 1, its bottom `taper` times as wide, rounded at both ends.
+MeshData MakeLimb(float taper, int slices = 16);
+
 // The mesh a visual's primitive is drawn with, and the scale that brings it to the visual's
 // size. Capsules depend on their proportions: `capsuleHeight` is the height for MakeCapsule
 // (rounded so that nearly equal capsules share one mesh).

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <vector>
 
 #include "app/render/PrimitiveMesh.h"
+#include "app/render/WorldShaders.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/WeaponTrail.h"
 #include "engine/core/Runtime.h"
@@ -18,67 +19,16 @@ namespace app {
 
 namespace {
 
-const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    gl_Position = uViewProjection * world;
-}
-)";
+constexpr int kShadowSize = 1024;
+constexpr float kShadowReach = 30.f;  // metres round the point the camera looks at
+const glm::vec3 kSun = glm::normalize(glm::vec3(-0.35f, -1.f, -0.45f));
+const glm::vec3 kZenith{0.30f, 0.50f, 0.78f};
 
-// Lambert sun + hemisphere ambient; planes get a faint checker so movement over the ground
-// reads; distance fog towards the sky colour hides the far clip.
-const char* kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-uniform vec4 uColor;
-uniform vec3 uSunDirection;
-uniform vec3 uEye;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-uniform int uChecker;
-out vec4 fragColor;
-void main() {
-    vec3 n = dot(vNormal, vNormal) > 1e-12 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
-    if (!gl_FrontFacing) n = -n;
-    vec3 base = uColor.rgb;
-    if (uChecker != 0) {
-        float c = mod(floor(vWorld.x * 0.5) + floor(vWorld.z * 0.5), 2.0);
-        base *= 1.0 - 0.07 * c;
-    }
-    float sun = max(dot(n, -uSunDirection), 0.0);
-    vec3 ambient = mix(vec3(0.32, 0.30, 0.28), vec3(0.55, 0.60, 0.70), n.y * 0.5 + 0.5);
-    vec3 lit = base * (ambient + vec3(1.0, 0.96, 0.88) * 0.75 * sun);
-    float d = distance(vWorld, uEye);
-    float fog = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    fragColor = vec4(mix(lit, uFogColor, fog * fog), uColor.a);
+// Where the view meets the ground, or a point ahead when it looks above the horizon.
+glm::vec3 Focus(glm::vec3 eye, glm::vec3 forward) {
+    if (forward.y < -0.05f) return eye + forward * (-eye.y / forward.y);
+    return eye + forward * 20.f;
 }
-)";
-
-const char* kTrailVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in float aAlpha;
-uniform mat4 uViewProjection;
-out float vAlpha;
-void main() {
-    vAlpha = aAlpha;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-const char* kTrailFragment = R"(#version 330 core
-in float vAlpha;
-out vec4 fragColor;
-void main() { fragColor = vec4(0.92, 0.96, 1.0, vAlpha); }
-)";
 
 }  // namespace
 
@@ -88,18 +38,32 @@ SceneRenderer::~SceneRenderer() {
         glDeleteBuffers(1, &mesh.vbo);
         glDeleteBuffers(1, &mesh.ebo);
     }
-    if (trailVao_) glDeleteVertexArrays(1, &trailVao_);
-    if (trailVbo_) glDeleteBuffers(1, &trailVbo_);
+    const GLuint buffers[] = {instanceVbo_, trailVbo_};
+    glDeleteBuffers(2, buffers);
+    const GLuint arrays[] = {skyVao_, trailVao_};
+    glDeleteVertexArrays(2, arrays);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
 }
 
 bool SceneRenderer::Init(std::string& error) {
-    if (!lit_.Build(kLitVertex, kLitFragment, error)) return false;
-    if (!trail_.Build(kTrailVertex, kTrailFragment, error)) return false;
-    litSlots_ = {
-        lit_.Uniform("uModel"),    lit_.Uniform("uViewProjection"), lit_.Uniform("uNormalMatrix"),
-        lit_.Uniform("uColor"),    lit_.Uniform("uSunDirection"),   lit_.Uniform("uEye"),
-        lit_.Uniform("uFogColor"), lit_.Uniform("uFogRange"),       lit_.Uniform("uChecker")};
+    using namespace shaders;
+    if (!lit_.Build(kLitVertex, kLitFragment, error) ||
+        !depth_.Build(kDepthVertex, kDepthFragment, error) ||
+        !sky_.Build(kSkyVertex, kSkyFragment, error) ||
+        !trail_.Build(kTrailVertex, kTrailFragment, error))
+        return false;
+    litSlots_ = {lit_.Uniform("uViewProjection"), lit_.Uniform("uShadowMatrix"),
+                 lit_.Uniform("uSunDirection"),   lit_.Uniform("uEye"),
+                 lit_.Uniform("uFogColor"),       lit_.Uniform("uFogRange"),
+                 lit_.Uniform("uShadowMap")};
+    depthLightSlot_ = depth_.Uniform("uLightViewProjection");
+    skySlots_ = {sky_.Uniform("uInverseViewProjection"), sky_.Uniform("uHorizon"),
+                 sky_.Uniform("uZenith"), sky_.Uniform("uSunDirection")};
     trailViewProjection_ = trail_.Uniform("uViewProjection");
+
+    glGenBuffers(1, &instanceVbo_);
+    glGenVertexArrays(1, &skyVao_);
     glGenVertexArrays(1, &trailVao_);
     glGenBuffers(1, &trailVbo_);
     glBindVertexArray(trailVao_);
@@ -110,6 +74,28 @@ bool SceneRenderer::Init(std::string& error) {
     glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof(TrailVertex),
                           reinterpret_cast<void*>(offsetof(TrailVertex, alpha)));
     glBindVertexArray(0);
+
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
+                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        error = "the shadow map's framebuffer is incomplete";
+        return false;
+    }
     return true;
 }
 
@@ -130,16 +116,22 @@ SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& data) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    for (GLuint slot = 2; slot <= 10; ++slot) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribDivisor(slot, 1);
+    }
     glBindVertexArray(0);
     mesh.indexCount = GLsizei(data.indices.size());
     return mesh;
 }
 
 const SceneRenderer::GpuMesh& SceneRenderer::Mesh(engine::Primitive primitive,
-                                                  float capsuleHeight) {
+                                                  float capsuleHeight, float taper) {
     const int kind = static_cast<int>(primitive);
-    const int variant =
-        primitive == engine::Primitive::Capsule ? int(std::lround(capsuleHeight * 100.f)) : 0;
+    int variant = 0;
+    if (primitive == engine::Primitive::Capsule) variant = int(std::lround(capsuleHeight * 100.f));
+    if (primitive == engine::Primitive::Limb)
+        variant = int(std::lround(std::clamp(taper, 0.05f, 4.f) * 20.f));
     auto it = meshes_.find({kind, variant});
     if (it != meshes_.end()) return it->second;
     MeshData data;
@@ -159,79 +151,179 @@ const SceneRenderer::GpuMesh& SceneRenderer::Mesh(engine::Primitive primitive,
         case engine::Primitive::Plane:
             data = MakePlane();
             break;
+        case engine::Primitive::Limb:
+            data = MakeLimb(float(variant) / 20.f);
+            break;
     }
     return meshes_.emplace(std::make_pair(kind, variant), Upload(data)).first->second;
+}
+
+void SceneRenderer::Collect(const engine::Runtime& runtime, glm::vec3 eye) {
+    opaque_.clear();
+    blended_.clear();
+    engine::RenderWorld* world = runtime.FindService<engine::RenderWorld>();
+    if (!world) return;
+    world->Visuals().ForEachLive([&](const engine::Visual& visual) {
+        const glm::vec4 color = visual.SurfaceColor();
+        if (color.a <= 0.f) return;
+        const PrimitiveFit fit = FitPrimitive(visual.primitive, visual.size);
+        DrawItem item;
+        item.instance.model =
+            glm::scale(glm::translate(visual.Object().WorldMatrix(), visual.offset), fit.scale);
+        const glm::mat3 n = NormalMatrix(item.instance.model);
+        const bool mirrored = glm::determinant(glm::mat3(item.instance.model)) < 0.f;
+        item.instance.normal0 = glm::vec4(n[0], mirrored ? 1.f : 0.f);
+        item.instance.normal1 = glm::vec4(n[1], 0.f);
+        item.instance.normal2 = glm::vec4(n[2], 0.f);
+        item.instance.color = color;
+        const bool ground = visual.primitive == engine::Primitive::Plane;
+        item.instance.surface = glm::vec4(ground ? 1.f : 0.f, 0.f, 0.f, 0.f);
+        item.mesh = &Mesh(visual.primitive, fit.capsuleHeight, visual.taper);
+        item.castShadow = visual.castShadow && !ground;
+        item.distance = glm::distance(glm::vec3(item.instance.model[3]), eye);
+        (color.a < 1.f ? blended_ : opaque_).push_back(item);
+    });
+    // Like shapes together, so each runs as one instanced draw; the ground last, so the
+    // depth test spares its shading wherever something stands in front of it.
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        const bool groundA = a.instance.surface.x > 0.5f, groundB = b.instance.surface.x > 0.5f;
+        if (groundA != groundB) return groundB;
+        return a.mesh != b.mesh ? a.mesh < b.mesh : a.castShadow > b.castShadow;
+    });
+    std::stable_sort(blended_.begin(), blended_.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+}
+
+void SceneRenderer::UploadInstances() {
+    instances_.clear();
+    batches_.clear();
+    for (const DrawItem& item : opaque_) {
+        if (batches_.empty() || batches_.back().mesh != item.mesh ||
+            batches_.back().castShadow != item.castShadow)
+            batches_.push_back({item.mesh, GLint(instances_.size()), 0, item.castShadow});
+        instances_.push_back(item.instance);
+        ++batches_.back().count;
+    }
+    // Translucent ones one by one after the opaque, in their back-to-front order.
+    for (const DrawItem& item : blended_) {
+        batches_.push_back({item.mesh, GLint(instances_.size()), 1, false});
+        instances_.push_back(item.instance);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)),
+                 instances_.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::DrawBatch(const Batch& batch) {
+    glBindVertexArray(batch.mesh->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const size_t base = size_t(batch.first) * sizeof(Instance);
+    auto point = [&](GLuint slot, size_t offset) {
+        glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(base + offset));
+    };
+    for (GLuint c = 0; c < 4; ++c) point(2 + c, offsetof(Instance, model) + c * sizeof(glm::vec4));
+    point(6, offsetof(Instance, normal0));
+    point(7, offsetof(Instance, normal1));
+    point(8, offsetof(Instance, normal2));
+    point(9, offsetof(Instance, color));
+    point(10, offsetof(Instance, surface));
+    glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                            batch.count);
+    ++drawCalls_;
+}
+
+void SceneRenderer::DrawShadows(const glm::mat4& lightViewProjection) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, kShadowSize, kShadowSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glUseProgram(depth_.Id());
+    glUniformMatrix4fv(depthLightSlot_, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    const size_t opaqueBatches = batches_.size() - blended_.size();
+    for (size_t i = 0; i < opaqueBatches; ++i)
+        if (batches_[i].castShadow) DrawBatch(batches_[i]);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::DrawSky(const glm::mat4& viewProjection, glm::vec3 sun) {
+    glUseProgram(sky_.Id());
+    const glm::mat4 inverse = glm::inverse(viewProjection);
+    glUniformMatrix4fv(skySlots_.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(skySlots_.zenith, 1, glm::value_ptr(kZenith));
+    glUniform3fv(skySlots_.sunDirection, 1, glm::value_ptr(sun));
+    glBindVertexArray(skyVao_);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_DEPTH_TEST);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+    glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     drawCalls_ = 0;
     glViewport(0, 0, size.x, size.y);
     const engine::Camera* camera = engine::Camera::Main(runtime);
-    const glm::vec4 clear = camera ? camera->clearColor : glm::vec4(0.08f, 0.08f, 0.1f, 1.f);
-    glClearColor(clear.r, clear.g, clear.b, 1.f);
+    const glm::vec4 horizon = camera ? camera->clearColor : glm::vec4(0.08f, 0.08f, 0.1f, 1.f);
+    glClearColor(horizon.r, horizon.g, horizon.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera || size.x <= 0 || size.y <= 0) return;
 
     const glm::mat4 viewProjection =
         camera->ProjectionMatrix(float(size.x) / float(size.y)) * camera->ViewMatrix();
-    const glm::vec3 eye = camera->Object().Position();
+    const engine::SceneObject& eyeObject = camera->Object();
+    const glm::vec3 eye = eyeObject.Position();
+    Collect(runtime, eye);
+    UploadInstances();
 
-    opaque_.clear();
-    blended_.clear();
-    if (engine::RenderWorld* world = runtime.FindService<engine::RenderWorld>()) {
-        world->Visuals().ForEachLive([&](const engine::Visual& visual) {
-            const glm::vec4 color = visual.SurfaceColor();
-            if (color.a <= 0.f) return;
-            const PrimitiveFit fit = FitPrimitive(visual.primitive, visual.size);
-            const glm::mat4 model =
-                glm::scale(glm::translate(visual.Object().WorldMatrix(), visual.offset), fit.scale);
-            const float distance = glm::distance(glm::vec3(model[3]), eye);
-            (color.a < 1.f ? blended_ : opaque_)
-                .push_back(
-                    {&visual, &Mesh(visual.primitive, fit.capsuleHeight), model, color, distance});
-        });
-    }
-    std::stable_sort(blended_.begin(), blended_.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
-
+    const glm::vec3 focus = Focus(eye, eyeObject.Forward());
+    const glm::mat4 lightView =
+        glm::lookAt(focus - kSun * 60.f, focus, std::abs(kSun.y) > 0.99f ? glm::vec3(0, 0, 1)
+                                                                         : glm::vec3(0, 1, 0));
+    const glm::mat4 lightProjection =
+        glm::ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1.f, 140.f);
+    const glm::mat4 lightViewProjection = lightProjection * lightView;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    // No culling: planes are seen from below too, and the shader lights back faces with the
-    // flipped normal. Which side is front depends on the view's mirroring (see Camera) and on
-    // the object's own mirroring (a negative scale), set per object.
     glDisable(GL_CULL_FACE);
-    glUseProgram(lit_.Id());
-    const LitSlots& u = litSlots_;
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    const glm::vec3 sun = glm::normalize(glm::vec3(-0.35f, -1.f, -0.45f));
-    glUniform3fv(u.sunDirection, 1, glm::value_ptr(sun));
-    glUniform3fv(u.eye, 1, glm::value_ptr(eye));
-    glUniform3f(u.fogColor, clear.r, clear.g, clear.b);
-    const float farPlane = std::max(camera->farClip, 1.f);
-    glUniform2f(u.fogRange, farPlane * 0.35f, farPlane);
-
-    auto drawItem = [&](const DrawItem& item) {
-        const engine::Visual& v = *item.visual;
-        const glm::mat3 normalMatrix = NormalMatrix(item.model);
-        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4fv(u.color, 1, glm::value_ptr(item.color));
-        glUniform1i(u.checker, v.primitive == engine::Primitive::Plane ? 1 : 0);
-        glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.f ? GL_CCW : GL_CW);
-        glBindVertexArray(item.mesh->vao);
-        glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++drawCalls_;
-    };
     glDisable(GL_BLEND);
-    for (const DrawItem& item : opaque_) drawItem(item);
+    DrawShadows(lightViewProjection);
+    glViewport(0, 0, size.x, size.y);
 
+    glUseProgram(sky_.Id());
+    glUniform3f(skySlots_.horizon, horizon.r, horizon.g, horizon.b);
+    DrawSky(viewProjection, kSun);
+    glEnable(GL_DEPTH_TEST);
+
+    // No culling: planes are seen from below too, and the shader lights back faces with the
+    // flipped normal. The view mirrors the world (see Camera), so front faces are clockwise on
+    // screen; an object's own mirroring (a negative scale) is flagged per instance.
+    glFrontFace(GL_CW);
+    glUseProgram(lit_.Id());
+    const auto& u = litSlots_;
+    const glm::mat4 bias = glm::translate(glm::mat4(1.f), glm::vec3(0.5f)) *
+                           glm::scale(glm::mat4(1.f), glm::vec3(0.5f));
+    const glm::mat4 shadowMatrix = bias * lightViewProjection;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+    glUniform3fv(u.sunDirection, 1, glm::value_ptr(kSun));
+    glUniform3fv(u.eye, 1, glm::value_ptr(eye));
+    glUniform3f(u.fogColor, horizon.r, horizon.g, horizon.b);
+    const float farPlane = std::max(camera->farClip, 1.f);
+    glUniform2f(u.fogRange, std::min(farPlane * 0.1f, 30.f), std::min(farPlane, 150.f));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glUniform1i(u.shadowMap, 1);
+
+    const size_t opaqueBatches = batches_.size() - blended_.size();
+    for (size_t i = 0; i < opaqueBatches; ++i) DrawBatch(batches_[i]);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const DrawItem& item : blended_) drawItem(item);
+    for (size_t i = opaqueBatches; i < batches_.size(); ++i) DrawBatch(batches_[i]);
     DrawTrails(runtime, viewProjection);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
 }
 

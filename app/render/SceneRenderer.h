@@ -13,15 +13,18 @@
 
 namespace engine {
 class Runtime;
-}
+class Camera;
+}  // namespace engine
 
 namespace app {
 
 struct MeshData;
 
-// Draws the world as the main camera sees it: every live Visual (as the render world lists them),
-// lit by one sun and a sky/ground ambient, fading into the clear colour with distance, then the
-// live weapon trails as ribbons. Needs a current GL 3.3 core context.
+// Draws the world as the main camera sees it: a sky, then every live Visual (as the render
+// world lists them) lit by the sun with its shadow and a sky/ground ambient, fading into the
+// horizon with distance, then the live weapon trails as ribbons. Opaque visuals of one shape
+// go in one instanced draw; translucent ones are drawn back to front. Needs a current GL 3.3
+// core context.
 class SceneRenderer {
   public:
     SceneRenderer() = default;
@@ -41,37 +44,59 @@ class SceneRenderer {
         GLuint vao = 0, vbo = 0, ebo = 0;
         GLsizei indexCount = 0;
     };
-    struct DrawItem {
-        const engine::Visual* visual;
-        const GpuMesh* mesh;
+    // One visual as the instanced shaders read it (see WorldShaders.h).
+    struct Instance {
         glm::mat4 model;
+        glm::vec4 normal0, normal1, normal2;  // normal matrix columns; normal0.w: mirrored
         glm::vec4 color;
+        glm::vec4 surface;  // x: 1 for ground
+    };
+    struct DrawItem {
+        const GpuMesh* mesh;
+        bool castShadow;
         float distance;  // from the eye, for blending back to front
+        Instance instance;
+    };
+    // A run of instances of one mesh in the instance buffer.
+    struct Batch {
+        const GpuMesh* mesh;
+        GLint first;
+        GLsizei count;
+        bool castShadow;
     };
     struct TrailVertex {
         glm::vec3 position;
         float alpha;
     };
-    // Uniform locations of the lit program, looked up once.
-    struct LitSlots {
-        GLint model, viewProjection, normalMatrix, color, sunDirection, eye, fogColor, fogRange,
-            checker;
-    };
 
-    const GpuMesh& Mesh(engine::Primitive primitive, float capsuleHeight);
+    const GpuMesh& Mesh(engine::Primitive primitive, float capsuleHeight, float taper);
     GpuMesh Upload(const MeshData& data);
+    void Collect(const engine::Runtime& runtime, glm::vec3 eye);
+    void UploadInstances();
+    void DrawBatch(const Batch& batch);
+    void DrawShadows(const glm::mat4& lightViewProjection);
+    void DrawSky(const glm::mat4& viewProjection, glm::vec3 sun);
     void DrawTrails(const engine::Runtime& runtime, const glm::mat4& viewProjection);
 
-    GlProgram lit_;
-    GlProgram trail_;
-    // Generated once per shape (capsules once per proportion).
-    std::map<std::pair<int, int>, GpuMesh> meshes_;
-    GLuint trailVao_ = 0, trailVbo_ = 0;
-    LitSlots litSlots_{};
-    int drawCalls_ = 0;
+    GlProgram lit_, depth_, sky_, trail_;
+    struct {
+        GLint viewProjection, shadowMatrix, sunDirection, eye, fogColor, fogRange, shadowMap;
+    } litSlots_{};
+    GLint depthLightSlot_ = -1;
+    struct {
+        GLint inverseViewProjection, horizon, zenith, sunDirection;
+    } skySlots_{};
     GLint trailViewProjection_ = -1;
+
+    // Generated once per shape (capsules once per proportion, limbs once per taper).
+    std::map<std::pair<int, int>, GpuMesh> meshes_;
+    GLuint instanceVbo_ = 0, skyVao_ = 0, trailVao_ = 0, trailVbo_ = 0;
+    GLuint shadowFbo_ = 0, shadowTexture_ = 0;
+    int drawCalls_ = 0;
     // Kept between frames so a frame allocates nothing once the scene has settled.
     std::vector<DrawItem> opaque_, blended_;
+    std::vector<Instance> instances_;
+    std::vector<Batch> batches_;
     std::vector<TrailVertex> trailVertices_;
 };
 

@@ -18,6 +18,7 @@
 #include "app/window/KeyNames.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/FrameTiming.h"
 #include "engine/sdlaudio/SdlBackend.h"
 
@@ -168,6 +169,9 @@ SDL_Window* OpenWindow(const WindowOptions& options, bool multisample) {
 
 bool DisplayAvailable() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    // Asked for by name: a GL context with no display server (screenshots, frame timing).
+    if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && std::strcmp(asked, "offscreen") == 0)
+        return true;
     // No display server named: nothing to probe (and no probing noise on stderr).
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
@@ -198,6 +202,8 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
     const bool vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
 
+    // What is drawn follows the animation: the rigs are posed every frame from now on.
+    runtime.GetService<engine::RenderWorld>().SetPosing(true);
     auto renderer = std::make_unique<Renderer>();
     std::string error;
     if (!renderer->Init(error)) return Fail(error);

@@ -84,6 +84,11 @@ class Animator : public Component {
     float NormalizedTime() const;
     // Enters the state at once, from its start (its events at 0 fire with the next advance).
     void Play(std::string_view stateName);
+    // For what is drawn: the state playing (an index into the controller's states, -1 without
+    // a controller) and a count that changes whenever a state is entered, the same one again
+    // included.
+    int PlayingState() const { return CurrentState(); }
+    uint32_t StateEntries() const { return entries_; }
 
     // One step of the animation phase; called by the Animation service.
     void Advance(float dt);

@@ -9,14 +9,16 @@
 namespace engine {
 
 // The generated shapes a scene can be drawn with.
-enum class Primitive { Box, Sphere, Capsule, Cylinder, Plane };
+enum class Primitive { Box, Sphere, Capsule, Cylinder, Plane, Limb };
 
 // What a scene author attaches to make an object visible: a primitive shape placed at the
 // object (scaled by its world scale too), `offset` from its origin in its own axes.
 //
 // Shape extents in object units: Box, Sphere and Cylinder fill `size` (Sphere: an ellipsoid
 // unless all three agree); Capsule: `size.x` / `size.z` wide, `size.y` tall overall, its caps
-// round while x and z agree; Plane: `size.x` × `size.z` facing +y (size.y ignored).
+// round while x and z agree; Plane: `size.x` × `size.z` facing +y (size.y ignored); Limb: a
+// body part rounded at both ends, `size.y` long, `size.x` / `size.z` wide at the top and
+// narrowing (or widening) towards the bottom by `taper`.
 class Visual : public Component {
   public:
     Primitive primitive = Primitive::Box;
@@ -24,6 +26,9 @@ class Visual : public Component {
     glm::vec3 offset{0.f};
     glm::vec4 color{0.8f, 0.8f, 0.8f, 1.f};
     bool castShadow = true;
+    // Limb: its width at the bottom over its width at the top (a forearm narrowing to the
+    // wrist is below 1).
+    float taper = 1.f;
     // When set and textured, the material's main texture paints the shape instead of `color`:
     // its main colour, or its accent for trims.
     MaterialPtr material;

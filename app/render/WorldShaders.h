@@ -1,0 +1,164 @@
+#pragma once
+// GLSL of the world pass: lit surfaces (instanced), their shadow depth, the sky, trails.
+
+namespace app::shaders {
+
+// Per instance: model matrix (2..5), normal matrix columns (6..8, w of 6: mirrored),
+// colour (9), surface kind in x of 10 (0 plain, 1 ground).
+inline const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aNormal0;
+layout(location = 7) in vec4 aNormal1;
+layout(location = 8) in vec4 aNormal2;
+layout(location = 9) in vec4 aColor;
+layout(location = 10) in vec4 aSurface;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vShadow;
+flat out float vKind;
+flat out float vMirrored;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(aNormal0.xyz, aNormal1.xyz, aNormal2.xyz) * aNormal;
+    vColor = aColor;
+    vKind = aSurface.x;
+    vMirrored = aNormal0.w;
+    vShadow = uShadowMatrix * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Sun with a shadow map, sky/ground ambient, a rim of sky light, and fog towards
+// the horizon colour. The ground gets two scales of noise (grass patches, worn earth) and a
+// faint stone-slab grid so movement over it reads.
+inline const char* kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vShadow;
+flat in float vKind;
+flat in float vMirrored;
+uniform vec3 uSunDirection;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform sampler2DShadow uShadowMap;
+out vec4 fragColor;
+float hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+float noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
+}
+float shadowAt(vec3 n) {
+    vec3 p = vShadow.xyz / vShadow.w;
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    float slope = 1.0 - abs(dot(n, -uSunDirection));
+    p.z -= 0.0015 + 0.004 * slope;
+    // Linear filtering of a depth-compare texture already blends four neighbours.
+    return texture(uShadowMap, p);
+}
+void main() {
+    vec3 n = dot(vNormal, vNormal) > 1e-12 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
+    bool front = gl_FrontFacing != (vMirrored > 0.5);
+    if (!front) n = -n;
+    vec3 base = vColor.rgb;
+    if (vKind > 0.5) {
+        vec2 g = vWorld.xz;
+        float patches = noise(g * 0.9);
+        float worn = smoothstep(0.5, 0.8, noise(g * 0.11 + 3.1));
+        base *= 0.82 + 0.3 * patches;
+        base = mix(base, vec3(0.46, 0.38, 0.28), worn * 0.55);
+        vec2 slab = abs(fract(g * 0.25) - 0.5);
+        base *= 1.0 - 0.06 * smoothstep(0.47, 0.5, max(slab.x, slab.y));
+    }
+    float sun = max(dot(n, -uSunDirection), 0.0) * shadowAt(n);
+    vec3 ambient = mix(vec3(0.30, 0.27, 0.25), vec3(0.50, 0.58, 0.72), n.y * 0.5 + 0.5);
+    vec3 view = normalize(uEye - vWorld);
+    float rim = pow(1.0 - max(dot(n, view), 0.0), 3.0) * 0.25;
+    vec3 lit = base * (ambient + vec3(1.0, 0.93, 0.8) * 0.95 * sun) + rim * uFogColor * (vKind > 0.5 ? 0.0 : 1.0);
+    float d = distance(vWorld, uEye);
+    float fog = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    fragColor = vec4(mix(lit, uFogColor, fog * fog), vColor.a);
+}
+)";
+
+inline const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+inline const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// A full-screen triangle; each pixel's view ray picks the sky's colour: horizon haze up to
+// the zenith, a warm glow round the sun.
+inline const char* kSkyVertex = R"(#version 330 core
+out vec2 vClip;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vClip = p;
+    gl_Position = vec4(p, 0.9999, 1.0);
+}
+)";
+
+inline const char* kSkyFragment = R"(#version 330 core
+in vec2 vClip;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+uniform vec3 uSunDirection;
+out vec4 fragColor;
+void main() {
+    vec4 a = uInverseViewProjection * vec4(vClip, -1.0, 1.0);
+    vec4 b = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    float up = clamp(dir.y, 0.0, 1.0);
+    vec3 sky = mix(uHorizon, uZenith, pow(up, 0.6));
+    float glow = pow(max(dot(dir, -uSunDirection), 0.0), 24.0);
+    sky += vec3(1.0, 0.85, 0.6) * glow * 0.5;
+    if (dir.y < 0.0) sky = uHorizon * 0.95;
+    fragColor = vec4(sky, 1.0);
+}
+)";
+
+inline const char* kTrailVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in float aAlpha;
+uniform mat4 uViewProjection;
+out float vAlpha;
+void main() {
+    vAlpha = aAlpha;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline const char* kTrailFragment = R"(#version 330 core
+in float vAlpha;
+out vec4 fragColor;
+void main() { fragColor = vec4(0.92, 0.96, 1.0, vAlpha); }
+)";
+
+}  // namespace app::shaders
