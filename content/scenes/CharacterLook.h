@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
+#include "engine/render/PoseSet.h"
 
 namespace content {
 
@@ -11,9 +12,10 @@ engine::MaterialPtr CharacterMaterial(engine::Runtime& runtime, const HeroEntry&
 engine::TexturePtr DefaultTexture(const HeroEntry& hero);
 engine::TexturePtr SkinTexture(const SkinEntry& skin);
 
-// Body, head, the character's own headgear and its sword (object "Hand/Sword"), painted by
-// `material`. Same on the selection screen and in the level.
-void BuildCharacterLook(engine::SceneObject& hero, const HeroEntry& h, int index,
-                        const engine::MaterialPtr& material);
+// A body on the rig with the character's own headgear and its sword, painted by `material`
+// and posed from `poses`. Same on the selection screen and in the level. Returns the sword.
+engine::SceneObject& BuildCharacterLook(engine::SceneObject& hero, const HeroEntry& h, int index,
+                                        const engine::MaterialPtr& material,
+                                        std::shared_ptr<const engine::PoseSet> poses);
 
 }  // namespace content

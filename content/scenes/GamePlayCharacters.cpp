@@ -33,8 +33,7 @@ engine::SceneObject& Point(engine::SceneObject& parent, std::string name, glm::v
 }
 
 // The look is shared with the selection screen; the level adds the sword's trail.
-void Sword(engine::SceneObject& hero) {
-    engine::SceneObject& sword = *hero.FindChild("Hand/Sword");
+void Sword(engine::SceneObject& sword) {
     sword.tag = std::string(Tags::sword);
     auto& trail = sword.Add<engine::WeaponTrail>();
     trail.length = 1.05f;
@@ -56,8 +55,8 @@ void BuildHero(Context& c, engine::SceneObject& hero, int index) {
     body.center = {0.f, h.height * 0.5f, 0.f};
     hero.Add<engine::Animator>().controller = c.tables.heroAnimation;
     hero.Add<engine::SoundSource>();
-    BuildCharacterLook(hero, h, index, CharacterMaterial(c.scene.Engine(), h));
-    Sword(hero);
+    Sword(BuildCharacterLook(hero, h, index, CharacterMaterial(c.scene.Engine(), h),
+                             c.tables.heroPoses));
 
     // The sword's damage point, opened and closed by the slash events.
     engine::SceneObject& hitPoint = Point(hero, "HitPoint", {0.f, 1.f, 1.1f});

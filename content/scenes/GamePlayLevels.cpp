@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/scenes/CharacterBody.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Layers.h"
 #include "content/scenes/OverlayKit.h"
@@ -43,11 +44,44 @@ engine::SceneObject& StrikePoint(engine::SceneObject& enemy, const char* name, f
     return p;
 }
 
+// Each kind reads apart at a distance: build, headgear, armour and weapon grow with rank.
+BodyStyle EnemyStyle(const EnemyKind& kind) {
+    using H = BodyStyle::Head;
+    BodyStyle style;
+    style.cloth = Opaque(kind.color);
+    style.trim = Opaque(kind.color * 0.45f + glm::vec3(0.05f));
+    style.blade = {0.62f, 0.62f, 0.66f, 1.f};
+    style.scarf = false;
+    if (kind.name == "scout") {
+        style.build = 0.85f;
+        style.head = H::Hood;
+        style.scarf = true;
+    } else if (kind.name == "grunt") {
+        style.head = H::Cap;
+    } else if (kind.name == "soldier") {
+        style.build = 1.05f;
+        style.head = H::Helmet;
+    } else if (kind.name == "veteran") {
+        style.build = 1.12f;
+        style.head = H::Helmet;
+        style.armour = true;
+        style.metal = {0.35f, 0.33f, 0.34f, 1.f};
+    } else {  // captains and any new rank above them
+        style.build = 1.2f;
+        style.head = H::Horns;
+        style.armour = true;
+        style.metal = {0.72f, 0.55f, 0.2f, 1.f};
+        style.weapon = BodyStyle::Weapon::Heavy;
+    }
+    return style;
+}
+
 }  // namespace
 
 void BuildEnemy(engine::SceneObject& root, const EnemyKind& kind,
                 const std::shared_ptr<const engine::AnimationController>& animation,
-                const Sounds& sounds, std::vector<engine::Ref<engine::SceneObject>> patrol,
+                const std::shared_ptr<const engine::PoseSet>& poses, const Sounds& sounds,
+                std::vector<engine::Ref<engine::SceneObject>> patrol,
                 const std::shared_ptr<const engine::NavMesh>& mesh) {
     root.tag = std::string(Tags::enemy);
     root.layer = layers::kEnemy;
@@ -62,18 +96,7 @@ void BuildEnemy(engine::SceneObject& root, const EnemyKind& kind,
     agent.speed = kind.walkSpeed;
     root.Add<engine::SoundSource>();
 
-    AddVisual(root, engine::Primitive::Capsule, {0.8f, 1.45f, 0.6f}, Opaque(kind.color),
-              {0.f, 0.72f, 0.f});
-    engine::SceneObject& head = root.AddChild("Head");
-    head.localPosition = {0.f, 1.6f, 0.f};
-    AddVisual(head, engine::Primitive::Sphere, glm::vec3(0.36f), Opaque(kind.color * 0.8f));
-    AddVisual(head.AddChild("Mask"), engine::Primitive::Box, {0.3f, 0.1f, 0.05f},
-              {0.9f, 0.85f, 0.75f, 1.f}, {0.f, 0.02f, 0.17f});
-    engine::SceneObject& blade = root.AddChild("Blade");
-    blade.localPosition = {0.45f, 0.9f, 0.35f};
-    blade.localRotation = engine::SceneObject::FromEuler(70.f, 0.f, 0.f);
-    AddVisual(blade, engine::Primitive::Box, {0.05f, 0.9f, 0.08f}, {0.6f, 0.6f, 0.62f, 1.f},
-              {0.f, 0.45f, 0.f});
+    BuildBody(root, EnemyStyle(kind), poses);
 
     engine::SceneObject& one = StrikePoint(root, "AttackPointOne", 0.3f, kind);
     engine::SceneObject& two = StrikePoint(root, "AttackPointTwo", -0.3f, kind);
@@ -130,7 +153,8 @@ void BuildLevels(Context& c) {
             }
             engine::SceneObject& enemy = level.AddChild(enemyName + " (" + kind.name + ")");
             enemy.localPosition = e.patrol.front();
-            BuildEnemy(enemy, kind, c.tables.enemyAnimation, c.sounds, std::move(patrol), c.mesh);
+            BuildEnemy(enemy, kind, c.tables.enemyAnimation, c.tables.enemyPoses, c.sounds,
+                       std::move(patrol), c.mesh);
         }
     }
 }

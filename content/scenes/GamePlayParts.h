@@ -118,7 +118,8 @@ void DefineTemplates(Context& c);
 // One enemy of `kind` on `root`, patrolling `patrol` (shared by the levels and the template).
 void BuildEnemy(engine::SceneObject& root, const EnemyKind& kind,
                 const std::shared_ptr<const engine::AnimationController>& animation,
-                const Sounds& sounds, std::vector<engine::Ref<engine::SceneObject>> patrol,
+                const std::shared_ptr<const engine::PoseSet>& poses, const Sounds& sounds,
+                std::vector<engine::Ref<engine::SceneObject>> patrol,
                 const std::shared_ptr<const engine::NavMesh>& mesh);
 
 engine::Visual& AddVisual(engine::SceneObject& object, engine::Primitive shape, glm::vec3 size,

@@ -155,11 +155,13 @@ void DefineTemplates(Context& c) {
     const EnemyKind* kind = &c.tables.kinds.front();
     for (const EnemyKind& k : c.tables.kinds)
         if (k.name == "grunt") kind = &k;
-    s.DefineTemplate(kEnemy, [kind = *kind, sounds, anim = c.tables.enemyAnimation,
-                              mesh = c.mesh](engine::SceneObject& root) {
-        engine::SceneObject& post = root.AddChild("Post");
-        BuildEnemy(root, kind, anim, sounds, {engine::Ref<engine::SceneObject>(&post)}, mesh);
-    });
+    s.DefineTemplate(
+        kEnemy, [kind = *kind, sounds, anim = c.tables.enemyAnimation, poses = c.tables.enemyPoses,
+                 mesh = c.mesh](engine::SceneObject& root) {
+            engine::SceneObject& post = root.AddChild("Post");
+            BuildEnemy(root, kind, anim, poses, sounds, {engine::Ref<engine::SceneObject>(&post)},
+                       mesh);
+        });
 }
 
 }  // namespace content::gameplay

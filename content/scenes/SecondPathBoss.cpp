@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "content/scenes/CharacterBody.h"
 #include "content/scenes/Layers.h"
 #include "content/scenes/SecondPathParts.h"
 #include "engine/anim/Animator.h"
@@ -62,13 +63,19 @@ void BuildBoss(Parts& p) {
     auto& animator = boss.Add<engine::Animator>();
     animator.controller = t.animation;
     boss.Add<engine::SoundSource>();
-    AddVisual(boss, engine::Primitive::Capsule, {1.4f, kBossHeight - 0.6f, 1.1f},
-              Opaque({0.32f, 0.08f, 0.1f}), {0.f, (kBossHeight - 0.6f) * 0.5f, 0.f});
-    engine::SceneObject& head = boss.AddChild("Head");
-    head.localPosition = {0.f, kBossHeight - 0.3f, 0.f};
-    AddVisual(head, engine::Primitive::Sphere, glm::vec3(0.6f), Opaque({0.2f, 0.05f, 0.06f}));
-    AddVisual(head.AddChild("Horns"), engine::Primitive::Box, {0.9f, 0.12f, 0.12f},
-              Opaque({0.85f, 0.75f, 0.4f}), {0.f, 0.25f, 0.f});
+    BodyStyle look;
+    look.height = kBossHeight;
+    look.build = 1.45f;
+    look.cloth = Opaque({0.32f, 0.08f, 0.1f});
+    look.trim = Opaque({0.85f, 0.75f, 0.4f});
+    look.skin = Opaque({0.55f, 0.2f, 0.18f});
+    look.metal = Opaque({0.25f, 0.22f, 0.24f});
+    look.blade = Opaque({0.75f, 0.75f, 0.8f});
+    look.head = BodyStyle::Head::Horns;
+    look.armour = true;
+    look.weapon = BodyStyle::Weapon::Heavy;
+    engine::SceneObject& sword = *BuildBody(boss, look, t.poses).blade;
+    sword.name = "BossSword";
 
     // The decisions wait for the wake-up volume of the arena.
     auto& ai = boss.Add<BossAI>();
@@ -100,12 +107,6 @@ void BuildBoss(Parts& p) {
     blow.localPosition = {0.f, 0.05f, 0.6f};
     skill.skill3Point1 = &blow;
 
-    engine::SceneObject& hand = boss.AddChild("Hand");
-    hand.localPosition = {0.7f, 1.6f, 0.4f};
-    hand.localRotation = engine::SceneObject::FromEuler(70.f, 0.f, 0.f);
-    engine::SceneObject& sword = hand.AddChild("BossSword");
-    AddVisual(sword, engine::Primitive::Box, {0.08f, 1.6f, 0.16f}, Opaque({0.75f, 0.75f, 0.8f}),
-              {0.f, 0.85f, 0.f});
     sword.Add<engine::WeaponTrail>().length = 1.7f;
     skill.bossSword = &sword;
     // The slash's bite: the strike test of an enemy's blade, at the sword's reach.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/scenes/PoseTable.h"
 #include "content/scenes/TableReader.h"
 #include "content/scenes/Tables.h"
 #include "engine/anim/AnimationController.h"
@@ -129,6 +130,7 @@ BossTables LoadBossTables(const std::filesystem::path& dataDir, std::vector<std:
     if (t.animation)
         CheckAnimationEvents(*t.animation, "the boss",
                              {&BossAI::Class(), &BossHealth::Class(), &BossSkill::Class()}, errors);
+    t.poses = ReadPoses(dataDir, "boss_poses.json", t.animation.get(), errors);
     return t;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationController.h"
+#include "engine/render/PoseSet.h"
 
 namespace engine {
 class NavMesh;
@@ -64,6 +65,7 @@ struct BossTables {
     float ringRadius = 4.f;
     BossEffect ring, blow, slash;
     std::shared_ptr<const engine::AnimationController> animation;
+    std::shared_ptr<const engine::PoseSet> poses;  // anim/boss_poses.json
 };
 
 // Each problem is one line naming the file, the entry and the field; empty `errors` means the

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "content/scenes/PoseTable.h"
 #include "content/scenes/TableReader.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/nav/NavMesh.h"
@@ -200,6 +201,8 @@ GamePlayTables LoadGamePlayTables(const std::filesystem::path& dataDir,
         dataDir, "enemy.json",
         {{"Stand", "Hit", "Dying"}, {"Speed", "Run", "Attack", "Victory", "BeAttacked", "Dead"}},
         errors);
+    t.heroPoses = ReadPoses(dataDir, "hero_poses.json", t.heroAnimation.get(), errors);
+    t.enemyPoses = ReadPoses(dataDir, "enemy_poses.json", t.enemyAnimation.get(), errors);
     return t;
 }
 

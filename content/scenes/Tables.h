@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationController.h"
+#include "engine/render/PoseSet.h"
 
 namespace engine {
 class NavMesh;
@@ -92,6 +93,9 @@ struct GamePlayTables {
     std::vector<std::string> objectives;
     std::shared_ptr<const engine::AnimationController> heroAnimation;
     std::shared_ptr<const engine::AnimationController> enemyAnimation;
+    // anim/hero_poses.json, anim/enemy_poses.json: what the bodies look like in each clip.
+    std::shared_ptr<const engine::PoseSet> heroPoses;
+    std::shared_ptr<const engine::PoseSet> enemyPoses;
 };
 
 // Reads and checks every table under `dataDir`. Each problem is one line naming the file,

@@ -9,6 +9,7 @@
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/HudKit.h"
+#include "content/scenes/PoseTable.h"
 #include "content/scenes/Tables.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundSource.h"
@@ -91,7 +92,8 @@ void SkinControls(engine::SceneObject& ui, TankSelection& screen,
 }
 
 void Characters(engine::Scene& scene, engine::SceneObject& ui, TankSelection& screen,
-                const std::vector<HeroEntry>& heroes) {
+                const std::vector<HeroEntry>& heroes,
+                const std::shared_ptr<const engine::PoseSet>& poses) {
     engine::SceneObject& models = scene.CreateObject("Characters");
     engine::SceneObject& buttons = UiObject(ui, "CharacterButtons");
     for (size_t i = 0; i < heroes.size(); ++i) {
@@ -99,7 +101,7 @@ void Characters(engine::Scene& scene, engine::SceneObject& ui, TankSelection& sc
         engine::SceneObject& model = models.AddChild(h.name);
         model.localRotation = engine::SceneObject::FromEuler(0.f, 180.f, 0.f);
         const engine::MaterialPtr material = CharacterMaterial(scene.Engine(), h);
-        BuildCharacterLook(model, h, static_cast<int>(i), material);
+        BuildCharacterLook(model, h, static_cast<int>(i), material, poses);
         model.SetActive(false);
 
         Tanks tank;
@@ -152,6 +154,9 @@ void BuildTankSelection(engine::Scene& scene) {
     std::vector<std::string> errors;
     const std::vector<HeroEntry> heroes =
         LoadCharacters(engine::ContentDirectory() / "data", errors);
+    // On show the characters stand idle: the poses need no controller here.
+    const auto poses =
+        ReadPoses(engine::ContentDirectory() / "data", "hero_poses.json", nullptr, errors);
     if (!errors.empty()) {
         BuildErrorScene(scene, errors);
         return;
@@ -170,7 +175,7 @@ void BuildTankSelection(engine::Scene& scene) {
     bg.playOnStart = true;
     screen.Bg_Audio = &bg;
 
-    Characters(scene, ui, screen, heroes);
+    Characters(scene, ui, screen, heroes, poses);
     SkinControls(ui, screen, heroes);
 
     AddButton(ui, "Back", {Anchor::TopLeft, {110.f, -45.f}, {180.f, 60.f}, 2}, "Back")

@@ -1,6 +1,7 @@
 #include "engine/render/Rig.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/Animator.h"
@@ -37,20 +38,44 @@ bool Rig::Bind(const Animator& animator) {
     return true;
 }
 
+void Rig::TakeRest(size_t n) {
+    if (restTaken_) return;
+    rest_.assign(n, glm::quat(1, 0, 0, 0));
+    for (size_t i = 0; i < n; ++i)
+        if (const SceneObject* b = bones[i].Get()) rest_[i] = b->localRotation;
+    if (n > 0)
+        if (const SceneObject* hips = bones[0].Get()) restHips_ = hips->localPosition;
+    shown_.assign(n, glm::quat(1, 0, 0, 0));
+    restTaken_ = true;
+}
+
+void Rig::Apply(size_t n, const glm::vec3& lift) {
+    for (size_t i = 0; i < n; ++i) {
+        shown_[i] = sampled_[i];
+        if (SceneObject* b = bones[i].Get()) b->localRotation = rest_[i] * sampled_[i];
+    }
+    shownLift_ = lift;
+    if (n > 0)
+        if (SceneObject* hips = bones[0].Get()) hips->localPosition = restHips_ + lift;
+}
+
 void Rig::Pose(double gameTime) {
+    if (!poses) return;
+    const size_t n = std::min(bones.size(), poses->Bones().size());
     if (!animator_) animator_ = Object().Get<Animator>();
     const Animator* animator = animator_.Get();
-    if (!animator || !Bind(*animator)) return;
-    const size_t n = std::min(bones.size(), poses->Bones().size());
-    if (!restTaken_) {
-        rest_.assign(n, glm::quat(1, 0, 0, 0));
-        for (size_t i = 0; i < n; ++i)
-            if (const SceneObject* b = bones[i].Get()) rest_[i] = b->localRotation;
-        if (n > 0)
-            if (const SceneObject* hips = bones[0].Get()) restHips_ = hips->localPosition;
-        shown_.assign(n, glm::quat(1, 0, 0, 0));
-        restTaken_ = true;
+    if (!animator) {
+        TakeRest(n);
+        glm::vec3 lift{0.f};
+        if (const PoseSet::Track* track = poses->Find(standIn); track && standInSeconds > 0.f) {
+            const double t = gameTime / double(standInSeconds);
+            PoseSet::Sample(*track, float(t - std::floor(t)), sampled_, lift);
+            Apply(n, lift);
+        }
+        return;
     }
+    if (!Bind(*animator)) return;
+    TakeRest(n);
 
     const int state = animator->PlayingState();
     if (state != state_ || animator->StateEntries() != entries_) {
@@ -79,13 +104,7 @@ void Rig::Pose(double gameTime) {
         for (size_t i = 0; i < n; ++i) sampled_[i] = glm::slerp(from_[i], sampled_[i], blend);
         lift = glm::mix(fromLift_, lift, blend);
     }
-    for (size_t i = 0; i < n; ++i) {
-        shown_[i] = sampled_[i];
-        if (SceneObject* b = bones[i].Get()) b->localRotation = rest_[i] * sampled_[i];
-    }
-    shownLift_ = lift;
-    if (n > 0)
-        if (SceneObject* hips = bones[0].Get()) hips->localPosition = restHips_ + lift;
+    Apply(n, lift);
 }
 
 }  // namespace engine

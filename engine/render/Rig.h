@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,6 +27,9 @@ class Rig : public Component {
     std::shared_ptr<const PoseSet> poses;
     std::vector<Ref<SceneObject>> bones;
     float blendTime = 0.12f;
+    // Without an animator (a model on show) the rig loops this track over this many seconds.
+    std::string standIn = "Idle";
+    float standInSeconds = 2.f;
 
     ENGINE_CLASS_INFO();
 
@@ -40,6 +44,8 @@ class Rig : public Component {
     friend class Roster;
 
     bool Bind(const Animator& animator);
+    void TakeRest(size_t n);
+    void Apply(size_t n, const glm::vec3& lift);
 
     Ref<Animator> animator_;
     const AnimationController* bound_ = nullptr;

@@ -38,7 +38,7 @@ class EditedTables {
     EditedTables(const std::string& file, const std::function<void(json&)>& edit) {
         fs::create_directories(dir_.path() / "anim");
         for (const char* f : {"levels.json", "characters.json", "objectives.json", "anim/hero.json",
-                              "anim/enemy.json"})
+                              "anim/enemy.json", "anim/hero_poses.json", "anim/enemy_poses.json"})
             fs::copy_file(kData / f, dir_.path() / f);
         json data = Read(dir_.path() / file);
         edit(data);
@@ -132,6 +132,24 @@ TEST(GamePlayTables, EachBadTableIsNamedAndNothingIsBuilt) {
          [](json& d) { d["clips"]["Slash2"]["events"][1]["call"] = "SlashTwoWeaponTrialEnd"; },
          "error: anim/hero.json: clips.Slash2.events[1].call: no operation "
          "\"SlashTwoWeaponTrialEnd\" on the hero"},
+        {"a clip without poses", "anim/hero_poses.json",
+         [](json& d) { d["clips"].erase("Skill2"); },
+         "error: anim/hero_poses.json: clips.Skill2: missing, anim/hero.json plays it"},
+        {"poses for a clip that does not exist", "anim/enemy_poses.json",
+         [](json& d) { d["clips"]["Atack1"] = d["clips"]["Attack1"]; },
+         "error: anim/enemy_poses.json: clips.Atack1: no such clip in anim/enemy.json"},
+        {"a pose of an unknown bone", "anim/enemy_poses.json",
+         [](json& d) {
+             d["clips"]["Run"][1]["tail"] = {10, 0, 0};
+         },
+         "error: anim/enemy_poses.json: clips.Run[1].tail: no such bone"},
+        {"pose keys out of order", "anim/hero_poses.json",
+         [](json& d) { d["clips"]["Idle"][2]["t"] = 0.4; },
+         "error: anim/hero_poses.json: clips.Idle[2].t: not after the key before"},
+        {"bones in another order than the rig's", "anim/hero_poses.json",
+         [](json& d) { std::swap(d["bones"][3], d["bones"][6]); },
+         "error: anim/hero_poses.json: bones: must be the rig's 16 bones, hips first and weapon "
+         "last"},
     };
     engine::SetLogEcho(false);
     for (const BadTable& c : cases) {

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/AnimationController.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Rig.h"
+#include "tests/support/SceneFixture.h"
+
+using engine::SceneObject;
+
+namespace {
+
+// A looping swing of 1 s and a one-shot lasting 0.5 s; the arm's angle about x tells them apart.
+const char* kController = R"({
+  "parameters": { "Go": "bool" },
+  "clips": { "Swing": { "length": 1.0, "loop": true }, "Strike": { "length": 0.5 } },
+  "states": { "Swing": { "clip": "Swing" }, "Strike": { "clip": "Strike" } },
+  "default": "Swing",
+  "transitions": [ { "from": "Swing", "to": "Strike", "when": "Go" } ]
+})";
+const char* kPoses = R"({
+  "bones": ["hips", "arm"],
+  "clips": {
+    "Swing": [ { "t": 0, "arm": [0, 0, 0] }, { "t": 0.5, "arm": [80, 0, 0] }, { "t": 1, "arm": [0, 0, 0] } ],
+    "Strike": [ { "t": 0, "arm": [-90, 0, 0], "lift": [0, -0.5, 0] } ]
+  }
+})";
+
+float AngleAboutX(const glm::quat& q) {
+    return glm::degrees(2.f * std::atan2(q.x, q.w));
+}
+
+class RigTest : public testing_support::SceneFixture {
+  protected:
+    engine::Animator* animator = nullptr;
+    SceneObject* hips = nullptr;
+    SceneObject* arm = nullptr;
+
+    void Build() {
+        std::string error;
+        auto controller =
+            engine::AnimationController::Parse(nlohmann::json::parse(kController), "c", error);
+        auto poses = engine::PoseSet::Parse(nlohmann::json::parse(kPoses), "p", error);
+        ASSERT_TRUE(controller && poses) << error;
+        Load([&](engine::Scene& s) {
+            SceneObject& body = s.CreateObject("Body");
+            animator = &body.Add<engine::Animator>();
+            animator->controller = controller;
+            hips = &body.AddChild("hips");
+            hips->localPosition = {0.f, 1.f, 0.f};
+            arm = &hips->AddChild("arm");
+            arm->localRotation = SceneObject::FromEuler(0.f, 90.f, 0.f);  // its rest
+            auto& rig = body.Add<engine::Rig>();
+            rig.poses = poses;
+            rig.bones = {hips, arm};
+            rig.blendTime = 0.1f;
+        });
+        runtime.GetService<engine::RenderWorld>().SetPosing(true);
+    }
+    // The arm's pose on top of its rest.
+    float ArmAngle() const {
+        return AngleAboutX(glm::inverse(SceneObject::FromEuler(0.f, 90.f, 0.f)) *
+                           arm->localRotation);
+    }
+};
+
+TEST_F(RigTest, PoseFollowsTheStatesNormalisedTimeAndWrapsWithTheLoop) {
+    Build();
+    struct Case {
+        float seconds;  // of game time since the start
+        float angle;    // eased between keys: half way from 0 to 80 at a quarter of the cycle
+    };
+    const Case cases[] = {{0.25f, 40.f}, {0.5f, 80.f}, {0.75f, 40.f}, {1.25f, 40.f}, {1.5f, 80.f}};
+    float played = 0.f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        Seconds(c.seconds - played, 1.f / 240.f);
+        played = c.seconds;
+        EXPECT_NEAR(animator->NormalizedTime() - std::floor(animator->NormalizedTime()),
+                    c.seconds - std::floor(c.seconds), 1e-3f);
+        EXPECT_NEAR(ArmAngle(), c.angle, 1.f);
+    }
+    EXPECT_NEAR(hips->localPosition.y, 1.f, 1e-5f) << "no lift in this track";
+
+    runtime.GetService<engine::RenderWorld>().SetPosing(false);
+    const glm::quat held = arm->localRotation;
+    Frames(10);
+    EXPECT_EQ(arm->localRotation, held) << "posing off: the bones stay as they are";
+}
+
+TEST_F(RigTest, ANewStateBlendsFromThePoseShownAndItsLiftMovesTheHips) {
+    Build();
+    Seconds(0.5f, 1.f / 240.f);  // arm at 80
+    animator->SetBool("Go", true);
+    Frames(1, 1.f / 240.f);
+    ASSERT_TRUE(animator->IsInState("Strike"));
+    Seconds(0.05f, 1.f / 240.f);  // about half of the blend
+    const float mid = ArmAngle();
+    EXPECT_GT(mid, -80.f);
+    EXPECT_LT(mid, 70.f) << "neither the old pose nor the new one yet";
+    Seconds(0.1f, 1.f / 240.f);
+    EXPECT_NEAR(ArmAngle(), -90.f, 1.f);
+    EXPECT_NEAR(hips->localPosition.y, 0.5f, 1e-4f) << "rest height plus the key's lift";
+    Seconds(1.f, 1.f / 240.f);
+    EXPECT_NEAR(ArmAngle(), -90.f, 1.f) << "a finished one-shot holds its last pose";
+}
+
+}  // namespace
