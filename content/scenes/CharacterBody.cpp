@@ -156,7 +156,8 @@ Body BuildBody(SceneObject& root, const BodyStyle& style,
     k.Cloth(hips, Primitive::Limb, {0.4f * k.b, 0.24f, 0.28f * k.b}, {0.f, -0.02f, 0.f}, 0.9f);
     SceneObject& spine = *keep("spine", k.Bone(hips, "spine", {0.f, 0.08f, 0.f}));
     k.Cloth(spine, Primitive::Limb, {0.5f * k.b, 0.52f, 0.32f * k.b}, {0.f, 0.24f, 0.f}, 0.74f);
-    k.Trim(spine, Primitive::Limb, {0.4f * k.b, 0.09f, 0.3f * k.b}, {0.f, 0.03f, 0.f});
+    k.Trim(spine.AddChild("Sash"), Primitive::Limb, {0.4f * k.b, 0.09f, 0.3f * k.b},
+           {0.f, 0.03f, 0.f});
     if (style.armour) {
         k.Part(spine, Primitive::Box, {0.42f * k.b, 0.26f, 0.06f}, style.metal,
                {0.f, 0.3f, 0.15f * k.b});

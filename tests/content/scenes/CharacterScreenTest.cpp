@@ -11,7 +11,8 @@ using CharacterScreenTest = GamePlayFixture;
 
 // What the body at `path` is painted with in the active scene.
 std::string Worn(engine::Runtime& runtime, const std::string& path) {
-    const engine::SceneObject* o = runtime.FindIncludingInactive(path);
+    // The torso wears the material's main texture.
+    const engine::SceneObject* o = runtime.FindIncludingInactive(path + "/hips/spine");
     const engine::Visual* body = o ? o->Get<engine::Visual>() : nullptr;
     if (!body || !body->material || !body->material->mainTexture) return "(nothing)";
     return body->material->mainTexture->name;
@@ -36,7 +37,8 @@ TEST_F(CharacterScreenTest, TheSkinChosenOnTheScreenIsWornInTheLevel) {
     Play(3, 1);
     EXPECT_EQ(Worn(runtime, "AllPlayers/Tora"), "Tora_Jade");
     // The trims are painted with the skin's accent, not the body colour.
-    const engine::Visual* sash = runtime.Find("AllPlayers/Tora/Sash")->Get<engine::Visual>();
+    const engine::Visual* sash =
+        runtime.Find("AllPlayers/Tora/hips/spine/Sash")->Get<engine::Visual>();
     EXPECT_EQ(sash->SurfaceColor(), sash->material->mainTexture->accent);
 
     ASSERT_TRUE(runtime.LoadSceneNow("TankSelection"));
