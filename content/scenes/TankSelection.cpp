@@ -57,7 +57,7 @@ void SkinControls(engine::SceneObject& ui, TankSelection& screen,
         if (i > 0) labels = std::min(labels, heroes[i].skins.size());
     }
     if (labels == SIZE_MAX) labels = 0;
-    auto slot = [](size_t k) { return glm::vec2{-120.f, 180.f - 150.f * float(k)}; };
+    auto slot = [](size_t k) { return glm::vec2{-120.f, 160.f - 150.f * float(k)}; };
 
     engine::SceneObject& skins = UiObject(ui, "Skins");
     for (size_t i = 0; i < heroes.size(); ++i) {
@@ -87,7 +87,8 @@ void SkinControls(engine::SceneObject& ui, TankSelection& screen,
         buy.Object().SetActive(false);
         screen.Skin_BuyBtns.push_back(&buy.Object());
     }
-    AddButton(ui, "DefaultSkin", {Anchor::Right, {-250.f, 290.f}, {200.f, 50.f}, 2}, "Default look")
+    AddButton(ui, "DefaultSkin", {Anchor::Right, {-120.f, -300.f}, {200.f, 50.f}, 2},
+              "Default look")
         .Bind(&screen, "DefaultSkin");
 }
 
@@ -120,7 +121,7 @@ void Characters(engine::Scene& scene, engine::SceneObject& ui, TankSelection& sc
 
         ui::Button& button =
             AddButton(buttons, "Character" + std::to_string(i),
-                      {Anchor::Left, {130.f, 270.f - 80.f * float(i)}, {200.f, 66.f}, 2}, h.name,
+                      {Anchor::Left, {130.f, 225.f - 75.f * float(i)}, {200.f, 62.f}, 2}, h.name,
                       {glm::vec3(h.body) * 0.8f + 0.1f, 1.f});
         button.Bind(&screen, "Select_Tanks", static_cast<int>(i));
         screen.TankBtns.push_back(&button);
