@@ -27,12 +27,12 @@ bool ParseFloat(std::string_view text, float& out) {
 }
 
 bool KnownKey(std::string_view name) {
-    static const std::array<std::string_view, 30> kNamed = {
-        "escape",    "return",     "space",    "tab",       "backspace",  "delete",
-        "up",        "down",       "left",     "right",     "left shift", "right shift",
-        "left ctrl", "right ctrl", "left alt", "right alt", "home",       "end",
-        "page up",   "page down",  "insert",   "-",         "=",          "[",
-        "]",         ";",          "'",        ",",         ".",          "/"};
+    static const std::array<std::string_view, 33> kNamed = {
+        "pad a",       "pad b",     "focus lost", "escape",   "return",    "space", "tab",
+        "backspace",   "delete",    "up",         "down",     "left",      "right", "left shift",
+        "right shift", "left ctrl", "right ctrl", "left alt", "right alt", "home",  "end",
+        "page up",     "page down", "insert",     "-",        "=",         "[",     "]",
+        ";",           "'",         ",",          ".",        "/"};
     if (name.size() == 1 &&
         ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
         return true;

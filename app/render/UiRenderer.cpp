@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetRoster.h"
 
 namespace app {
@@ -94,6 +95,18 @@ void BuildUi(const engine::Runtime& runtime, const FontAtlas& font, std::vector<
     if (!roster) return;
     for (const ui::WidgetRoster::Member& m : roster->BackToFront())
         if (m.widget->IsLive()) AppendWidget(*m.widget, m.kind, font, out);
+    // The keyboard and gamepad focus: a frame over everything, so it is never hidden.
+    const ui::UiSystem* system = runtime.FindService<ui::UiSystem>();
+    const engine::SceneObject* focused = system ? system->Focused() : nullptr;
+    if (const ui::Widget* w = focused ? focused->Get<ui::Widget>() : nullptr) {
+        const ui::Rect r = w->ScreenRect();
+        constexpr float t = 4.f;
+        const glm::vec4 gold{1.f, 0.85f, 0.2f, 1.f};
+        AppendRect(out, {{r.min.x - t, r.max.y}, {r.max.x + t, r.max.y + t}}, gold);
+        AppendRect(out, {{r.min.x - t, r.min.y - t}, {r.max.x + t, r.min.y}}, gold);
+        AppendRect(out, {{r.min.x - t, r.min.y}, {r.min.x, r.max.y}}, gold);
+        AppendRect(out, {{r.max.x, r.min.y}, {r.max.x + t, r.max.y}}, gold);
+    }
 }
 
 UiRenderer::~UiRenderer() {

@@ -5,9 +5,33 @@
 
 namespace app {
 
-std::string KeyName(SDL_Keycode key) {
-    if (key == SDLK_AC_BACK) return "escape";
-    std::string name = SDL_GetKeyName(key);
+std::string KeyName(SDL_Scancode key) {
+    switch (key) {
+        case SDL_SCANCODE_AC_BACK:
+            return "escape";
+        case SDL_SCANCODE_KP_8:
+            return "up";
+        case SDL_SCANCODE_KP_2:
+            return "down";
+        case SDL_SCANCODE_KP_4:
+            return "left";
+        case SDL_SCANCODE_KP_6:
+            return "right";
+        case SDL_SCANCODE_KP_ENTER:
+            return "return";
+        case SDL_SCANCODE_KP_0:
+            return "space";
+        case SDL_SCANCODE_KP_DIVIDE:
+            return "1";
+        case SDL_SCANCODE_KP_MULTIPLY:
+            return "2";
+        case SDL_SCANCODE_KP_MINUS:
+            return "3";
+        default:
+            break;
+    }
+    // Scancode names are the US layout's, whatever layout the player has.
+    std::string name = SDL_GetScancodeName(key);
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
@@ -16,12 +40,13 @@ std::string KeyName(SDL_Keycode key) {
 std::string ControllerButtonKey(Uint8 button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
-            return "space";
+            return "pad a";
         case SDL_CONTROLLER_BUTTON_B:
+            return "pad b";
         case SDL_CONTROLLER_BUTTON_BACK:
             return "escape";
         case SDL_CONTROLLER_BUTTON_START:
-            return "return";
+            return "p";
         case SDL_CONTROLLER_BUTTON_X:
             return "1";
         case SDL_CONTROLLER_BUTTON_Y:

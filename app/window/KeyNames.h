@@ -5,13 +5,16 @@
 
 namespace app {
 
-// The engine::Input name of a keyboard key: SDL's key name in lower case ("escape", "space",
-// "left", "w", "return", "left shift", …); the device back key reads as "escape". Empty for
-// keys without a name.
-std::string KeyName(SDL_Keycode key);
+// The engine::Input name of a key by its physical position (scancode), so WASD and the digit
+// row stay where they are on any layout: the name the key has on a US layout, lower case
+// ("escape", "space", "left", "w", "1", "return", "left shift", "f3", …). The device back key
+// reads as "escape". The numpad stands in for the rest: 8 4 6 2 the arrows, Enter "return",
+// 0 "space" (attack), / * - the skills "1" "2" "3". Empty for keys without a name.
+std::string KeyName(SDL_Scancode key);
 
-// The key a gamepad button stands for: A "space" (attack), B and Back "escape", Start
-// "return", X, Y and the right shoulder the skill keys "1", "2", "3", the pad the arrow keys.
+// The key a gamepad button stands for: A "pad a" (attack in play, presses the focused control),
+// B "pad b" (the third skill in play, back in menus), X and Y the skills "1" and "2" (the
+// right shoulder "3" too), Start "p" (pause and resume), Back "escape", the pad the arrow keys.
 // Empty: none.
 std::string ControllerButtonKey(Uint8 button);
 

@@ -63,11 +63,21 @@ class FrontEnd {
                     return false;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+                    // Away from the window a level must not play on: it pauses as its pause
+                    // control would.
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                        input_.SetKey("focus lost", true);
+                        input_.SetKey("focus lost", false);
+                    }
                     break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
                     if (e.key.repeat) break;
-                    if (std::string name = KeyName(e.key.keysym.sym); !name.empty())
+                    if (e.type == SDL_KEYDOWN && ToggleFullscreenKey(e.key.keysym)) {
+                        ToggleFullscreen();
+                        break;
+                    }
+                    if (std::string name = KeyName(e.key.keysym.scancode); !name.empty())
                         input_.SetKey(name, e.type == SDL_KEYDOWN);
                     break;
                 case SDL_MOUSEBUTTONDOWN:
@@ -79,7 +89,7 @@ class FrontEnd {
                                       e.type == SDL_MOUSEBUTTONDOWN);
                     break;
                 case SDL_MOUSEMOTION:
-                    if (e.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
+                    if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                     input_.SetPointer(Reference(float(e.motion.x), float(e.motion.y)),
                                       (e.motion.state & SDL_BUTTON_LMASK) != 0);
                     break;
@@ -117,34 +127,38 @@ class FrontEnd {
         return true;
     }
 
+    bool Fullscreen() const {
+        return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    }
+
   private:
+    static bool ToggleFullscreenKey(const SDL_Keysym& key) {
+        return key.scancode == SDL_SCANCODE_F11 ||
+               ((key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER) &&
+                (key.mod & KMOD_ALT));
+    }
+
+    void ToggleFullscreen() {
+        SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
     glm::vec2 Reference(float x, float y) const {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
         return UiViewport::Fit({float(w), float(h)}).ToReference({x, y});
     }
 
-    // The engine has one pointer: the first finger down drives it until it lifts.
+    // Every finger is a touch of its own: a thumb on the joystick, another on a skill.
     void Finger(const SDL_TouchFingerEvent& f) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
-        const glm::vec2 at = Reference(f.x * float(w), f.y * float(h));
-        if (f.type == SDL_FINGERDOWN && !finger_) {
-            finger_ = true;
-            fingerId_ = f.fingerId;
-            input_.SetPointer(at, true);
-        } else if (finger_ && f.fingerId == fingerId_) {
-            const bool up = f.type == SDL_FINGERUP;
-            input_.SetPointer(at, !up);
-            if (up) finger_ = false;
-        }
+        input_.SetTouch(int64_t(f.fingerId), Reference(f.x * float(w), f.y * float(h)),
+                        f.type != SDL_FINGERUP);
     }
 
     SDL_Window* window_;
     engine::Input& input_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
-    bool finger_ = false;
-    SDL_FingerID fingerId_ = 0;
 };
 
 struct SdlSession {

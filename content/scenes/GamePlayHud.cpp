@@ -76,9 +76,8 @@ void FightButtons(Context& c, engine::SceneObject& camera) {
     AddWidget<ui::Sprite>(ring, {Anchor::BottomRight, {-150.f, 150.f}, {190.f, 190.f}, 1},
                           {1.f, 1.f, 1.f, 0.25f})
         .spriteName = "attack_ring";
-    FightButton(ring, "AttackButton", {-150.f, 150.f}, 160.f, {0.85f, 0.3f, 0.2f, 1.f})
-        .Add<ui::KeyShortcut>()
-        .key = "space";
+    AddKeys(FightButton(ring, "AttackButton", {-150.f, 150.f}, 160.f, {0.85f, 0.3f, 0.2f, 1.f}),
+            {"space", "pad a"});
 
     constexpr std::array<glm::vec2, 3> kAt{{{-330.f, 95.f}, {-300.f, 255.f}, {-160.f, 345.f}}};
     constexpr std::array<const char*, 3> kNames{"Skill1", "Skill2", "Skill3"};
@@ -94,6 +93,7 @@ void FightButtons(Context& c, engine::SceneObject& camera) {
             .spriteName = "cooldown_cover";
         AddLabel(b, "Count", {Anchor::BottomRight, kAt[i], {100.f, 100.f}, 4}, "0", 40);
         b.Add<ui::KeyShortcut>().key = std::to_string(i + 1);
+        if (i == 2) AddKeys(b, {"pad b"});  // X, Y, B cast on a gamepad
         SkillCD& cd = b.Add<SkillCD>();
         cd.cdTime = c.tables.skills[i].cooldown;
         cd.usePower = -c.tables.skills[i].cost;
@@ -139,7 +139,7 @@ void BuildHud(Context& c) {
     ui::Button& pause =
         AddButton(topRight, "PauseBtn", {Anchor::TopRight, {-60.f, -60.f}, {80.f, 80.f}, 1}, "II");
     pause.Bind(c.screen, "OnButtonPause");
-    pause.Object().Add<ui::KeyShortcut>().key = "p";
+    AddKeys(pause.Object(), {"p", "escape", "focus lost"});
 
     AddOverlays(camera, c.mainCamera);
 }

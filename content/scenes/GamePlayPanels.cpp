@@ -85,8 +85,9 @@ void BuildPanels(Context& c) {
         .Bind(c.screen, "OnButtonMainMenu");
 
     engine::SceneObject& pause = Panel(panels, "PausePanel", "Paused", centre, size, kDepth);
-    AddButton(pause, "ResumeBtn", Row(0.f, kHighRow, kDepth), "Resume")
-        .Bind(c.screen, "OnButtonResumeLevel");
+    ui::Button& resume = AddButton(pause, "ResumeBtn", Row(0.f, kHighRow, kDepth), "Resume");
+    resume.Bind(c.screen, "OnButtonResumeLevel");
+    AddKeys(resume.Object(), {"p", "escape"});
     AddButton(pause, "RestartBtn", Row(-120.f, kLowRow, kDepth), "Restart")
         .Bind(c.screen, "OnButtonRestartLevel");
     AddButton(pause, "MenuBtn", Row(120.f, kLowRow, kDepth), "Menu")
@@ -111,7 +112,9 @@ void BuildPanels(Context& c) {
              "A rating helps us make more levels.", 24);
     AddButton(rate, "RateBtn", Row(-120.f, 20.f, kDepth + 10), "Rate")
         .Bind(c.screen, "RateUs", std::string(kRateLink));
-    Closes(AddButton(rate, "CloseBtn", Row(120.f, 20.f, kDepth + 10), "Later"), rate);
+    ui::Button& later = AddButton(rate, "CloseBtn", Row(120.f, 20.f, kDepth + 10), "Later");
+    Closes(later, rate);
+    AddKeys(later.Object(), {"escape"});
 }
 
 }  // namespace content::gameplay

@@ -2,12 +2,14 @@
 // Small helpers for laying out the HUD and its panels, as a scene author's presets would.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <initializer_list>
 #include <string>
 
 #include "content/scenes/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Volume.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 
@@ -55,6 +57,14 @@ inline ui::Button& AddButton(engine::SceneObject& parent, std::string name, cons
     text.depth = p.depth + 1;
     AddLabel(o, "Label", text, std::move(caption), 26);
     return b;
+}
+
+// Keys that press this control as a finger would ("escape" makes it the screen's back or the
+// panel's close, which a gamepad's B works too).
+inline engine::SceneObject& AddKeys(engine::SceneObject& o,
+                                    std::initializer_list<const char*> keys) {
+    for (const char* key : keys) o.Add<ui::KeyShortcut>().key = key;
+    return o;
 }
 
 }  // namespace content::gameplay

@@ -18,6 +18,7 @@
 namespace content {
 
 using gameplay::AddButton;
+using gameplay::AddKeys;
 using gameplay::AddLabel;
 using gameplay::AddWidget;
 using gameplay::UiObject;
@@ -76,8 +77,11 @@ engine::SceneObject& LevelSelectionScreen(engine::SceneObject& ui, const engine:
     next.Object().SetActive(false);
     selection.showNextBtn = &next.Object();
 
-    AddButton(screen, "Back", {Anchor::BottomLeft, {130.f, 60.f}, {200.f, 70.f}, 12}, "Back")
-        .Bind(&selection, "OnBtnBack");
+    ui::Button& back =
+        // Above the consent screen's privacy button, which stays in that corner.
+        AddButton(screen, "Back", {Anchor::BottomLeft, {130.f, 130.f}, {200.f, 70.f}, 12}, "Back");
+    back.Bind(&selection, "OnBtnBack");
+    AddKeys(back.Object(), {"escape"});
     AddButton(screen, "SkipLevel", {Anchor::Bottom, {0.f, 60.f}, {320.f, 70.f}, 12},
               "Open next level (video)", {0.3f, 0.45f, 0.2f, 1.f})
         .Bind(&selection, "SkipLevel");
@@ -104,6 +108,7 @@ engine::SceneObject& ExitPanel(engine::SceneObject& ui, mainmenu& menu) {
     ui::Button& no =
         AddButton(exit, "No", {Anchor::Center, {140.f, -60.f}, {220.f, 70.f}, 52}, "No");
     no.Bind(&menu, "No");
+    AddKeys(no.Object(), {"escape"});
     no.onClick.push_back([panel = engine::Ref<engine::SceneObject>(&exit)] {
         if (panel) panel->SetActive(false);
     });
@@ -154,6 +159,7 @@ void BuildMainMenu(engine::Scene& scene) {
     Show(play, levels, home);
 
     menu.exitPanel = &ExitPanel(ui, menu);
+    menu.homeMenu = &home;
 
     auto& consent = scene.CreateObject("Privacy").Add<UserConsentManager>();
     // The privacy button belongs to the menu proper: it goes when the level selection comes.

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Volume.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "game/ads/AdsController.h"
@@ -84,6 +85,7 @@ void MakeRewardFlow(engine::Runtime& runtime) {
 
     engine::SceneObject& cancel = AddButton(panel, "CancelBtn", "Cancel", {160.f, 10.f});
     auto& cancelButton = *cancel.Get<ui::Button>();
+    cancel.Add<ui::KeyShortcut>().key = "escape";
     cancelButton.onClick.push_back([panelRef = engine::Ref<engine::SceneObject>(&panel)] {
         if (panelRef) panelRef->SetActive(false);
     });

@@ -18,6 +18,7 @@
 namespace content::secondpath {
 
 using gameplay::AddButton;
+using gameplay::AddKeys;
 using gameplay::AddLabel;
 using gameplay::AddWidget;
 using gameplay::Place;
@@ -163,7 +164,7 @@ void BuildMenus(Parts& p) {
         AddButton(topRight, "PauseBtn", {Anchor::TopRight, {-60.f, -60.f}, {80.f, 80.f}, 1}, "II");
     auto& pause = pauseButton.Object().Add<PauseButton>();
     pauseButton.Bind(&pause, "OnClick");
-    pauseButton.Object().Add<ui::KeyShortcut>().key = "p";
+    AddKeys(pauseButton.Object(), {"p", "focus lost"});
     pause.installPanel1 = &install;
     pause.installPanel2 = &install;
     pause.stopPanel = &stop;
@@ -172,6 +173,7 @@ void BuildMenus(Parts& p) {
 
     auto& resume = Row<ContinueButton>(install, "ContinueBtn", -110.f, 110.f, kDepth, "Continue");
     resume.installPanel = &install;
+    AddKeys(resume.Object(), {"p", "escape"});
     resume.stopPanel = &stop;
     resume.playerJoystick = joystick;
     auto& settings = Row<InstallButton>(install, "InstallBtn", 110.f, 110.f, kDepth, "Sound");
@@ -212,6 +214,7 @@ void BuildMenus(Parts& p) {
     effects.Add<Soundcontrol>();
     auto& back = Row<BackButton>(sound, "BackBtn", 0.f, -120.f, kDepth, "Back");
     back.soundPanel = &sound;
+    AddKeys(back.Object(), {"escape"});
     back.installPanel = &install;
 
     AddLabel(help, "Text", {Anchor::Center, {0.f, 20.f}, {560.f, 220.f}, kDepth + 2},
@@ -221,9 +224,11 @@ void BuildMenus(Parts& p) {
              22);
     auto& closeHelp = Row<CloseHelpButton>(help, "CloseBtn", 0.f, -160.f, kDepth, "Close");
     closeHelp.helpPanel = &help;
+    AddKeys(closeHelp.Object(), {"escape"});
     closeHelp.stopPanel = &stop;
     auto& closeOption = Row<CloseButton>(option, "CloseBtn", 0.f, -160.f, kDepth, "Close");
     closeOption.optionPanel = &option;
+    AddKeys(closeOption.Object(), {"escape"});
     closeOption.stopPanel = &stop;
     AddLabel(attribute, "Text", {Anchor::Center, {0.f, 20.f}, {560.f, 160.f}, kDepth + 2},
              "ATK 12   DEF 10", 28);
@@ -231,16 +236,19 @@ void BuildMenus(Parts& p) {
     auto& closeAttributes =
         Row<ContinueButton>(attribute, "CloseBtn", 0.f, -160.f, kDepth, "Close");
     closeAttributes.installPanel = &attribute;
+    AddKeys(closeAttributes.Object(), {"escape"});
     closeAttributes.stopPanel = &stop;
     closeAttributes.playerJoystick = joystick;
 
     Row<YesToMenuButton>(leave, "YesBtn", -110.f, -60.f, kDepth, "Yes");
     auto& no = Row<NoTomenubutton>(leave, "NoBtn", 110.f, -60.f, kDepth, "No");
     no.installPanel = &install;
+    AddKeys(no.Object(), {"escape"});
     no.backToMenuPanel = &leave;
     Row<YesButton>(quit, "YesBtn", -110.f, -60.f, kDepth + 10, "Yes");
     auto& noQuit = Row<Nobutton>(quit, "NoBtn", 110.f, -60.f, kDepth + 10, "No");
     noQuit.stopPanel = &stop;
+    AddKeys(noQuit.Object(), {"escape"});
     noQuit.quitPanel = &quit;
 }
 

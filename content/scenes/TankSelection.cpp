@@ -22,6 +22,7 @@
 namespace content {
 
 using gameplay::AddButton;
+using gameplay::AddKeys;
 using gameplay::AddLabel;
 using gameplay::AddVisual;
 using gameplay::AddWidget;
@@ -141,10 +142,12 @@ void Panels(engine::SceneObject& ui, TankSelection& screen) {
         .modal = true;
     AddLabel(broke, "Text", {Anchor::Center, {0.f, 60.f}, {560.f, 80.f}, 51},
              "Not enough coins.\nWin levels or watch a video for more.", 26);
-    AddButton(broke, "Ok", {Anchor::Center, {0.f, -70.f}, {200.f, 64.f}, 52}, "OK")
-        .onClick.push_back([panel = engine::Ref<engine::SceneObject>(&broke)] {
-            if (panel) panel->SetActive(false);
-        });
+    ui::Button& ok =
+        AddButton(broke, "Ok", {Anchor::Center, {0.f, -70.f}, {200.f, 64.f}, 52}, "OK");
+    ok.onClick.push_back([panel = engine::Ref<engine::SceneObject>(&broke)] {
+        if (panel) panel->SetActive(false);
+    });
+    AddKeys(ok.Object(), {"escape"});
     broke.SetActive(false);
     screen.OutOfCashPanel = &broke;
 }
@@ -179,8 +182,10 @@ void BuildTankSelection(engine::Scene& scene) {
     Characters(scene, ui, screen, heroes, poses);
     SkinControls(ui, screen, heroes);
 
-    AddButton(ui, "Back", {Anchor::TopLeft, {110.f, -45.f}, {180.f, 60.f}, 2}, "Back")
-        .Bind(&screen, "Back");
+    ui::Button& back =
+        AddButton(ui, "Back", {Anchor::TopLeft, {110.f, -45.f}, {180.f, 60.f}, 2}, "Back");
+    back.Bind(&screen, "Back");
+    AddKeys(back.Object(), {"escape"});
     AddLabel(ui, "CoinsCaption", {Anchor::TopRight, {-250.f, -45.f}, {120.f, 40.f}, 2}, "Coins",
              24);
     screen.TotalCashTxt =
@@ -200,9 +205,11 @@ void BuildTankSelection(engine::Scene& scene) {
     ui::Button& buy =
         AddButton(ui, "Buy", {Anchor::Bottom, {90.f, 70.f}, {200.f, 70.f}, 3}, "Buy", kGreen);
     buy.Bind(&screen, "BuyTank");
+    AddKeys(buy.Object(), {"return"});  // the screen's main control: the focus starts on it
     screen.BuyBtn = &buy.Object();
     ui::Button& play =
         AddButton(ui, "Play", {Anchor::Bottom, {90.f, 70.f}, {200.f, 70.f}, 3}, "Play", kBright);
+    AddKeys(play.Object(), {"return"});
     play.Bind(&screen, "Select");
     screen.SelectBtn = &play.Object();
 

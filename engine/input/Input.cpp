@@ -40,7 +40,38 @@ void Input::SetKey(std::string_view name, bool down) {
     key.down = down;
 }
 
+void Input::SetTouch(int64_t id, glm::vec2 position, bool down) {
+    auto it = std::find_if(fedTouches_.begin(), fedTouches_.end(),
+                           [id](const FedTouch& t) { return t.touch.id == id; });
+    if (it == fedTouches_.end()) {
+        if (!down) return;  // a lift of a finger never seen down
+        it = fedTouches_.insert(fedTouches_.end(), FedTouch{});
+        it->touch.id = id;
+    }
+    Touch& t = it->touch;
+    if (down && !t.down) {
+        it->fedDown = true;
+        t.pressPosition = position;
+    } else if (!down && t.down) {
+        it->fedUp = true;
+        t.releasePosition = position;
+    }
+    t.position = position;
+    t.down = down;
+}
+
 void Input::BeginFrame() {
+    // Fingers whose lift was read last frame are gone.
+    std::erase_if(fedTouches_,
+                  [](const FedTouch& t) { return !t.touch.down && !t.fedDown && !t.fedUp; });
+    touches_.clear();
+    for (FedTouch& t : fedTouches_) {
+        t.touch.pressed = t.fedDown;
+        t.touch.released = t.fedUp;
+        t.fedDown = t.fedUp = false;
+        touches_.push_back(t.touch);
+    }
+
     pointerPressed_ = fedPress_;
     pointerReleased_ = fedRelease_;
     fedPress_ = fedRelease_ = false;

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 
@@ -17,7 +19,11 @@ namespace engine {
 //
 // Pointer positions are in UI reference pixels (1280×720), origin bottom-left, y up.
 // Key names are lower case: "escape" (also the device back key), "up", "down", "left",
-// "right", "w", "a", "s", "d", "space", … — whatever the front end maps.
+// "right", "w", "a", "s", "d", "space", … — whatever the front end maps. "focus lost" goes
+// down and up together when the window loses the keyboard focus.
+//
+// Touches: fingers besides the pointer, each with its own id, so several can hold widgets at
+// once. A finger lifted stays listed for the frame that reads its release.
 class Input : public Service {
   public:
     // Axes "Mouse X"/"Mouse Y" = pointer movement this frame, in reference pixels, times this
@@ -34,7 +40,21 @@ class Input : public Service {
     // A gamepad stick, x right, y up, each −1..1 (dead zone applied by the feeder).
     void SetStick(glm::vec2 axis) { stick_ = axis; }
 
+    // A finger touching (down) or lifted (not down), in reference pixels like the pointer.
+    void SetTouch(int64_t id, glm::vec2 position, bool down);
+
+    struct Touch {
+        int64_t id = 0;
+        glm::vec2 position{0.f};
+        bool down = false;
+        bool pressed = false;   // went down this frame
+        bool released = false;  // went up this frame
+        glm::vec2 pressPosition{0.f};
+        glm::vec2 releasePosition{0.f};
+    };
+
     // --- reading (during a frame) ---
+    const std::vector<Touch>& Touches() const { return touches_; }
     glm::vec2 PointerPosition() const { return pointer_; }
     bool PointerHeld() const { return pointerDown_; }
     bool PointerPressed() const { return pointerPressed_; }    // went down this frame
@@ -87,6 +107,13 @@ class Input : public Service {
     bool heldAtLastFrame_ = false;
     glm::vec2 delta_{0.f};
     glm::vec2 stick_{0.f};
+
+    struct FedTouch {
+        Touch touch;
+        bool fedDown = false, fedUp = false;
+    };
+    std::vector<FedTouch> fedTouches_;
+    std::vector<Touch> touches_;
 };
 
 }  // namespace engine

@@ -32,8 +32,8 @@ void Joystick::OnCreate() {
 glm::vec2 Joystick::ComputeAxis() const {
     // Under a modal panel the stick is let go, whatever still pushes it.
     if (!system_->TakesInput(Object())) return glm::vec2(0.f);
-    if (system_->PressedObject() == &Object() && input_->PointerHeld() && radius > 0.f)
-        return ClampLength((input_->PointerPosition() - ScreenPosition()) / radius);
+    if (const auto at = system_->HeldAt(Object()); at && radius > 0.f)
+        return ClampLength((*at - ScreenPosition()) / radius);
     return ClampLength(input_->KeyAxis() + input_->Stick() + fed_);
 }
 
@@ -47,9 +47,15 @@ void Joystick::OnFrame() {
     }
 }
 
+void Joystick::OnActivate() {
+    Widget::OnActivate();
+    ++system_->liveJoysticks_;
+}
+
 // Switched off mid-move (the pause menu does that): the hero must not keep running.
 void Joystick::OnDeactivate() {
     Widget::OnDeactivate();
+    --system_->liveJoysticks_;
     axis_ = glm::vec2(0.f);
     if (moving_) RaiseMoveEnd();
 }

@@ -13,6 +13,7 @@ class UiSystem;
 
 // The on-screen virtual joystick. A press within `radius` of its centre grabs it (it needs no
 // collision volume of its own; a front-most widget with an enabled volume still blocks it).
+// A finger (engine::Input touch) grabs it the same way, while other fingers press buttons.
 // While grabbed, its axis = (pointer − centre) / radius, clamped to length 1, x right, y up.
 // Not grabbed, the arrow keys / WASD and the gamepad stick move it instead. While a modal
 // panel it is not inside is up, it reads centred.
@@ -32,6 +33,7 @@ class Joystick : public Widget {
     void FeedAxis(glm::vec2 axis) { fed_ = axis; }
 
     void OnCreate() override;
+    void OnActivate() override;
     void OnFrame() override;
     void OnDeactivate() override;
 

@@ -91,7 +91,7 @@ void Search(engine::SceneObject& object, glm::vec2 point, Best& best) {
 }  // namespace
 
 UiSystem::UiSystem(engine::Runtime& runtime)
-    : runtime_(runtime), input_(runtime.GetService<engine::Input>()) {
+    : runtime_(runtime), input_(runtime.GetService<engine::Input>()), focus_(*this, input_) {
     // Input registered its edge system when it was created just above, so this runs after it.
     runtime.AddSystem(engine::Phase::Input, [this] { Dispatch(); });
     // Widget volumes are sized in screen pixels: keep them out of the world's triggers.
@@ -178,6 +178,23 @@ void UiSystem::LetGoOutside(const engine::SceneObject& modal) {
         shortcut->held_.Reset();
         ReleaseObject(shortcut->Object(), false);
     }
+    for (HeldTouch& touch : touches_) {
+        engine::SceneObject* held = touch.object.Get();
+        if (!held || Inside(*held, modal)) continue;
+        touch.object.Reset();
+        ReleaseObject(*held, false);
+    }
+    focus_.LetGoOutside(modal);
+}
+
+std::optional<glm::vec2> UiSystem::HeldAt(const engine::SceneObject& object) const {
+    if (pressed_.Get() == &object && input_.PointerHeld()) return input_.PointerPosition();
+    for (const HeldTouch& held : touches_) {
+        if (held.object.Get() != &object) continue;
+        for (const engine::Input::Touch& t : input_.Touches())
+            if (t.id == held.id && t.down) return t.position;
+    }
+    return std::nullopt;
 }
 
 std::optional<glm::vec2> UiSystem::HitPoint(const engine::SceneObject& object) {
@@ -204,7 +221,51 @@ void UiSystem::Dispatch() {
         if (released) Release(input_.ReleasePosition());
     }
     Drag();
+    DispatchTouches();
+    focus_.Update();
     DispatchShortcuts();
+}
+
+void UiSystem::DispatchTouches() {
+    const auto release = [this](const engine::Input::Touch& t) {
+        auto it = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const HeldTouch& h) { return h.id == t.id; });
+        if (it == touches_.end()) return;
+        engine::Ref<engine::SceneObject> held = it->object;
+        touches_.erase(it);
+        if (engine::SceneObject* target = held.Get())
+            ReleaseObject(*target, HitTest(t.releasePosition) == target);
+    };
+    const auto press = [this](const engine::Input::Touch& t) {
+        engine::SceneObject* target = HitTest(t.pressPosition);
+        touches_.push_back({t.id, engine::Ref<engine::SceneObject>(target)});
+        if (target) PressObject(*target);
+    };
+    for (const engine::Input::Touch& t : input_.Touches()) {
+        // Both edges fed between two frames: the finger's state now says which came last.
+        if (t.pressed && t.released && t.down) {
+            release(t);
+            press(t);
+        } else {
+            if (t.pressed) press(t);
+            if (t.released) release(t);
+        }
+        if (!t.down) continue;
+        for (const HeldTouch& h : touches_)
+            if (h.id == t.id && h.object)
+                if (auto* slider = h.object->Get<Slider>(); slider && slider->IsLive())
+                    slider->SetValue(slider->ValueAt(t.position.x));
+    }
+}
+
+bool UiSystem::ShortcutDown(const KeyShortcut& shortcut) const {
+    if (input_.GetKeyDown(shortcut.key)) return true;
+    return shortcut.key == "escape" && focus_.Navigating() && input_.GetKeyDown("pad b");
+}
+
+bool UiSystem::ShortcutHeld(const KeyShortcut& shortcut) const {
+    if (input_.GetKey(shortcut.key)) return true;
+    return shortcut.key == "escape" && focus_.Navigating() && input_.GetKey("pad b");
 }
 
 void UiSystem::Press(glm::vec2 point) {
@@ -244,14 +305,15 @@ void UiSystem::DispatchShortcuts() {
         KeyShortcut* shortcut = shortcuts_[i].Get();
         if (!shortcut || !shortcut->IsLive()) continue;
         engine::SceneObject& object = shortcut->Object();
-        if (input_.GetKeyDown(shortcut->key) && !shortcut->held_) {
+        if (focus_.OwnsKey(shortcut->key) && !shortcut->held_) continue;
+        if (ShortcutDown(*shortcut) && !shortcut->held_) {
             const auto point = HitPoint(object);
             if (point && HitTest(*point) == &object) {
                 shortcut->held_ = &object;
                 PressObject(object);
             }
         }
-        if (!input_.GetKey(shortcut->key) && shortcut->held_) {
+        if (!ShortcutHeld(*shortcut) && shortcut->held_) {
             shortcut->held_.Reset();
             const auto point = HitPoint(object);
             ReleaseObject(object, point && HitTest(*point) == &object);

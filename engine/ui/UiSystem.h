@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Subscribers.h"
 
 namespace engine {
@@ -37,6 +38,12 @@ class Panel;
 // and its descendants) take presses, clicks and key shortcuts; joysticks outside it read
 // centred (and raise move-end). When a modal panel comes up, whatever outside it still holds
 // the pointer or a key lets go: press(false), no click.
+//
+// Keyboard and gamepad focus: see Focus.h. While the focus navigates, the gamepad's "pad b"
+// is the back key: it works every "escape" shortcut (a panel's close, a screen's back).
+//
+// Fingers: each touch (engine::Input::Touches) presses and holds what it lands on, as the
+// pointer does, so a thumb on the joystick and another on a button work together.
 class UiSystem : public engine::Service {
   public:
     explicit UiSystem(engine::Runtime& runtime);
@@ -63,12 +70,19 @@ class UiSystem : public engine::Service {
     Subscribers<glm::vec2>& JoystickMove() { return joystickMove_; }
     Subscribers<>& JoystickMoveEnd() { return joystickMoveEnd_; }
 
+    // The widget the keyboard and gamepad focus is on, or null (none, or not navigating).
+    engine::SceneObject* Focused() const { return focus_.Focused(); }
+    // Where the pointer or a finger holding `object` is now, if one holds it.
+    std::optional<glm::vec2> HeldAt(const engine::SceneObject& object) const;
+
     // The front-most active modal panel's object, or null when no modal panel is up.
     engine::SceneObject* TopModal() const;
     // No modal panel is up, or `object` lies inside the front-most one.
     bool TakesInput(const engine::SceneObject& object) const;
 
   private:
+    friend class Focus;
+    friend class Joystick;
     friend class KeyShortcut;
     friend class Panel;
 
@@ -83,6 +97,9 @@ class UiSystem : public engine::Service {
     void ReleaseObject(engine::SceneObject& target, bool over);
     void Drag();
     void DispatchShortcuts();
+    void DispatchTouches();
+    bool ShortcutDown(const KeyShortcut& shortcut) const;
+    bool ShortcutHeld(const KeyShortcut& shortcut) const;
 
     engine::Runtime& runtime_;
     engine::Input& input_;
@@ -92,6 +109,13 @@ class UiSystem : public engine::Service {
     Subscribers<glm::vec2> joystickMove_;
     Subscribers<> joystickMoveEnd_;
     std::vector<engine::Ref<Panel>> panels_;  // active panels, modal or not
+    int liveJoysticks_ = 0;
+    struct HeldTouch {
+        int64_t id;
+        engine::Ref<engine::SceneObject> object;
+    };
+    std::vector<HeldTouch> touches_;
+    Focus focus_;
 };
 
 }  // namespace ui

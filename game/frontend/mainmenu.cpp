@@ -51,6 +51,7 @@ void mainmenu::OnStart() {
 void mainmenu::OnFrame() {
     // The device back key arrives as escape; holding it opens the question once.
     if (isexit || !Engine().GetService<engine::Input>().GetKey("escape")) return;
+    if (homeMenu && !homeMenu->ActiveInHierarchy()) return;
     isexit = true;
     if (exitPanel) exitPanel->SetActive(true);
     Show(Ads_Type::Exit);

@@ -10,6 +10,8 @@
 class mainmenu : public engine::Component {
   public:
     engine::Ref<engine::SceneObject> exitPanel;  // inactive until the back key
+    // The back key asks only while this screen is shown; elsewhere it is that screen's back.
+    engine::Ref<engine::SceneObject> homeMenu;
     static inline engine::Ref<mainmenu> Instance;
 
     ENGINE_CLASS_INFO();

@@ -4,24 +4,52 @@
 
 namespace {
 
-// The game reads keys by these names (engine::Input); the window must produce exactly them.
+// The game reads keys by these names (engine::Input); the window must produce exactly them,
+// from the key's position (a French layout's A position is still "q").
 TEST(KeyNames, KeysTheGameReadsHaveTheEngineNames) {
     const struct {
-        SDL_Keycode key;
+        SDL_Scancode key;
         const char* name;
     } cases[] = {
-        {SDLK_ESCAPE, "escape"}, {SDLK_AC_BACK, "escape"},
-        {SDLK_SPACE, "space"},   {SDLK_RETURN, "return"},
-        {SDLK_LEFT, "left"},     {SDLK_RIGHT, "right"},
-        {SDLK_UP, "up"},         {SDLK_DOWN, "down"},
-        {SDLK_w, "w"},           {SDLK_a, "a"},
-        {SDLK_s, "s"},           {SDLK_d, "d"},
-        {SDLK_1, "1"},
+        {SDL_SCANCODE_ESCAPE, "escape"},
+        {SDL_SCANCODE_AC_BACK, "escape"},
+        {SDL_SCANCODE_SPACE, "space"},
+        {SDL_SCANCODE_RETURN, "return"},
+        {SDL_SCANCODE_LEFT, "left"},
+        {SDL_SCANCODE_RIGHT, "right"},
+        {SDL_SCANCODE_UP, "up"},
+        {SDL_SCANCODE_DOWN, "down"},
+        {SDL_SCANCODE_W, "w"},
+        {SDL_SCANCODE_A, "a"},
+        {SDL_SCANCODE_Q, "q"},
+        {SDL_SCANCODE_1, "1"},
+        {SDL_SCANCODE_TAB, "tab"},
+        {SDL_SCANCODE_LSHIFT, "left shift"},
+        {SDL_SCANCODE_F3, "f3"},
+        {SDL_SCANCODE_P, "p"},
+        {SDL_SCANCODE_KP_8, "up"},
+        {SDL_SCANCODE_KP_2, "down"},
+        {SDL_SCANCODE_KP_4, "left"},
+        {SDL_SCANCODE_KP_6, "right"},
+        {SDL_SCANCODE_KP_ENTER, "return"},
+        {SDL_SCANCODE_KP_0, "space"},
+        {SDL_SCANCODE_KP_DIVIDE, "1"},
+        {SDL_SCANCODE_KP_MINUS, "3"},
     };
     for (const auto& c : cases) EXPECT_EQ(app::KeyName(c.key), c.name) << c.name;
-    EXPECT_EQ(app::ControllerButtonKey(SDL_CONTROLLER_BUTTON_A), "space");
-    EXPECT_EQ(app::ControllerButtonKey(SDL_CONTROLLER_BUTTON_B), "escape");
-    EXPECT_EQ(app::ControllerButtonKey(SDL_CONTROLLER_BUTTON_GUIDE), "");
+}
+
+TEST(KeyNames, GamepadButtonsStandForTheKeysOfTheirJobs) {
+    const struct {
+        SDL_GameControllerButton button;
+        const char* key;
+    } cases[] = {
+        {SDL_CONTROLLER_BUTTON_A, "pad a"},    {SDL_CONTROLLER_BUTTON_B, "pad b"},
+        {SDL_CONTROLLER_BUTTON_X, "1"},        {SDL_CONTROLLER_BUTTON_Y, "2"},
+        {SDL_CONTROLLER_BUTTON_START, "p"},    {SDL_CONTROLLER_BUTTON_BACK, "escape"},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, "up"}, {SDL_CONTROLLER_BUTTON_GUIDE, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(app::ControllerButtonKey(c.button), c.key) << c.key;
 }
 
 }  // namespace

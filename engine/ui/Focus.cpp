@@ -1,0 +1,166 @@
+#include "engine/ui/Focus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/KeyShortcut.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/WidgetRoster.h"
+
+namespace ui {
+
+namespace {
+
+// Not space: the attack key mashed as a level opens must not dismiss its objective unread.
+constexpr const char* kPressKeys[] = {"return", "pad a"};
+
+bool Inside(const engine::SceneObject& object, const engine::SceneObject& ancestor) {
+    for (const engine::SceneObject* o = &object; o; o = o->Parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+glm::vec2 At(const engine::SceneObject& object) {
+    return UiSystem::HitPoint(object).value_or(glm::vec2(0.f));
+}
+
+// Reading order: top to bottom, then left to right (y is up).
+bool Before(const engine::SceneObject* a, const engine::SceneObject* b) {
+    const glm::vec2 pa = At(*a), pb = At(*b);
+    if (std::abs(pa.y - pb.y) > 1.f) return pa.y > pb.y;
+    return pa.x < pb.x;
+}
+
+}  // namespace
+
+bool Focus::Focusable(const engine::SceneObject& object) const {
+    if (!object.ActiveInHierarchy()) return false;
+    const Button* button = object.Get<Button>();
+    const Slider* slider = object.Get<Slider>();
+    if (!(button && button->IsLive() && button->interactable) && !(slider && slider->IsLive()))
+        return false;
+    const auto point = UiSystem::HitPoint(object);
+    return point && system_.HitTest(*point) == &object;
+}
+
+std::vector<engine::SceneObject*> Focus::Candidates() const {
+    std::vector<engine::SceneObject*> out;
+    auto* roster = system_.runtime_.FindService<WidgetRoster>();
+    if (!roster) return out;
+    for (const WidgetRoster::Member& m : roster->BackToFront()) {
+        if (m.kind != WidgetKind::Button && m.kind != WidgetKind::Slider) continue;
+        engine::SceneObject& object = m.widget->Object();
+        if (Focusable(object)) out.push_back(&object);
+    }
+    return out;
+}
+
+engine::SceneObject* Focus::Default(const std::vector<engine::SceneObject*>& candidates) const {
+    if (candidates.empty()) return nullptr;
+    for (const auto& ref : system_.shortcuts_)
+        if (const KeyShortcut* s = ref.Get(); s && s->IsLive() && s->key == "return")
+            if (std::find(candidates.begin(), candidates.end(), &s->Object()) != candidates.end())
+                return &s->Object();
+    return *std::min_element(candidates.begin(), candidates.end(), Before);
+}
+
+bool Focus::OwnsKey(std::string_view key) const {
+    if (!Focused()) return false;
+    return std::find(std::begin(kPressKeys), std::end(kPressKeys), key) != std::end(kPressKeys);
+}
+
+void Focus::LetGoOutside(const engine::SceneObject& modal) {
+    if (engine::SceneObject* held = held_.Get(); held && !Inside(*held, modal)) {
+        held_.Reset();
+        system_.ReleaseObject(*held, false);
+    }
+}
+
+void Focus::Update() {
+    navigating_ = system_.TopModal() || system_.liveJoysticks_ == 0;
+    if (!navigating_) {
+        lastStick_ = input_.Stick();
+        return;
+    }
+    if (engine::SceneObject* f = focused_.Get(); !f || !Focusable(*f))
+        focused_ = Default(Candidates());
+
+    // The stick moves the focus once each time it is pushed past the threshold.
+    const glm::vec2 stick = input_.Stick();
+    glm::vec2 stickStep{0.f};
+    if (glm::length(stick) >= kStickThreshold && glm::length(lastStick_) < kStickThreshold) {
+        stickStep = std::abs(stick.x) > std::abs(stick.y) ? glm::vec2(stick.x > 0 ? 1 : -1, 0)
+                                                          : glm::vec2(0, stick.y > 0 ? 1 : -1);
+    }
+    lastStick_ = stick;
+
+    const auto step = [&](const char* key, glm::vec2 direction) {
+        if (!input_.GetKeyDown(key) && stickStep != direction) return;
+        Slider* slider = focused_ ? focused_->Get<Slider>() : nullptr;
+        if (slider && direction.y == 0.f)
+            slider->SetValue(slider->Value() + direction.x * kSliderStep);
+        else
+            Move(direction);
+    };
+    step("up", {0, 1});
+    step("down", {0, -1});
+    step("left", {-1, 0});
+    step("right", {1, 0});
+    if (input_.GetKeyDown("tab"))
+        Cycle(input_.GetKey("left shift") || input_.GetKey("right shift") ? -1 : 1);
+    Press();
+}
+
+void Focus::Move(glm::vec2 direction) {
+    engine::SceneObject* from = focused_.Get();
+    if (!from) return;
+    const glm::vec2 origin = At(*from);
+    engine::SceneObject* best = nullptr;
+    float bestCost = 0.f;
+    for (engine::SceneObject* c : Candidates()) {
+        if (c == from) continue;
+        const glm::vec2 d = At(*c) - origin;
+        const float along = glm::dot(d, direction);
+        if (along <= 1.f) continue;
+        // Straight ahead beats closer but off to the side.
+        const float across = std::abs(direction.x * d.y - direction.y * d.x);
+        const float cost = along + 2.f * across;
+        if (!best || cost < bestCost) {
+            best = c;
+            bestCost = cost;
+        }
+    }
+    if (best) focused_ = best;
+}
+
+void Focus::Cycle(int step) {
+    std::vector<engine::SceneObject*> candidates = Candidates();
+    if (candidates.empty()) return;
+    std::sort(candidates.begin(), candidates.end(), Before);
+    const auto it = std::find(candidates.begin(), candidates.end(), focused_.Get());
+    const int n = int(candidates.size());
+    const int at = it == candidates.end() ? (step > 0 ? -1 : 0) : int(it - candidates.begin());
+    focused_ = candidates[size_t(((at + step) % n + n) % n)];
+}
+
+void Focus::Press() {
+    const bool down = std::any_of(std::begin(kPressKeys), std::end(kPressKeys),
+                                  [&](const char* k) { return input_.GetKeyDown(k); });
+    const bool held = std::any_of(std::begin(kPressKeys), std::end(kPressKeys),
+                                  [&](const char* k) { return input_.GetKey(k); });
+    if (down && !held_ && focused_) {
+        held_ = focused_;
+        system_.PressObject(*held_);
+    }
+    if (!held && held_) {
+        engine::Ref<engine::SceneObject> target = held_;
+        held_.Reset();
+        system_.ReleaseObject(*target, Focusable(*target));
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+class Input;
+}
+
+namespace ui {
+
+class UiSystem;
+
+// Keyboard and gamepad focus among the pressable widgets, so that every panel and menu can be
+// driven without a pointer.
+//
+// It navigates while a modal panel is up (among that panel's widgets) or while no joystick is
+// live (a menu screen); on a play screen the arrows and the stick steer the hero instead.
+// Focusable: a live, interactable button or a live slider whose hit point a finger could
+// press right now (its volume on, nothing in front of it, inside the top modal panel).
+//
+// Keys (engine::Input names): "up", "down", "left", "right" and the gamepad stick move to the
+// nearest focusable in that direction; "tab" goes to the next in reading order (with a shift
+// held, the previous), wrapping. On a focused slider, left and right change its value by a
+// tenth instead. "return" and the gamepad's "pad a" press the focused widget as a finger would
+// (press on key down, click on key up while it is still focusable). When nothing is focused, or the
+// focused widget stops being focusable, the focus goes to the widget with a "return" key
+// shortcut, else the top-left one.
+class Focus {
+  public:
+    static constexpr float kStickThreshold = 0.5f;
+    static constexpr float kSliderStep = 0.1f;
+
+    Focus(UiSystem& system, engine::Input& input) : system_(system), input_(input) {}
+
+    // Once a frame, after the pointer and before the key shortcuts.
+    void Update();
+    bool Navigating() const { return navigating_; }
+    engine::SceneObject* Focused() const { return navigating_ ? focused_.Get() : nullptr; }
+    // The focus holds a press key down on `focused`; shortcuts for that key stand aside.
+    bool OwnsKey(std::string_view key) const;
+    // A modal panel came up: a press held outside it lets go without a click.
+    void LetGoOutside(const engine::SceneObject& modal);
+
+  private:
+    bool Focusable(const engine::SceneObject& object) const;
+    std::vector<engine::SceneObject*> Candidates() const;
+    engine::SceneObject* Default(const std::vector<engine::SceneObject*>& candidates) const;
+    void Move(glm::vec2 direction);
+    void Cycle(int step);
+    void Press();
+
+    UiSystem& system_;
+    engine::Input& input_;
+    bool navigating_ = false;
+    engine::Ref<engine::SceneObject> focused_;
+    engine::Ref<engine::SceneObject> held_;
+    glm::vec2 lastStick_{0.f};
+};
+
+}  // namespace ui
