@@ -13,6 +13,7 @@
 #include "app/window/GlSurface.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/store/Store.h"
@@ -71,6 +72,12 @@ int RunFrameBench(engine::Runtime& runtime, const FrameBenchOptions& options, st
     runtime.LoadSceneNow("GamePlay");
     constexpr float kFrame = 1.f / 60.f;
     runtime.Step(kFrame);
+    // The objective panel waits for its start control; return presses it.
+    auto& input = runtime.GetService<engine::Input>();
+    input.SetKey("return", true);
+    runtime.Step(kFrame);
+    input.SetKey("return", false);
+    runtime.Step(kFrame);
 
     engine::SceneObject* hero = runtime.FindByTag(Tags::player);
     if (!hero) {
@@ -115,10 +122,10 @@ int RunFrameBench(engine::Runtime& runtime, const FrameBenchOptions& options, st
         }
         surface.Present();
     }
-    const double mean =
-        std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / double(std::max<size_t>(frameMs.size(), 1));
-    const double drawMean =
-        std::accumulate(drawMs.begin(), drawMs.end(), 0.0) / double(std::max<size_t>(drawMs.size(), 1));
+    const double mean = std::accumulate(frameMs.begin(), frameMs.end(), 0.0) /
+                        double(std::max<size_t>(frameMs.size(), 1));
+    const double drawMean = std::accumulate(drawMs.begin(), drawMs.end(), 0.0) /
+                            double(std::max<size_t>(drawMs.size(), 1));
     const char* renderer_name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     out << "frames " << options.frames << " of level " << options.level << " at " << size.x << "x"
         << size.y << " on " << (renderer_name ? renderer_name : "?") << "\n"

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Runtime;
@@ -34,5 +36,9 @@ class Renderer {
 // Reads back the current framebuffer (`size` pixels from the bottom-left) and writes it to
 // a PNG file; false with one line in `error`.
 bool SaveScreenshot(const std::string& path, glm::ivec2 size, std::string& error);
+// The current framebuffer as opaque RGBA rows, top row first.
+std::vector<uint8_t> ReadPixels(glm::ivec2 size);
+bool SavePng(const std::string& path, glm::ivec2 size, const std::vector<uint8_t>& rgba,
+             std::string& error);
 
 }  // namespace app
