@@ -83,6 +83,13 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             if (!value()) return false;
             if (!ReadNumber(text, options.screenshotFrame) || options.screenshotFrame < 1)
                 return bad("a frame number ≥ 1");
+        } else if (arg == "--window") {
+            if (!value()) return false;
+            const size_t x = text.find('x');
+            if (x == std::string::npos || !ReadNumber(text.substr(0, x), options.windowWidth) ||
+                !ReadNumber(text.substr(x + 1), options.windowHeight) || options.windowWidth < 64 ||
+                options.windowHeight < 64)
+                return bad("a size WxH, both at least 64");
         } else {
             error = "unknown option '" + arg + "'";
             return false;

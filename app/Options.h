@@ -25,6 +25,7 @@ struct Options {
 
     std::string screenshot;  // window: PNG of frame `screenshotFrame`, then quit
     int screenshotFrame = 60;
+    int windowWidth = 1280, windowHeight = 720;  // the window's size in pixels
 };
 
 // Reads the command line; false with `error` set on an unknown flag or a bad value.

@@ -29,7 +29,7 @@ const char* kUsage =
     "[--clumsy] [--second-path] [--campaign]]\n"
     "             [--scene NAME] [--data-dir DIR] [--seconds S] [--ads K=V,...] [--screenshot "
     "FILE]\n"
-    "             [--bench-frames N [--level L]]\n"
+    "             [--bench-frames N [--level L]] [--window WxH]\n"
     "\n"
     "  (no option)       the game in a window; without a display it runs headless\n"
     "  --headless        no window: the game runs on a fixed 1/60 s clock, nothing sleeps\n"
@@ -54,6 +54,7 @@ const char* kUsage =
     "  --bench-frames N  render N frames of level L's fight (default 20) as fast as it can,\n"
     "                    offscreen without a display, and print frame times and draw calls;\n"
     "                    a fresh settings store unless --data-dir is given\n"
+    "  --window WxH      the window's size in pixels (default 1280x720)\n"
     "  --help            this text\n"
     "\n"
     "The game's content (data tables, music) is read from $RONIN_CONTENT_DIR, else content/\n"
@@ -180,6 +181,8 @@ int main(int argc, char** argv) {
     StartFirstScene(runtime, options.scene);
     app::WindowOptions window;
     window.screenshot = options.screenshot;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
     window.screenshotFrame = options.screenshotFrame;
     window.quitAfterScreenshot = !options.screenshot.empty();
     return app::RunWindow(runtime, window);

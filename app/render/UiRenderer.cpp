@@ -155,16 +155,13 @@ void UiRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     if (vertices_.empty() || size.x <= 0 || size.y <= 0) return;
 
     const UiViewport fit = UiViewport::Fit(glm::vec2(size));
-    const glm::vec2 extent = fit.Size();
-    glViewport(int(fit.origin.x), int(fit.origin.y), int(extent.x + 0.5f), int(extent.y + 0.5f));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     glUseProgram(program_.Id());
-    const glm::mat4 projection =
-        glm::ortho(0.f, ui::kReferenceSize.x, 0.f, ui::kReferenceSize.y, -1.f, 1.f);
+    const glm::mat4 projection = glm::ortho(0.f, fit.screen.x, 0.f, fit.screen.y, -1.f, 1.f);
     glUniformMatrix4fv(projectionSlot_, 1, GL_FALSE, glm::value_ptr(projection));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -177,7 +174,6 @@ void UiRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
     drawCalls_ = 1;
     glBindVertexArray(0);
-    glViewport(0, 0, size.x, size.y);
 }
 
 }  // namespace app

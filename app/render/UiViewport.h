@@ -3,21 +3,20 @@
 
 namespace app {
 
-// Where the 1280×720 UI reference screen sits in a window: scaled uniformly to fit and
-// centred, so text and round knobs keep their shape; a window of another aspect gets empty
-// bands on two sides (the 3D view still fills the whole window). The pointer goes through the
-// same mapping, so a click lands on what is drawn under it.
+// How the UI screen covers a window: the 1280×720 reference scaled uniformly (so text and
+// round knobs keep their shape) by the factor that fits it, and widened or heightened to the
+// window's aspect (ui::UiScreen), so the UI fills the whole window with no bands and anchored
+// widgets reach its edges. The pointer goes through the same mapping, so a click lands on what
+// is drawn under it.
 struct UiViewport {
-    glm::vec2 origin{
-        0.f};  // bottom-left corner of the reference screen, window pixels from bottom-left
     float scale = 1.f;      // window pixels per reference pixel
     glm::vec2 window{0.f};  // window size in pixels
+    glm::vec2 screen{0.f};  // the UI screen's extent in reference pixels
 
     static UiViewport Fit(glm::vec2 windowSize);
 
-    glm::vec2 Size() const;  // the reference screen's extent in window pixels
     // A window pixel (origin top-left, y down, as window systems report them) in reference
-    // pixels (origin bottom-left, y up). Points in the bands map outside 0..1280 × 0..720.
+    // pixels (origin bottom-left, y up).
     glm::vec2 ToReference(glm::vec2 windowPixel) const;
     // A reference point in window pixels, origin top-left.
     glm::vec2 ToWindow(glm::vec2 reference) const;

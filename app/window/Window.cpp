@@ -21,6 +21,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/FrameTiming.h"
 #include "engine/sdlaudio/SdlBackend.h"
+#include "engine/ui/UiScreen.h"
 
 namespace app {
 
@@ -251,6 +252,11 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
         // The first picture waits for one step, so it never shows a scene not yet started.
         int steps = clock.Advance(elapsed);
         if (drawn == 0) steps = std::max(steps, 1);
+        // Layout and pointer hits follow the window's aspect from the next step on.
+        int windowW = 0, windowH = 0;
+        SDL_GetWindowSize(window, &windowW, &windowH);
+        runtime.GetService<ui::UiScreen>().size =
+            ui::UiScreen::ExtentFor({float(windowW), float(windowH)});
         for (; steps > 0 && !runtime.QuitRequested(); --steps) runtime.Step(FixedStep::kStep);
         if (runtime.QuitRequested()) {
             status = runtime.QuitStatus();

@@ -59,7 +59,8 @@ void BuildConsent(engine::Scene& scene) {
 
     engine::SceneObject& background = UiObject(ui, "Background");
     AddWidget<ui::Panel>(background, {Anchor::Center, {0.f, 0.f}, {1280.f, 720.f}, 0},
-                         {0.06f, 0.05f, 0.07f, 1.f});
+                         {0.06f, 0.05f, 0.07f, 1.f})
+        .fillsScreen = true;
     AddLabel(background, "Title", {Anchor::Top, {0.f, -60.f}, {800.f, 100.f}, 1}, "RONIN", 80,
              {0.9f, 0.2f, 0.15f, 1.f});
     AddLabel(background, "Subtitle", {Anchor::Bottom, {0.f, 40.f}, {800.f, 50.f}, 1},

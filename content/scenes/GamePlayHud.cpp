@@ -114,7 +114,8 @@ void BuildHud(Context& c) {
     // Under everything else: the red flash of a hit.
     engine::SceneObject& red = UiObject(camera, "RedPanel");
     AddWidget<ui::Panel>(red, {Anchor::Center, {0.f, 0.f}, ui::kReferenceSize, -10},
-                         {0.9f, 0.f, 0.f, 0.45f});
+                         {0.9f, 0.f, 0.f, 0.45f})
+        .fillsScreen = true;
     c.hud.redPanel = &red;
 
     engine::SceneObject& bottomLeft = UiObject(camera, "Anchor-BottomLeft");

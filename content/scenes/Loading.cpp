@@ -16,7 +16,8 @@ void BuildLoading(engine::Scene& scene) {
     root.layer = layers::kUi;
     AddWidget<ui::Panel>(UiObject(root, "Background"),
                          {ui::Anchor::Center, {0.f, 0.f}, {1280.f, 720.f}, 0},
-                         {0.05f, 0.05f, 0.08f, 1.f});
+                         {0.05f, 0.05f, 0.08f, 1.f})
+        .fillsScreen = true;
 
     AddWidget<ui::Sprite>(UiObject(root, "Track"),
                           {ui::Anchor::Bottom, {0.f, 120.f}, {800.f, 28.f}, 1},

@@ -64,7 +64,8 @@ engine::SceneObject& LevelSelectionScreen(engine::SceneObject& ui, const engine:
                                           int levels) {
     engine::SceneObject& screen = UiObject(ui, "LevelSelection");
     AddWidget<ui::Panel>(screen, {Anchor::Center, {0.f, 0.f}, {1280.f, 720.f}, 10},
-                         {0.07f, 0.08f, 0.11f, 1.f});
+                         {0.07f, 0.08f, 0.11f, 1.f})
+        .fillsScreen = true;
     screen.Add<engine::SoundSource>();
     auto& selection = screen.Add<LevelSelection>();
     selection.bsound = click;
@@ -88,7 +89,8 @@ engine::SceneObject& LevelSelectionScreen(engine::SceneObject& ui, const engine:
 
     engine::SceneObject& loading = UiObject(screen, "Loading");
     AddWidget<ui::Panel>(loading, {Anchor::Center, {0.f, 0.f}, {1280.f, 720.f}, 30},
-                         {0.f, 0.f, 0.f, 0.85f});
+                         {0.f, 0.f, 0.f, 0.85f})
+        .fillsScreen = true;
     AddLabel(loading, "Text", {Anchor::Center, {0.f, 0.f}, {600.f, 60.f}, 31}, "Loading...", 36);
     loading.SetActive(false);
     selection.loading = &loading;
@@ -138,7 +140,8 @@ void BuildMainMenu(engine::Scene& scene) {
 
     AddWidget<ui::Panel>(UiObject(ui, "Background"),
                          {Anchor::Center, {0.f, 0.f}, {1280.f, 720.f}, 0},
-                         {0.06f, 0.05f, 0.07f, 1.f});
+                         {0.06f, 0.05f, 0.07f, 1.f})
+        .fillsScreen = true;
     engine::SceneObject& home = UiObject(ui, "Menu");
     AddLabel(home, "Title", {Anchor::Top, {0.f, -150.f}, {800.f, 120.f}, 1}, "RONIN", 96, kBright);
     ui::Button& play =

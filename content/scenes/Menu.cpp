@@ -69,7 +69,8 @@ void BuildMenu(engine::Scene& scene) {
     constexpr int kDepth = 20;
     engine::SceneObject& stop = UiObject(center, "StopPanel");
     AddWidget<ui::Panel>(stop, {Anchor::Center, {0.f, 0.f}, ui::kReferenceSize, kDepth - 5},
-                         {0.f, 0.f, 0.f, 0.45f});
+                         {0.f, 0.f, 0.f, 0.45f})
+        .fillsScreen = true;
     stop.Add<engine::BoxVolume>().size = {ui::kReferenceSize.x, ui::kReferenceSize.y, 1.f};
     stop.SetActive(false);
     const glm::vec2 size{620.f, 420.f};
@@ -137,7 +138,8 @@ void BuildMenu(engine::Scene& scene) {
     // Over everything while the scene fades in.
     engine::SceneObject& curtain = UiObject(center, "BeginStopPanel");
     AddWidget<ui::Panel>(curtain, {Anchor::Center, {0.f, 0.f}, ui::kReferenceSize, 100},
-                         {0.f, 0.f, 0.f, 1.f});
+                         {0.f, 0.f, 0.f, 1.f})
+        .fillsScreen = true;
     curtain.Add<engine::BoxVolume>().size = {ui::kReferenceSize.x, ui::kReferenceSize.y, 1.f};
     curtain.Add<BeginStopPanel>();
 }

@@ -134,7 +134,8 @@ void BuildMenus(Parts& p) {
     // Behind every menu screen: nothing under it takes a touch.
     engine::SceneObject& stop = UiObject(center, "StopPanel");
     AddWidget<ui::Panel>(stop, {Anchor::Center, {0.f, 0.f}, ui::kReferenceSize, kDepth - 5},
-                         {0.f, 0.f, 0.f, 0.45f});
+                         {0.f, 0.f, 0.f, 0.45f})
+        .fillsScreen = true;
     stop.Add<engine::BoxVolume>().size = {ui::kReferenceSize.x, ui::kReferenceSize.y, 1.f};
     stop.SetActive(false);
     m.stop = &stop;

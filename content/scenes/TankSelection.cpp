@@ -133,6 +133,7 @@ void Panels(engine::SceneObject& ui, TankSelection& screen) {
     engine::SceneObject& loading = UiObject(ui, "Loading");
     screen.LoadingImg = &AddWidget<ui::Image>(
         loading, {Anchor::Center, {0.f, 0.f}, {1280.f, 720.f}, 60}, {0.f, 0.f, 0.f, 0.85f});
+    screen.LoadingImg->fillsScreen = true;
     AddLabel(loading, "Text", {Anchor::Center, {0.f, 0.f}, {600.f, 60.f}, 61}, "Loading...", 36);
     loading.SetActive(false);
 

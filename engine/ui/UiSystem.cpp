@@ -14,6 +14,7 @@
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiScreen.h"
 #include "engine/ui/Widget.h"
 
 namespace ui {
@@ -26,7 +27,7 @@ constexpr const char* kSoundKey = "Sound";
 // centre plus its placement under the UI root.
 glm::vec2 ScreenPositionOf(const engine::SceneObject& object) {
     if (const Widget* w = object.Get<Widget>()) return w->ScreenPosition();
-    return AnchorPoint(Anchor::Center) + PlacementInRoot(object);
+    return AnchorPoint(Anchor::Center, UiScreen::Size(object.Engine())) + PlacementInRoot(object);
 }
 
 bool VolumeContains(const engine::Volume& volume, glm::vec2 origin, glm::vec2 point) {

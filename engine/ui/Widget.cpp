@@ -1,13 +1,14 @@
 #include "engine/ui/Widget.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiScreen.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetRoster.h"
 
 namespace ui {
 
-glm::vec2 AnchorPoint(Anchor anchor) {
-    const float w = kReferenceSize.x, h = kReferenceSize.y;
+glm::vec2 AnchorPoint(Anchor anchor, glm::vec2 screen) {
+    const float w = screen.x, h = screen.y;
     switch (anchor) {
         case Anchor::Center:
             return {w / 2, h / 2};
@@ -44,10 +45,11 @@ glm::vec2 PlacementInRoot(const engine::SceneObject& object) {
 }
 
 glm::vec2 Widget::ScreenPosition() const {
-    return AnchorPoint(anchor) + offset + PlacementInRoot(Object());
+    return AnchorPoint(anchor, UiScreen::Size(Engine())) + offset + PlacementInRoot(Object());
 }
 
 Rect Widget::ScreenRect() const {
+    if (fillsScreen) return Rect{{0.f, 0.f}, UiScreen::Size(Engine())};
     return Rect::Centered(ScreenPosition(), size);
 }
 

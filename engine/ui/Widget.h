@@ -22,7 +22,8 @@ inline constexpr int kUiLayer = 5;
 // The point of the reference screen a widget hangs from.
 enum class Anchor { Center, TopLeft, Top, TopRight, Left, Right, BottomLeft, Bottom, BottomRight };
 
-glm::vec2 AnchorPoint(Anchor anchor);
+// On a screen of `screen` reference pixels (see UiScreen); the reference screen by default.
+glm::vec2 AnchorPoint(Anchor anchor, glm::vec2 screen = kReferenceSize);
 
 // The x, y of an object's placement under its topmost ancestor (zero for a root).
 glm::vec2 PlacementInRoot(const engine::SceneObject& object);
@@ -30,11 +31,13 @@ glm::vec2 PlacementInRoot(const engine::SceneObject& object);
 // Base of the toolkit's widgets, on objects under the UI root.
 //
 // Layout rule, kept simple on purpose: a widget's screen position (the centre of its rect)
-// = its anchor point on the reference screen + offset + the x, y of its scene object's
+// = its anchor point on the UI screen (UiScreen: the reference screen widened or heightened to
+// the window's aspect) + offset + the x, y of its scene object's
 // position relative to its topmost ancestor, the UI root (so moving a parent object moves all
 // the widgets under it, while the root itself may sit anywhere, e.g. well away from the world's
 // volumes). Scale and rotation play no part. Front-most among overlapping widgets: higher depth,
-// then later in scene order.
+// then later in scene order. A widget that `fillsScreen` (backdrops, curtains, the hurt flash)
+// covers the whole UI screen whatever its anchor and size.
 class Widget : public engine::Component {
   public:
     Anchor anchor = Anchor::Center;
@@ -42,6 +45,7 @@ class Widget : public engine::Component {
     glm::vec2 size{100.f, 100.f};
     int depth = 0;
     glm::vec4 color{1.f};
+    bool fillsScreen = false;
 
     ENGINE_CLASS_INFO();
 

@@ -11,43 +11,45 @@ namespace {
 struct FitCase {
     glm::vec2 window;
     float scale;
-    glm::vec2 origin;  // from the window's bottom-left
+    glm::vec2 screen;  // the UI screen in reference pixels
 };
 
-TEST(UiViewport, FitsTheReferenceScreenUniformlyAndCentred) {
+TEST(UiViewport, TheTighterSideKeepsTheReferenceLengthAndTheOtherGrows) {
     const FitCase cases[] = {
-        {{1280, 720}, 1.f, {0, 0}},    {{1920, 1080}, 1.5f, {0, 0}},
-        {{1920, 720}, 1.f, {320, 0}},   // wider: bands left and right
-        {{1280, 1024}, 1.f, {0, 152}},  // taller: bands top and bottom
-        {{640, 720}, 0.5f, {0, 180}},
+        {{1280, 720}, 1.f, {1280, 720}},       {{1920, 1080}, 1.5f, {1280, 720}},
+        {{2560, 1080}, 1.5f, {1706.67f, 720}},  // 21:9: wider
+        {{1024, 768}, 0.8f, {1280, 960}},       // 4:3: taller
+        {{640, 720}, 0.5f, {1280, 1440}},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y);
         const UiViewport v = UiViewport::Fit(c.window);
         EXPECT_FLOAT_EQ(v.scale, c.scale);
-        EXPECT_FLOAT_EQ(v.origin.x, c.origin.x);
-        EXPECT_FLOAT_EQ(v.origin.y, c.origin.y);
+        EXPECT_NEAR(v.screen.x, c.screen.x, 0.01f);
+        EXPECT_NEAR(v.screen.y, c.screen.y, 0.01f);
+        // The UI screen covers the window exactly: no bands.
+        EXPECT_NEAR(v.screen.x * v.scale, c.window.x, 0.01f);
+        EXPECT_NEAR(v.screen.y * v.scale, c.window.y, 0.01f);
     }
 }
 
 TEST(UiViewport, WindowPixelsMapToReferencePixelsAndBack) {
-    const UiViewport v = UiViewport::Fit({1920, 720});
+    const UiViewport v = UiViewport::Fit({2560, 1080});
     // Window y runs down from the top; reference y runs up from the bottom.
     const struct {
         glm::vec2 window, reference;
     } points[] = {
-        {{320, 720}, {0, 0}},      // bottom-left of the reference screen
-        {{1600, 0}, {1280, 720}},  // top-right
-        {{960, 360}, {640, 360}},  // centre
-        {{0, 720}, {-320, 0}},     // in the left band: outside the screen
+        {{0, 1080}, {0, 0}},              // bottom-left corner
+        {{2560, 0}, {2560 / 1.5f, 720}},  // top-right corner: the widened screen's edge
+        {{1280, 540}, {1280 / 1.5f, 360}},
     };
     for (const auto& p : points) {
         const glm::vec2 r = v.ToReference(p.window);
-        EXPECT_FLOAT_EQ(r.x, p.reference.x);
-        EXPECT_FLOAT_EQ(r.y, p.reference.y);
+        EXPECT_NEAR(r.x, p.reference.x, 1e-3f);
+        EXPECT_NEAR(r.y, p.reference.y, 1e-3f);
         const glm::vec2 back = v.ToWindow(r);
-        EXPECT_FLOAT_EQ(back.x, p.window.x);
-        EXPECT_FLOAT_EQ(back.y, p.window.y);
+        EXPECT_NEAR(back.x, p.window.x, 1e-3f);
+        EXPECT_NEAR(back.y, p.window.y, 1e-3f);
     }
 }
 
