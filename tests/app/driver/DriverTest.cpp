@@ -163,6 +163,47 @@ TEST_F(DriverTest, FieldComparisonsCountsAndPlacement) {
     EXPECT_GT(glm::dot(e2->Forward(), glm::normalize(e1->Position() - e2->Position())), 0.9999f);
 }
 
+// start loads build index 0 whatever was loaded before; type: finds active carriers only.
+TEST_F(DriverTest, StartSceneExpectationsAndTypeTargets) {
+    runtime.AddScene("Other", [](Scene& s) { s.CreateObject("Lone"); });
+    EXPECT_EQ(driver.Run(R"(scene Other
+expect scene Other
+expect scene index 1
+start
+expect scene Arena
+expect scene index 0
+call type:Counter Counter.Add 4
+expect field E2 Counter.count 4
+expect field "UI Root/Panel" Counter.count 4
+expect active type:Counter true
+)",
+                         "ok.txt"),
+              0)
+        << out.str();
+    runtime.Find("E1")->SetActive(false);
+    const char* afterHiding = R"(call type:Counter Counter.Add 1
+expect field E1 Counter.count 4
+expect field E2 Counter.count 5
+)";
+    EXPECT_EQ(driver.Run(afterHiding, "t.txt"), 0) << out.str();
+    struct Case {
+        const char* script;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"expect scene Other", 1, "s:1: expected scene Other, saw Arena\n"},
+        {"expect scene index 3", 1, "s:1: expected scene index 3, saw 0 (Arena)\n"},
+        {"expect scene index one", 2, "s:1: usage: expect scene index N\n"},
+        {"call type:Nothing Counter.Add 1", 2, "s:1: no object 'type:Nothing'\n"},
+        {"start now", 2, "s:1: usage: start\n"},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        EXPECT_EQ(driver.Run(c.script, "s"), c.status) << c.script;
+        EXPECT_EQ(out.str(), c.message);
+    }
+}
+
 TEST_F(DriverTest, BadLinesExitTwoWithTheirLineNumber) {
     struct Case {
         const char* script;
