@@ -25,6 +25,12 @@ bool SetUpRuntime(engine::Runtime& runtime, const Options& options, std::string&
     if (!adnet::Config::Load(adnet::Config::DefaultPath(), ads, error)) return false;
     // Headless runs see the same ad events on every machine: produced only as frames step.
     ads.deterministic = options.headless;
+    // In the window the player is the viewer: videos and interstitials wait for the
+    // on-screen close (--ads may still say otherwise).
+    if (!options.headless) {
+        ads.video = adnet::VideoViewer::Manual;
+        ads.interstitialAutoCloseSeconds = 0;
+    }
     for (const std::string& override : options.ads) {
         std::string why;
         if (!ads.ApplyOverride(override, why)) {

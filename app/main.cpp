@@ -44,7 +44,7 @@ const char* kUsage =
     "                    --script use a fresh directory, removed at exit, unless one is named)\n"
     "  --seconds S       headless without a script: run S seconds of game clock, then stop\n"
     "  --ads K=V,...     simulated ad network: fill=0|1, fill.banner=, fill.interstitial=,\n"
-    "                    fill.rewarded=, delay=S, video=watch-to-end|close-early|manual,\n"
+    "                    fill.rewarded=, delay=S, viewer=watch-to-end|close-early|manual,\n"
     "                    interstitialClose=S (see content/data/adnet.json)\n"
     "  --second-path     with --autoplay: the bot plays the menu, the world and the boss\n"
     "  --scene NAME      start at that scene of the build (\"Menu\", \"Scene1\", ...)\n"
@@ -179,6 +179,7 @@ int main(int argc, char** argv) {
 
     runtime.SetDeterministicLoads(false);
     StartFirstScene(runtime, options.scene);
+    content::EnsureAdScreen(runtime);
     app::WindowOptions window;
     window.screenshot = options.screenshot;
     window.width = options.windowWidth;

@@ -8,6 +8,7 @@
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "game/ads/AdScreen.h"
 #include "game/ads/AdsController.h"
 #include "game/ads/AdsPlugin.h"
 #include "game/ads/RewardedHandler.h"
@@ -118,6 +119,14 @@ void EnsurePersistentAdObjects(engine::Runtime& runtime) {
         root.SetActive(true);
     }
     if (!RewardedHandler::_Instance) MakeRewardFlow(runtime);
+}
+
+void EnsureAdScreen(engine::Runtime& runtime) {
+    for (const auto& root : runtime.PersistentScene().Roots())
+        if (root->name == kAdScreenObject) return;
+    engine::SceneObject& root = InactiveRoot(runtime, kAdScreenObject);
+    root.Add<AdScreen>();
+    root.SetActive(true);
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@ namespace content {
 inline constexpr const char* kAdServiceObject = "AdsPlugin";
 inline constexpr const char* kAdsControllerObject = "AdsController";
 inline constexpr const char* kRewardedRoot = "Rewarded UI Root";
+inline constexpr const char* kAdScreenObject = "Ad Screen";  // "Ad Screen/FullScreenAd/Close"
 // "Rewarded UI Root/RewardedPanel/{RwdMsg,WatchVideoBtn,CancelBtn}"
 
 // For the first scene of the build: once that scene starts, the ad service, AdsController and
@@ -19,5 +20,9 @@ void BuildPersistentAdObjects(engine::Scene& scene);
 // Makes those of them that do not exist yet, now, in the persistent scene; for runs that
 // start in a later scene (the driver, tests). Main thread, between or during frames.
 void EnsurePersistentAdObjects(engine::Runtime& runtime);
+
+// The ads drawn on screen for a player who is the network's viewer (a window): one object
+// for the whole run; a second call makes nothing.
+void EnsureAdScreen(engine::Runtime& runtime);
 
 }  // namespace content

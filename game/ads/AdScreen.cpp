@@ -1,0 +1,189 @@
+#include "game/ads/AdScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Runtime.h"
+#include "engine/physics/Volume.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/KeyShortcut.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "game/ads/AdsPlugin.h"
+#include "services/adnet/SdkService.h"
+
+namespace {
+
+using ui::Anchor;
+constexpr int kDepth = 900;  // over every screen and panel of the game
+
+template <class W>
+W& Put(engine::SceneObject& parent, const char* name, Anchor anchor, glm::vec2 offset,
+       glm::vec2 size, int depth, glm::vec4 color) {
+    W& w = parent.AddChild(name).Add<W>();
+    w.anchor = anchor;
+    w.offset = offset;
+    w.size = size;
+    w.depth = depth;
+    w.color = color;
+    return w;
+}
+
+ui::Label& Text(engine::SceneObject& parent, const char* name, glm::vec2 offset, int fontSize,
+                int depth) {
+    auto& label =
+        Put<ui::Label>(parent, name, Anchor::Center, offset, {1000.f, 60.f}, depth, glm::vec4(1.f));
+    label.fontSize = fontSize;
+    return label;
+}
+
+// A banner view's size in reference pixels (a width of -1 spans the screen) and where its
+// position puts its centre.
+glm::vec2 BannerSize(adnet::AdSize size) {
+    return {size.width < 0 ? ui::kReferenceSize.x : float(size.width), float(size.height)};
+}
+
+std::pair<Anchor, glm::vec2> BannerPlace(adnet::AdPosition position, glm::vec2 size) {
+    const glm::vec2 h = size * 0.5f;
+    switch (position) {
+        case adnet::AdPosition::Top:
+            return {Anchor::Top, {0.f, -h.y}};
+        case adnet::AdPosition::Bottom:
+            return {Anchor::Bottom, {0.f, h.y}};
+        case adnet::AdPosition::TopLeft:
+            return {Anchor::TopLeft, {h.x, -h.y}};
+        case adnet::AdPosition::TopRight:
+            return {Anchor::TopRight, {-h.x, -h.y}};
+        case adnet::AdPosition::BottomLeft:
+            return {Anchor::BottomLeft, {h.x, h.y}};
+        case adnet::AdPosition::BottomRight:
+            return {Anchor::BottomRight, {-h.x, h.y}};
+        case adnet::AdPosition::Center:
+            break;
+    }
+    return {Anchor::Center, {0.f, 0.f}};
+}
+
+}  // namespace
+
+const engine::ClassInfo& AdScreen::Class() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo("AdScreen").Op("Close", &AdScreen::Close);
+    return info;
+}
+
+void AdScreen::OnCreate() {
+    engine::SceneObject& root = Object();
+    for (size_t i = 0; i < banners_.size(); ++i) {
+        auto& box = Put<ui::Sprite>(root, "Banner", Anchor::Center, {}, {320.f, 50.f}, kDepth - 10,
+                                    {0.92f, 0.9f, 0.8f, 1.f});
+        auto& caption = Put<ui::Label>(box.Object(), "Text", Anchor::Center, {}, {320.f, 50.f},
+                                       kDepth - 9, {0.15f, 0.15f, 0.2f, 1.f});
+        caption.fontSize = 20;
+        banners_[i] = &box.Object();
+        box.Object().SetActive(false);
+    }
+
+    engine::SceneObject& screen = root.AddChild("FullScreenAd");
+    auto& panel = screen.Add<ui::Panel>();
+    panel.size = ui::kReferenceSize;
+    panel.depth = kDepth;
+    panel.modal = true;
+    panel.color = {0.03f, 0.03f, 0.05f, 1.f};
+    title_ = &Text(screen, "Title", {0.f, 60.f}, 44, kDepth + 1);
+    countdown_ = &Text(screen, "Countdown", {0.f, -20.f}, 30, kDepth + 1);
+
+    const glm::vec2 closeSize{220.f, 64.f};
+    auto& close = Put<ui::Button>(screen, "Close", Anchor::TopRight, {-140.f, -60.f}, closeSize,
+                                  kDepth + 1, {0.3f, 0.3f, 0.34f, 1.f});
+    close.Object().Add<engine::BoxVolume>().size = {closeSize.x, closeSize.y, 1.f};
+    close.Object().Add<ui::KeyShortcut>().key = "escape";
+    close.onClick.push_back([this] { Close(); });
+    Put<ui::Label>(close.Object(), "Text", Anchor::TopRight, {-140.f, -60.f}, closeSize, kDepth + 2,
+                   glm::vec4(1.f))
+        .fontSize = 26;
+    close_ = &close.Object();
+    fullScreen_ = &screen;
+    screen.SetActive(false);
+}
+
+void AdScreen::Close() {
+    auto* service = Engine().FindService<adnet::SdkService>();
+    if (!service || closing_ || showing_ == adnet::AdKind::None) return;
+    closing_ = true;
+    service->Network().GetViewer().CloseNow();
+}
+
+void AdScreen::OnFrame() {
+    auto* service = Engine().FindService<adnet::SdkService>();
+    if (!service) return;
+    adnet::Sdk& sdk = service->Network();
+    ShowBanners(sdk);
+
+    const adnet::Viewer::Showing now = sdk.GetViewer().Current();
+    const bool fullScreen =
+        now.kind == adnet::AdKind::Interstitial || now.kind == adnet::AdKind::Rewarded;
+    if (!fullScreen) {
+        showing_ = adnet::AdKind::None;
+        closing_ = false;
+        fullScreen_->SetActive(false);
+        return;
+    }
+    if (now.kind != showing_ || now.unitId != unit_) {
+        showing_ = now.kind;
+        unit_ = now.unitId;
+        shownFor_ = 0.f;
+        closing_ = false;
+    }
+    // Closed here: gone from the screen at once, whatever the network's thread still owes.
+    if (closing_) {
+        fullScreen_->SetActive(false);
+        return;
+    }
+    fullScreen_->SetActive(true);
+    // Ads run on the player's clock, not the game's (a pause stops the game's).
+    shownFor_ += Engine().Time().realDeltaTime;
+
+    const bool rewarded = showing_ == adnet::AdKind::Rewarded;
+    title_->text = rewarded ? "Rewarded video" : "Advertisement";
+    ui::Label* closeText = close_->FindChild("Text")->Get<ui::Label>();
+    if (rewarded) {
+        const float left = float(sdk.CurrentConfig().videoSeconds) - shownFor_;
+        if (left <= 0.f) {
+            countdown_->text = "";
+            closing_ = true;
+            sdk.GetViewer().WatchToEnd();
+            fullScreen_->SetActive(false);
+            return;
+        }
+        countdown_->text = "Reward in " + std::to_string(int(std::ceil(left))) + " s";
+        closeText->text = "Close: no reward";
+        close_->SetActive(true);
+    } else {
+        countdown_->text = "";
+        closeText->text = "Close";
+        close_->SetActive(shownFor_ >= kCloseDelay);
+    }
+}
+
+void AdScreen::ShowBanners(adnet::Sdk&) {
+    size_t used = 0;
+    if (AdsPlugin* ads = AdsPlugin::Instance()) {
+        for (const auto& [unit, view] : ads->_bannerPluginsDict) {
+            if (used == banners_.size()) break;
+            if (!view || view->IsDestroyed() || !view->IsLoaded() || !view->IsVisible()) continue;
+            engine::SceneObject& box = *banners_[used++];
+            auto* sprite = box.Get<ui::Sprite>();
+            auto* caption = box.FindChild("Text")->Get<ui::Label>();
+            const glm::vec2 size = BannerSize(view->Size());
+            const auto [anchor, offset] = BannerPlace(view->Position(), size);
+            sprite->anchor = caption->anchor = anchor;
+            sprite->offset = caption->offset = offset;
+            sprite->size = caption->size = size;
+            caption->text = "Ad: " + unit;
+            box.SetActive(true);
+        }
+    }
+    for (size_t i = used; i < banners_.size(); ++i) banners_[i]->SetActive(false);
+}
