@@ -1,5 +1,7 @@
 #include "app/render/FontAtlas.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -50,7 +52,66 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
+// Greedy word wrap of every paragraph to `width`; a word wider than the width gets a line of
+// its own. Returns the widest line's width through `widest`.
+std::string Wrap(const FontAtlas& font, std::string_view text, float width, float size,
+                 float& widest, int& lines) {
+    std::string out;
+    widest = 0.f;
+    lines = 0;
+    for (std::string_view paragraph : Lines(text)) {
+        std::string line;
+        auto flush = [&] {
+            if (lines++ > 0) out += '\n';
+            widest = std::max(widest, font.Measure(line, size));
+            out += line;
+            line.clear();
+        };
+        size_t i = 0;
+        while (i <= paragraph.size()) {
+            size_t end = paragraph.find(' ', i);
+            if (end == std::string_view::npos) end = paragraph.size();
+            const std::string_view word = paragraph.substr(i, end - i);
+            i = end + 1;
+            if (word.empty() && !line.empty()) continue;  // runs of spaces
+            const std::string joined =
+                line.empty() ? std::string(word) : line + " " + std::string(word);
+            if (!line.empty() && font.Measure(joined, size) > width) {
+                flush();
+                line = std::string(word);
+            } else {
+                line = joined;
+            }
+        }
+        flush();
+    }
+    return out;
+}
+
 }  // namespace
+
+FittedText FontAtlas::Fit(std::string_view text, glm::vec2 box, float size) const {
+    if (!Loaded() || text.empty() || size <= 0.f) return {std::string(text), size};
+    std::string key(text);
+    char tail[3 * sizeof(float)];
+    std::memcpy(tail, &box.x, sizeof(float));
+    std::memcpy(tail + sizeof(float), &box.y, sizeof(float));
+    std::memcpy(tail + 2 * sizeof(float), &size, sizeof(float));
+    key.append(tail, sizeof(tail));
+    if (auto it = fits_.find(key); it != fits_.end()) return it->second;
+
+    const float floor = std::min(size, std::max(9.f, size * 0.4f));
+    FittedText fit;
+    for (float s = size;; s = std::max(floor, s - std::max(1.f, s * 0.05f))) {
+        float widest = 0.f;
+        int lines = 0;
+        fit = {Wrap(*this, text, box.x, s, widest, lines), s};
+        const float height = float(lines - 1) * LineHeight(s) + s;
+        if ((widest <= box.x && height <= box.y) || s <= floor) break;
+    }
+    if (fits_.size() > 2048) fits_.clear();
+    return fits_[std::move(key)] = fit;
+}
 
 struct FontAtlas::Packed {
     stbtt_packedchar chars[kCount];

@@ -4,11 +4,18 @@
 #include <glm/vec4.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "app/render/UiGeometry.h"
 
 namespace app {
+
+// Text laid out to fit a box: '\n'-separated lines at a font size.
+struct FittedText {
+    std::string text;
+    float size = 0.f;
+};
 
 // A TrueType font rasterised once into a one-channel atlas (Latin-1: codes 32..255; other
 // characters show as '?'), and text laid out from it in UI reference pixels. No GL here:
@@ -39,6 +46,12 @@ class FontAtlas {
     void Append(std::vector<UiVertex>& out, std::string_view text, glm::vec2 centre, float size,
                 glm::vec4 color) const;
 
+    // `text` fitted into a `box` (reference pixels) at `size` or less: words wrap to the box's
+    // width (the text's own line breaks kept), and while the lines are still too wide or too
+    // tall the size shrinks, down to a floor below which text stops being legible (there it
+    // overflows as little as it can). A block of n lines is (n - 1) line heights plus one em.
+    FittedText Fit(std::string_view text, glm::vec2 box, float size) const;
+
   private:
     struct Packed;
     std::vector<uint8_t> pixels_;
@@ -46,6 +59,8 @@ class FontAtlas {
     int height_ = 0;
     float ascent_ = 0, descent_ = 0, lineGap_ = 0;  // at kBakeSize, ascent up, descent down (<0)
     Packed* packed_ = nullptr;
+    // Labels keep their text between frames: a fit is worked out once per text, box and size.
+    mutable std::unordered_map<std::string, FittedText> fits_;
 };
 
 }  // namespace app

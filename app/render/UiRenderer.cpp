@@ -59,7 +59,8 @@ void AppendWidget(const ui::Widget& widget, ui::WidgetKind kind, const FontAtlas
     using K = ui::WidgetKind;
     if (kind == K::Label) {
         const auto* label = static_cast<const ui::Label*>(&widget);
-        font.Append(out, label->text, rect.Center(), float(label->fontSize), color);
+        const FittedText fit = font.Fit(label->text, rect.Size(), float(label->fontSize));
+        font.Append(out, fit.text, rect.Center(), fit.size, color);
     } else if (kind == K::Slider) {
         const auto* slider = static_cast<const ui::Slider*>(&widget);
         const glm::vec2 c = rect.Center(), s = rect.Size();

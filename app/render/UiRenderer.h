@@ -22,7 +22,8 @@ namespace app {
 //   Button: a rectangle, dimmed while not interactable (its text is a child label);
 //   Slider: a track, the part up to the value, and a handle;
 //   Joystick: a ring of its radius and a knob at its axis;
-//   Label: its text centred in its rect, `fontSize` reference pixels tall.
+//   Label: its text centred in its rect, `fontSize` reference pixels tall, wrapped to the
+//     rect's width and shrunk when it would still overflow (FontAtlas::Fit).
 // Plain widgets draw nothing. Pure CPU: the UI renderer draws the result.
 void BuildUi(const engine::Runtime& runtime, const FontAtlas& font, std::vector<UiVertex>& out);
 

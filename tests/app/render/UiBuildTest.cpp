@@ -156,6 +156,24 @@ TEST_F(UiBuild, LabelTextIsCentredOnItsRectAtItsFontSize) {
     EXPECT_NEAR((a.max.y + bb.min.y) * 0.5f, 620.f, 6.f) << "the block stays centred";
 }
 
+TEST_F(UiBuild, ALabelsGlyphsStayInsideItsRect) {
+    ui::Label* label = nullptr;
+    Load([&](engine::Scene& s) {
+        label = &s.CreateObject("UI Root").AddChild("Terms").Add<ui::Label>();
+        label->size = {300.f, 120.f};
+        label->text = "You can change your answer at any time with the Privacy button of the menu.";
+        label->fontSize = 26;
+    });
+    const auto v = Build();
+    ASSERT_FALSE(v.empty());
+    const Box b = Bounds(v, 0, v.size());
+    const ui::Rect r = label->ScreenRect();
+    EXPECT_GE(b.min.x, r.min.x);
+    EXPECT_LE(b.max.x, r.max.x);
+    EXPECT_GE(b.min.y, r.min.y - 0.3f * 26.f) << "descenders may dip under the em box, no more";
+    EXPECT_LE(b.max.y, r.max.y);
+}
+
 TEST(FontAtlas, MissingFileIsAnErrorNamingIt) {
     app::FontAtlas atlas;
     std::string error;
