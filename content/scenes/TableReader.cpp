@@ -14,7 +14,7 @@ std::shared_ptr<const engine::AnimationController> ReadController(
     nlohmann::json data;
     try {
         data = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // also a number too big for a double
         errors.push_back(name + ": not valid JSON: " + e.what());
         return nullptr;
     }

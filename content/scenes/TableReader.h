@@ -37,7 +37,7 @@ class Reader {
         if (!in) throw TableError(file_ + ": cannot be opened in " + dir.string());
         try {
             return json::parse(in);
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {  // also a number too big for a double
             throw TableError(file_ + ": not valid JSON: " + e.what());
         }
     }
@@ -107,9 +107,11 @@ class Reader {
     }
     void OnlyKeys(const json& object, const std::string& path,
                   std::initializer_list<const char*> keys) const {
-        for (const auto& [key, _] : object.items())
+        for (const auto& item : object.items()) {
+            const std::string& key = item.key();
             if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
                 Fail(Join(path, key.c_str()), "unknown field");
+        }
     }
 
     static std::string Join(const std::string& path, const char* key) {

@@ -382,7 +382,7 @@ std::shared_ptr<const AnimationController> AnimationController::Load(
     json data;
     try {
         data = json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number too big for a double
         // Drop the library's "[json.exception…]" prefix; keep the line and column.
         std::string what = e.what();
         if (const size_t at = what.find("] "); at != what.npos) what = what.substr(at + 2);

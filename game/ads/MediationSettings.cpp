@@ -53,7 +53,7 @@ bool MediationSettings::Load(const std::filesystem::path& file, std::string& err
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // also a number too big for a double
         return Fail(error, name + ": not valid JSON (" + e.what() + ")");
     }
     if (!root.is_object()) return Fail(error, name + ": field \"(top level)\" must be an object");

@@ -18,7 +18,7 @@ class NumLabel : public engine::Component {
     void OnCreate() override {
         player = Engine().FindByTag(Tags::player);
         if (engine::SceneObject* hero = player.Get()) source = hero->template Get<Source>();
-        label = Object().Get<ui::Label>();
+        label = Object().template Get<ui::Label>();
     }
     void OnFrame() override {
         Source* from = source.Get();

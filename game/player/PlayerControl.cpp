@@ -32,7 +32,8 @@ void PlayerControl::OnCreate() {
         {kSkill3Path, &PlayerControl::OnSkillThreeButtonPress},
     };
     const engine::Ref<PlayerControl> self(this);
-    for (const auto& [path, handler] : hooks) {
+    for (const auto& [path, hook] : hooks) {
+        const auto handler = hook;  // a lambda cannot capture a structured binding in C++20
         engine::SceneObject* button = Engine().Find(path);
         if (!button) continue;  // authoring fault: that button simply does nothing
         ui::BindPress(*button, [self, handler](engine::SceneObject& pressed, bool isPressed) {

@@ -87,7 +87,7 @@ Config Read(std::string_view text, std::string_view source) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number too big for a double
         throw ConfigError(std::string(source) + ": not valid JSON (" + e.what() + ")");
     }
     if (!root.is_object()) Fail(source, "(top level)", "must be an object");

@@ -55,6 +55,7 @@ TEST(AdnetConfig, BadFilesNameTheFileAndTheField) {
         {R"({"reward": {"type": 4}})", "reward.type"},
         {R"([1, 2])", "top level"},
         {R"({"fill": )", "not valid JSON"},
+        {R"({"loadDelaySeconds": 1e999})", "not valid JSON"},  // overflows a double
     };
     for (const auto& [text, field] : cases) {
         SCOPED_TRACE(text);
