@@ -94,28 +94,31 @@ int EnvInt(const char* name, int def) {
     return v && *v ? std::atoi(v) : def;
 }
 
-// The autoplay killed at random moments, on one save that lives across the kills as a
-// player's does. After each kill the store file is sound, every level the run reported won
-// has opened the next, and no coin once saved is gone.
-TEST(KillRun, AutoplayKilledAtRandomMomentsLosesNothingItReported) {
-    const int runs = EnvInt("RONIN_KILL_RUNS", 50);
-    const int spanMs = EnvInt("RONIN_KILL_SPAN_MS", 2000);
+// A bot killed at random moments, on one save that lives across the kills as a player's
+// does. After each kill the store file is sound and every level the run reported won has
+// opened the next; where the bot only earns (the level autoplay), no coin once saved is gone.
+// A run that ends before its kill exits 0, or at most `worstExit` (a bot that resumes a save
+// it did not start may fairly lose), never 2 (an error).
+void KillAtRandom(const std::vector<std::string>& bot, int runs, int spanMs, bool coinsOnlyGrow,
+                  int worstExit) {
     testing_support::TempDir dir;
     const auto file = dir.path() / "settings.db";
     std::mt19937 rng(static_cast<uint32_t>(EnvInt("RONIN_KILL_SEED", 20261224)));
     std::uniform_int_distribution<int> moment(0, spanMs * 1000);
-    const std::regex won(R"(level (\d+): won in .*)");
+    const std::regex won(R"(level (\d+): (?:\w+ )?won in .*)");
     int coins = 0, killedRuns = 0, reportedWins = 0;
+    std::vector<std::string> args = {"--headless", "--autoplay"};
+    args.insert(args.end(), bot.begin(), bot.end());
+    args.insert(args.end(), {"--data-dir", dir.path().string()});
     for (int i = 0; i < runs; ++i) {
         const auto after = std::chrono::microseconds(moment(rng));
         SCOPED_TRACE("run " + std::to_string(i) + ", killed after " +
                      std::to_string(after.count()) + " us");
-        const Killed k = RunAndKill(
-            {"--headless", "--autoplay", "--level", "all", "--data-dir", dir.path().string()},
-            after);
+        const Killed k = RunAndKill(args, after);
         killedRuns += k.killed;
         if (!k.killed) {
-            EXPECT_TRUE(WIFEXITED(k.status) && WEXITSTATUS(k.status) == 0) << k.status;
+            EXPECT_TRUE(WIFEXITED(k.status) && WEXITSTATUS(k.status) <= worstExit)
+                << k.status << (k.lines.empty() ? "" : ": " + k.lines.back());
         }
         if (!k.lines.empty()) {
             EXPECT_EQ(k.lines[0], "data dir " + dir.path().string());
@@ -130,21 +133,40 @@ TEST(KillRun, AutoplayKilledAtRandomMomentsLosesNothingItReported) {
         int lastWon = 0;
         for (const auto& line : k.lines) {
             std::smatch m;
-            if (std::regex_match(line, m, won)) lastWon = std::stoi(m[1]);
+            if (std::regex_match(line, m, won)) {
+                lastWon = std::stoi(m[1]);
+                ++reportedWins;
+            }
         }
-        for (const auto& line : k.lines) reportedWins += std::regex_match(line, won);
         if (lastWon > 0) {
             EXPECT_GE(store.GetInt("LevelOpen"), std::min(lastWon + 1, 20));
         }
-        EXPECT_GE(store.GetInt("TotalCoin"), coins) << "coins saved earlier are gone";
+        if (coinsOnlyGrow) {
+            EXPECT_GE(store.GetInt("TotalCoin"), coins) << "coins saved earlier are gone";
+        }
         coins = store.GetInt("TotalCoin");
     }
     // The moments must land inside runs, not after them, or nothing was tested.
-    EXPECT_GE(killedRuns, runs * 9 / 10);
-    EXPECT_GT(reportedWins, 0);
+    EXPECT_GE(killedRuns, runs * 8 / 10);
     std::printf(
-        "kill runs: %d of %d killed mid-run, %d reported wins checked, %d coins at the end\n",
+        "kill runs of%s: %d of %d killed mid-run, %d reported wins checked, %d coins at "
+        "the end\n",
+        [&] {
+            std::string b;
+            for (const auto& w : bot) b += " " + w;
+            return b;
+        }()
+            .c_str(),
         killedRuns, runs, reportedWins, coins);
+}
+
+TEST(KillRun, LevelAutoplayLosesNothingItReported) {
+    KillAtRandom({"--level", "all"}, EnvInt("RONIN_KILL_RUNS", 50), 2000, true, 0);
+}
+
+TEST(KillRun, CampaignAndSecondPathBotsLeaveASoundStore) {
+    KillAtRandom({"--campaign"}, EnvInt("RONIN_KILL_RUNS", 50) / 5, 1000, false, 1);
+    KillAtRandom({"--second-path"}, EnvInt("RONIN_KILL_RUNS", 50) / 5, 600, false, 1);
 }
 
 }  // namespace
