@@ -39,7 +39,8 @@ std::shared_ptr<const engine::PoseSet> ReadPoses(const std::filesystem::path& da
             if (!poses->Find(clip.name))
                 errors.push_back(name + ": clips." + clip.name + ": missing, " +
                                  controller->SourceName() + " plays it");
-        for (const auto& [track, keys] : data["clips"].items()) {
+        for (const auto& item : data["clips"].items()) {
+            const std::string& track = item.key();  // clang 14 lambdas cannot capture bindings
             const bool known =
                 std::any_of(controller->Clips().begin(), controller->Clips().end(),
                             [&](const engine::AnimationClip& c) { return c.name == track; });

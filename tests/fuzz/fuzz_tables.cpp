@@ -12,9 +12,11 @@
 
 namespace {
 
-constexpr std::array<const char*, 9> kTables = {
-    "levels.json", "characters.json", "objectives.json", "world.json",        "boss.json",
-    "anim/hero.json", "anim/enemy.json", "anim/boss.json", "anim/iron_door.json"};
+constexpr std::array<const char*, 12> kTables = {
+    "levels.json",         "characters.json",       "objectives.json",  "world.json",
+    "boss.json",           "anim/hero.json",        "anim/enemy.json",  "anim/boss.json",
+    "anim/iron_door.json", "anim/hero_poses.json",  "anim/enemy_poses.json",
+    "anim/boss_poses.json"};
 
 const std::filesystem::path& DataDir() {
     static const std::filesystem::path dir = [] {
