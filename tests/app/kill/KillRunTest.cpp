@@ -161,7 +161,7 @@ void KillAtRandom(const std::vector<std::string>& bot, int runs, int spanMs, boo
 }
 
 TEST(KillRun, LevelAutoplayLosesNothingItReported) {
-    KillAtRandom({"--level", "all"}, EnvInt("RONIN_KILL_RUNS", 50), 2000, true, 0);
+    KillAtRandom({"--level", "all"}, EnvInt("RONIN_KILL_RUNS", 50), 1200, true, 0);
 }
 
 TEST(KillRun, CampaignAndSecondPathBotsLeaveASoundStore) {
