@@ -18,6 +18,7 @@
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/Volume.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiSystem.h"
 
 namespace app {
@@ -262,17 +263,13 @@ bool Player::Shop() {
 bool Player::BossFight() {
     engine::SceneObject* boss = runtime_.FindByTag("Boss");
     if (!boss) return false;
-    auto bossHealth = [&] {
-        const engine::Component* h = boss->FindComponent("BossHealth");
-        const engine::FieldInfo* f = h ? h->Info().FindField("bossRealHealth") : nullptr;
-        const engine::Value v = f ? f->read(*h) : engine::Value{};
-        const float* value = std::get_if<float>(&v);
-        return value ? *value : 0.f;
-    };
-    auto awake = [&] {
-        const engine::Component* ai = boss->FindComponent("BossAI");
-        return ai && ai->Enabled();
-    };
+    // The fight is over when the victory shows, as a player sees it.
+    const engine::SceneObject* victory = runtime_.FindIncludingInactive(kCenter + "VictoryPanel");
+    auto won = [&] { return victory && victory->ActiveInHierarchy(); };
+    // Awake, the boss's health shows along the top of the screen.
+    const engine::SceneObject* bar = runtime_.Find(kHud + "Anchor-Top/BossBar");
+    const ui::Sprite* fill = bar ? bar->Get<ui::Sprite>() : nullptr;
+    auto awake = [&] { return fill && fill->Enabled(); };
     // Into the wake-up volume.
     if (!Until(
             awake,
@@ -282,12 +279,13 @@ bool Player::BossFight() {
             60.f))
         return false;
     Report("boss awake");
-    const bool dead = Until([&] { return bossHealth() <= 0.f; },
-                            [&] {
-                                sight_.enemies = {boss->Position()};
-                                Fight(kFrame);
-                            },
-                            300.f);
+    const bool dead = Until(
+        won,
+        [&] {
+            sight_.enemies = {boss->Position()};
+            Fight(kFrame);
+        },
+        300.f);
     Stand();
     hands_.Lift();
     if (!dead) {

@@ -334,6 +334,7 @@ bool BuildScene1(engine::Scene& scene, const std::filesystem::path& dataDir) {
     p.center = &gameplay::UiObject(*c.hud.hudCamera, "Anchor-Center");
     BuildShop(p);
     BuildMenus(p);
+    BuildBossBar(p);
 
     // The first character: the world is played as him.
     engine::SceneObject& hero = c.allPlayers->AddChild("PlayerNinja");

@@ -5,6 +5,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "game/enemies/BossHealthBar.h"
 #include "game/world/MenuButtons.h"
 #include "game/world/MusicControl.h"
 #include "game/world/NumLabel.h"
@@ -265,6 +266,18 @@ std::pair<engine::SceneObject*, engine::SceneObject*> DoorMessages(Parts& p, int
     const std::string n = std::to_string(door);
     return {&message("DoorNews" + n + "A", "The iron door is locked: find a key."),
             &message("DoorNews" + n + "B", "Keys are sold for stones by the salesman.")};
+}
+
+void BuildBossBar(Parts& p) {
+    engine::SceneObject& top = UiObject(*p.c.hud.hudCamera, "Anchor-Top");
+    engine::SceneObject& bar = UiObject(top, "BossBar");
+    AddWidget<ui::Sprite>(bar, {Anchor::Top, {0.f, -40.f}, {480.f, 22.f}, 2},
+                          {0.85f, 0.15f, 0.1f, 1.f})
+        .spriteName = "boss_health";
+    AddWidget<ui::Sprite>(UiObject(bar, "Frame"), {Anchor::Top, {0.f, -40.f}, {490.f, 30.f}, 1},
+                          {0.1f, 0.1f, 0.12f, 0.85f})
+        .spriteName = "boss_health_frame";
+    bar.Add<BossHealthBar>();
 }
 
 void BuildVictory(Parts& p) {

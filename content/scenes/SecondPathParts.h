@@ -53,6 +53,8 @@ struct Parts {
 void BuildShop(Parts& p);
 void BuildMenus(Parts& p);
 void BuildVictory(Parts& p);
+// The boss's health along the top of the screen, shown once it is awake.
+void BuildBossBar(Parts& p);
 // The play-again button's list of what the passage carries, once all of it is built.
 void WireGameAgain(Parts& p);
 // Two door messages: the first for a door without a key, the second as the hero walks away.
