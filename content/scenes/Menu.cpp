@@ -22,6 +22,7 @@ namespace content {
 namespace {
 
 using gameplay::AddButton;
+using gameplay::AddKeys;
 using gameplay::AddLabel;
 using gameplay::AddWidget;
 using gameplay::UiObject;
@@ -97,6 +98,8 @@ void BuildMenu(engine::Scene& scene) {
     auto& quitButton = Clicks<QuitGame>(center, "QuitBtn", {0.f, -220.f}, 2, "Quit");
     quitButton.stopPanel = &stop;
     quitButton.quitPanel = &quit;
+    // The back key asks before leaving, as on the main menu; on an open screen it closes it.
+    AddKeys(quitButton.Object(), {"escape"});
 
     AddLabel(help, "Text", {Anchor::Center, {0.f, 20.f}, {560.f, 200.f}, kDepth + 2},
              "Begin to enter the world: find keys, open the iron doors,\n"
@@ -105,6 +108,7 @@ void BuildMenu(engine::Scene& scene) {
     auto& closeHelp = Clicks<CloseHelpButton>(help, "CloseBtn", {0.f, -150.f}, kDepth + 2, "Close");
     closeHelp.helpPanel = &help;
     closeHelp.stopPanel = &stop;
+    AddKeys(closeHelp.Object(), {"escape"});
 
     auto& settings = Clicks<InstallButton>(option, "InstallBtn", {0.f, 40.f}, kDepth + 2, "Sound");
     settings.soundPanel = &sound;
@@ -114,6 +118,7 @@ void BuildMenu(engine::Scene& scene) {
         Clicks<ContinueButton>(option, "CloseBtn", {0.f, -150.f}, kDepth + 2, "Close");
     closeOption.installPanel = &option;
     closeOption.stopPanel = &stop;
+    AddKeys(closeOption.Object(), {"escape"});
 
     Slider(sound, "MusicSlider", "Music", 90.f, kDepth + 2);
     sound.FindChild("MusicSlider")->Add<MusicControl>();
@@ -122,6 +127,7 @@ void BuildMenu(engine::Scene& scene) {
     auto& back = Clicks<BackButton>(sound, "BackBtn", {0.f, -150.f}, kDepth + 2, "Back");
     back.soundPanel = &sound;
     back.installPanel = &option;
+    AddKeys(back.Object(), {"escape"});
 
     AddLabel(attribute, "Text", {Anchor::Center, {0.f, 20.f}, {560.f, 160.f}, kDepth + 2},
              "ATK 12   DEF 10", 28);
@@ -129,11 +135,13 @@ void BuildMenu(engine::Scene& scene) {
         Clicks<ContinueButton>(attribute, "CloseBtn", {0.f, -150.f}, kDepth + 2, "Close");
     closeAttributes.installPanel = &attribute;
     closeAttributes.stopPanel = &stop;
+    AddKeys(closeAttributes.Object(), {"escape"});
 
     Clicks<YesButton>(quit, "YesBtn", {-130.f, -60.f}, kDepth + 2, "Yes");
     auto& no = Clicks<Nobutton>(quit, "NoBtn", {130.f, -60.f}, kDepth + 2, "No");
     no.stopPanel = &stop;
     no.quitPanel = &quit;
+    AddKeys(no.Object(), {"escape"});
 
     // Over everything while the scene fades in.
     engine::SceneObject& curtain = UiObject(center, "BeginStopPanel");

@@ -242,7 +242,7 @@ void BuildMenus(Parts& p) {
     closeAttributes.stopPanel = &stop;
     closeAttributes.playerJoystick = joystick;
 
-    Row<YesToMenuButton>(leave, "YesBtn", -110.f, -60.f, kDepth, "Yes");
+    p.yesToMenu = &Row<YesToMenuButton>(leave, "YesBtn", -110.f, -60.f, kDepth, "Yes");
     auto& no = Row<NoTomenubutton>(leave, "NoBtn", 110.f, -60.f, kDepth, "No");
     no.installPanel = &install;
     AddKeys(no.Object(), {"escape"});
@@ -308,6 +308,7 @@ void WireGameAgain(Parts& p) {
     again.transPoint1 = p.transPoint1;
     again.transPoint2 = p.transPoint2;
     again.salseMan = p.salesMan;
+    if (YesToMenuButton* yes = p.yesToMenu.Get()) yes->gameAgain = &again;
 }
 
 }  // namespace content::secondpath

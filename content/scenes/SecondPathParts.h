@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 
 class GameAgain;
+class YesToMenuButton;
 
 namespace content::secondpath {
 
@@ -44,6 +45,7 @@ struct Parts {
     engine::Ref<engine::SceneObject> hero, bossObject, salesMan, transPoint1, transPoint2;
     engine::Ref<engine::SceneObject> victoryPanel, finallyStopPanel, center;
     engine::Ref<GameAgain> gameAgain;
+    engine::Ref<YesToMenuButton> yesToMenu;
     Menus menus;
     Shop shop;
 };

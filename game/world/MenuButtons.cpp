@@ -113,6 +113,7 @@ BUTTON_INFO(YesToMenuButton)
 void YesToMenuButton::OnClick() {
     Engine().LoadScene(SceneNames::menu);
     Engine().SetTimeScale(1.f);
+    if (GameAgain* again = gameAgain.Get()) again->RemoveCarried();
 }
 
 BUTTON_INFO(NoTomenubutton)
@@ -124,6 +125,10 @@ void NoTomenubutton::OnClick() {
 BUTTON_INFO(GameAgain)
 void GameAgain::OnClick() {
     Engine().LoadScene(SceneNames::menu);
+    RemoveCarried();
+}
+
+void GameAgain::RemoveCarried() {
     for (const PanelRef* carried : {&uiRoot, &playerNinja, &playerCamera, &playerJoystick, &boss,
                                     &transPoint1, &transPoint2, &salseMan})
         if (engine::SceneObject* o = carried->Get()) o->Remove();

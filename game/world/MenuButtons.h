@@ -103,8 +103,12 @@ class LeaveButton : public engine::Component {
     void OnClick();
 };
 
+class GameAgain;
+
 class YesToMenuButton : public engine::Component {
   public:
+    // Leaving from the arena must not take the objects carried into it along to the menu.
+    engine::Ref<GameAgain> gameAgain;
     ENGINE_CLASS_INFO();
     void OnClick();
 };
@@ -124,6 +128,7 @@ class GameAgain : public engine::Component {
         salseMan;
     ENGINE_CLASS_INFO();
     void OnClick();
+    void RemoveCarried();
 };
 
 class QuitGame : public engine::Component {
