@@ -11,38 +11,28 @@
 #include "bench/support/HeadlessGame.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/Store.h"
+#include "game/state/Global.h"
 
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 
 // Arguments: 0 the consent scene (a first start: it waits for an answer), 1 the main menu,
-// 2 the main menu with its level selection open, 3 the character screen.
+// 2 the main menu with its level selection open, 3 the character screen, 4 the loading
+// screen (on its way to the main menu; its first frame starts that load).
 const char* SceneOf(int which) {
-    switch (which) {
-        case 0:
-            return "Consent";
-        case 1:
-        case 2:
-            return "MainMenu";
-        default:
-            return "TankSelection";
-    }
+    static const char* const kScenes[] = {"Consent", "MainMenu", "MainMenu", "TankSelection",
+                                          "Loading"};
+    return kScenes[which];
 }
 
 // What must stand once the scene is entered: a scene that fell back to its error screen
 // would measure nothing.
 const char* ProofOf(int which) {
-    switch (which) {
-        case 0:
-            return "UI Root/TermsPanel/Agree";
-        case 1:
-            return "UI Root/Menu/Play";
-        case 2:
-            return "UI Root/LevelSelection/Levels/Level1";
-        default:
-            return "UI Root/Play";
-    }
+    static const char* const kProofs[] = {"UI Root/TermsPanel/Agree", "UI Root/Menu/Play",
+                                          "UI Root/LevelSelection/Levels/Level1", "UI Root/Play",
+                                          "UI Root/Bar/Label"};
+    return kProofs[which];
 }
 
 void Enter(engine::Runtime& runtime, int which) {
@@ -57,17 +47,25 @@ bool Entered(engine::Runtime& runtime, int which) {
 
 void BM_FrontEndSceneLoad(benchmark::State& state) {
     HeadlessGame game;
+    // The loading screen's load ends at the frame after it starts, as in a script.
+    game.runtime.SetDeterministicLoads(true);
+    Global::GetInstance().loadName = "MainMenu";
     const int which = static_cast<int>(state.range(0));
     for (auto _ : state) {
         Enter(game.runtime, which);
         state.PauseTiming();
-        if (!Entered(game.runtime, which)) state.SkipWithError("the screen did not come up");
-        game.runtime.LoadSceneNow("Loading");  // something else to leave from
+        if (!Entered(game.runtime, which)) {
+            state.SkipWithError("the screen did not come up");
+            break;
+        }
+        game.runtime.LoadSceneNow("Consent");  // something else to leave from
+        game.runtime.Step(kFrame);             // and no load left running
+        game.runtime.Step(kFrame);
         state.ResumeTiming();
     }
     state.SetLabel(std::string(SceneOf(which)) + (which == 2 ? " + level selection" : ""));
 }
-BENCHMARK(BM_FrontEndSceneLoad)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrontEndSceneLoad)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_FrontEndFrame(benchmark::State& state) {
     HeadlessGame game;
