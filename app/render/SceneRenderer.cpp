@@ -125,8 +125,8 @@ SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& data) {
     return mesh;
 }
 
-const SceneRenderer::GpuMesh& SceneRenderer::Mesh(engine::Primitive primitive,
-                                                  float capsuleHeight, float taper) {
+const SceneRenderer::GpuMesh& SceneRenderer::Mesh(engine::Primitive primitive, float capsuleHeight,
+                                                  float taper) {
     const int kind = static_cast<int>(primitive);
     int variant = 0;
     if (primitive == engine::Primitive::Capsule) variant = int(std::lround(capsuleHeight * 100.f));
@@ -140,19 +140,19 @@ const SceneRenderer::GpuMesh& SceneRenderer::Mesh(engine::Primitive primitive,
             data = MakeBox();
             break;
         case engine::Primitive::Sphere:
-            data = MakeSphere();
+            data = MakeSphere(14, 10);
             break;
         case engine::Primitive::Capsule:
-            data = MakeCapsule(capsuleHeight);
+            data = MakeCapsule(capsuleHeight, 14, 4);
             break;
         case engine::Primitive::Cylinder:
-            data = MakeCylinder();
+            data = MakeCylinder(16);
             break;
         case engine::Primitive::Plane:
             data = MakePlane();
             break;
         case engine::Primitive::Limb:
-            data = MakeLimb(float(variant) / 20.f);
+            data = MakeLimb(float(variant) / 20.f, 10);
             break;
     }
     return meshes_.emplace(std::make_pair(kind, variant), Upload(data)).first->second;
@@ -256,6 +256,7 @@ void SceneRenderer::DrawSky(const glm::mat4& viewProjection, glm::vec3 sun) {
     glDisable(GL_DEPTH_TEST);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
 
@@ -277,8 +278,8 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
 
     const glm::vec3 focus = Focus(eye, eyeObject.Forward());
     const glm::mat4 lightView =
-        glm::lookAt(focus - kSun * 60.f, focus, std::abs(kSun.y) > 0.99f ? glm::vec3(0, 0, 1)
-                                                                         : glm::vec3(0, 1, 0));
+        glm::lookAt(focus - kSun * 60.f, focus,
+                    std::abs(kSun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0));
     const glm::mat4 lightProjection =
         glm::ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1.f, 140.f);
     const glm::mat4 lightViewProjection = lightProjection * lightView;
@@ -289,14 +290,12 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     DrawShadows(lightViewProjection);
     glViewport(0, 0, size.x, size.y);
 
-    glUseProgram(sky_.Id());
-    glUniform3f(skySlots_.horizon, horizon.r, horizon.g, horizon.b);
-    DrawSky(viewProjection, kSun);
-    glEnable(GL_DEPTH_TEST);
-
     // No culling: planes are seen from below too, and the shader lights back faces with the
     // flipped normal. The view mirrors the world (see Camera), so front faces are clockwise on
     // screen; an object's own mirroring (a negative scale) is flagged per instance.
+    glUseProgram(sky_.Id());
+    glUniform3f(skySlots_.horizon, horizon.r, horizon.g, horizon.b);
+    DrawSky(viewProjection, kSun);
     glFrontFace(GL_CW);
     glUseProgram(lit_.Id());
     const auto& u = litSlots_;

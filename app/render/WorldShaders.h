@@ -114,33 +114,36 @@ void main() {}
 )";
 
 // A full-screen triangle; each pixel's view ray picks the sky's colour: horizon haze up to
-// the zenith, a warm glow round the sun.
+// the zenith, a warm glow round the sun. The rays are found at the corners and interpolated
+// (they are linear across the screen), so a pixel pays only for its colour.
 inline const char* kSkyVertex = R"(#version 330 core
-out vec2 vClip;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vClip = p;
+    vec4 a = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vec4 b = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vRay = b.xyz / b.w - a.xyz / a.w;
     gl_Position = vec4(p, 0.9999, 1.0);
 }
 )";
 
 inline const char* kSkyFragment = R"(#version 330 core
-in vec2 vClip;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uSunDirection;
 out vec4 fragColor;
 void main() {
-    vec4 a = uInverseViewProjection * vec4(vClip, -1.0, 1.0);
-    vec4 b = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vRay);
     float up = clamp(dir.y, 0.0, 1.0);
-    vec3 sky = mix(uHorizon, uZenith, pow(up, 0.6));
-    float glow = pow(max(dot(dir, -uSunDirection), 0.0), 24.0);
-    sky += vec3(1.0, 0.85, 0.6) * glow * 0.5;
-    if (dir.y < 0.0) sky = uHorizon * 0.95;
-    fragColor = vec4(sky, 1.0);
+    vec3 sky = mix(uHorizon, uZenith, sqrt(up));
+    float glow = max(dot(dir, -uSunDirection), 0.0);
+    glow *= glow;
+    glow *= glow;
+    glow *= glow;
+    sky += vec3(1.0, 0.85, 0.6) * (glow * glow * 0.5);
+    fragColor = vec4(dir.y < 0.0 ? uHorizon * 0.95 : sky, 1.0);
 }
 )";
 

@@ -9,7 +9,8 @@ namespace app {
 GlSurface::~GlSurface() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL's video stays up until the process ends: quitting it unloads the GL driver, which
+    // leaves its display's memory behind for good.
 }
 
 bool GlSurface::Open(glm::ivec2 size, std::string& error) {
@@ -19,7 +20,6 @@ bool GlSurface::Open(glm::ivec2 size, std::string& error) {
         error = std::string("cannot start offscreen video: ") + SDL_GetError();
         return false;
     }
-    video_ = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -25,7 +25,6 @@ class GlSurface {
   private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    bool video_ = false;
 };
 
 }  // namespace app
