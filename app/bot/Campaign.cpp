@@ -229,6 +229,7 @@ int Player::Play() {
     int won = 0;
     bool ok = Consent() && ChooseLevel() && ChooseCharacter();
     int tries = 0;
+    int gaveUpAt = 0;
     while (ok) {
         for (int i = 0; i < 2; ++i) runtime_.Step(kFrame);
         step_ = "level " + std::to_string(level_);
@@ -243,7 +244,10 @@ int Player::Play() {
              << ", coins " << Coins() << "\n"
              << std::flush;
         if (!r.won) {
-            if (++tries >= kTries) break;  // lost for good: not stuck
+            if (++tries >= kTries) {  // lost for good: not stuck
+                gaveUpAt = level_;
+                break;
+            }
             step_ = "the fail panel";
             Tap(kPanels + "FailPanel/RestartBtn");
             ok = WaitFor([&] { return screen_.Shown(kPanels + "ObjectivePanel"); });
@@ -276,8 +280,10 @@ int Player::Play() {
     if (!ok)
         out_ << "error: the campaign got no further than " << step_ << " (scene " << screen_.Scene()
              << ")\n";
-    out_ << "campaign: won " << won << " of " << kLevels << (home ? ", back at the main menu" : "")
-         << "; " << Decimal(game, 1) << " s of game time in " << Decimal(wall, 2) << " s ("
+    out_ << "campaign: won " << won << " of " << kLevels << (home ? ", back at the main menu" : "");
+    // Without this a reader sees the same lost level repeated and no reason the run ended.
+    if (gaveUpAt) out_ << ", gave up at level " << gaveUpAt << " after " << kTries << " tries";
+    out_ << "; " << Decimal(game, 1) << " s of game time in " << Decimal(wall, 2) << " s ("
          << Decimal(wall > 0 ? game / wall : 0.0, 0) << "x real time)\n";
     if (!ok) return 2;
     if (!engine::Store::Of(runtime_).Flush()) {
