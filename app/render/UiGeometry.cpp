@@ -46,6 +46,59 @@ void AppendRing(std::vector<UiVertex>& out, glm::vec2 centre, float inner, float
     }
 }
 
+void AppendSector(std::vector<UiVertex>& out, glm::vec2 centre, float radius, float a0, float a1,
+                  glm::vec4 color, int segments) {
+    if (a1 <= a0 || radius <= 0.f) return;
+    const int n = std::max(1, int(std::ceil(float(segments) * (a1 - a0) / glm::two_pi<float>())));
+    for (int i = 0; i < n; ++i) {
+        const float b0 = a0 + (a1 - a0) * float(i) / float(n);
+        const float b1 = a0 + (a1 - a0) * float(i + 1) / float(n);
+        out.push_back({centre, kSolid, color});
+        out.push_back({centre + radius * glm::vec2(std::cos(b0), std::sin(b0)), kSolid, color});
+        out.push_back({centre + radius * glm::vec2(std::cos(b1), std::sin(b1)), kSolid, color});
+    }
+}
+
+void AppendTaperedArc(std::vector<UiVertex>& out, glm::vec2 centre, float radius, float a0,
+                      float a1, float width, glm::vec4 color, int segments) {
+    segments = std::max(segments, 2);
+    auto edge = [&](int i, float side) {
+        const float t = float(i) / float(segments);
+        const float a = a0 + (a1 - a0) * t;
+        const float r = radius + side * 0.5f * width * std::sin(glm::pi<float>() * t);
+        return UiVertex{centre + r * glm::vec2(std::cos(a), std::sin(a)), kSolid, color};
+    };
+    for (int i = 0; i < segments; ++i) {
+        const UiVertex i0 = edge(i, -1.f), o0 = edge(i, 1.f), i1 = edge(i + 1, -1.f),
+                       o1 = edge(i + 1, 1.f);
+        out.insert(out.end(), {i0, o0, o1, i0, o1, i1});
+    }
+}
+
+void AppendConvex(std::vector<UiVertex>& out, const std::vector<glm::vec2>& points,
+                  glm::vec4 color) {
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        out.insert(out.end(),
+                   {UiVertex{points[0], kSolid, color}, UiVertex{points[i], kSolid, color},
+                    UiVertex{points[i + 1], kSolid, color}});
+}
+
+void AppendRoundedRect(std::vector<UiVertex>& out, const ui::Rect& rect, float radius,
+                       glm::vec4 color) {
+    const glm::vec2 size = rect.Size();
+    radius = std::clamp(radius, 0.f, std::min(size.x, size.y) * 0.5f);
+    if (radius <= 0.5f) return AppendRect(out, rect, color);
+    const glm::vec2 lo = rect.min + radius, hi = rect.max - radius;
+    AppendRect(out, {{lo.x, rect.min.y}, {hi.x, rect.max.y}}, color);
+    AppendRect(out, {{rect.min.x, lo.y}, {lo.x, hi.y}}, color);
+    AppendRect(out, {{hi.x, lo.y}, {rect.max.x, hi.y}}, color);
+    const float q = glm::half_pi<float>();
+    AppendSector(out, {hi.x, hi.y}, radius, 0.f, q, color, 32);
+    AppendSector(out, {lo.x, hi.y}, radius, q, 2.f * q, color, 32);
+    AppendSector(out, {lo.x, lo.y}, radius, 2.f * q, 3.f * q, color, 32);
+    AppendSector(out, {hi.x, lo.y}, radius, 3.f * q, 4.f * q, color, 32);
+}
+
 ui::Rect FillRect(const ui::Rect& rect, float amount) {
     ui::Rect filled = rect;
     filled.max.x = rect.min.x + rect.Size().x * std::clamp(amount, 0.f, 1.f);

@@ -26,6 +26,19 @@ void AppendDisc(std::vector<UiVertex>& out, glm::vec2 centre, float radius, glm:
 void AppendRing(std::vector<UiVertex>& out, glm::vec2 centre, float inner, float outer,
                 glm::vec4 color, int segments = 48);
 
+// A sector of a disc between two angles (radians, counter-clockwise from +x; a0 < a1).
+void AppendSector(std::vector<UiVertex>& out, glm::vec2 centre, float radius, float a0, float a1,
+                  glm::vec4 color, int segments = 48);
+// An arc of a ring, `width` wide at its middle and tapering to points at both ends.
+void AppendTaperedArc(std::vector<UiVertex>& out, glm::vec2 centre, float radius, float a0,
+                      float a1, float width, glm::vec4 color, int segments = 24);
+// A convex polygon, as a fan from its first point.
+void AppendConvex(std::vector<UiVertex>& out, const std::vector<glm::vec2>& points,
+                  glm::vec4 color);
+// A rectangle with rounded corners of `radius`.
+void AppendRoundedRect(std::vector<UiVertex>& out, const ui::Rect& rect, float radius,
+                       glm::vec4 color);
+
 // The part of `rect` a fill amount shows: from the left edge, `amount` (0..1) of the width.
 ui::Rect FillRect(const ui::Rect& rect, float amount);
 

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/render/UiIcons.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FilledWidget.h"
@@ -80,10 +81,12 @@ void AppendWidget(const ui::Widget& widget, ui::WidgetKind kind, const FontAtlas
         AppendDisc(out, c + stick->Axis() * r, r * 0.4f, {glm::vec3(color), color.a * 0.85f});
     } else if (kind == K::Button) {
         const auto* button = static_cast<const ui::Button*>(&widget);
-        AppendRect(out, rect, button->interactable ? color : Shade(color, 0.5f));
+        const float corner = std::min(rect.Size().x, rect.Size().y) * 0.14f;
+        AppendRoundedRect(out, rect, corner, button->interactable ? color : Shade(color, 0.5f));
     } else if (kind == K::Sprite || kind == K::Image) {
         const auto* filled = static_cast<const ui::FilledWidget*>(&widget);
-        AppendRect(out, FillRect(rect, filled->FillAmount()), color);
+        if (!AppendIcon(out, filled->spriteName, rect, color, filled->FillAmount()))
+            AppendRect(out, FillRect(rect, filled->FillAmount()), color);
     } else if (kind == K::Panel) {
         AppendRect(out, rect, color);
     }

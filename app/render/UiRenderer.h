@@ -17,9 +17,10 @@ namespace app {
 
 // Every live widget of the loaded scenes, back to front (depth, then scene order), as
 // triangles in reference pixels.
-//   Sprite, Image: a rectangle filled from the left up to the fill amount;
+//   Sprite, Image: the picture its spriteName names (UiIcons), else a rectangle filled from
+//     the left up to the fill amount;
 //   Panel: a rectangle in its colour (backdrops); its alpha multiplies everything under it;
-//   Button: a rectangle, dimmed while not interactable (its text is a child label);
+//   Button: a rounded rectangle, dimmed while not interactable (its text is a child label);
 //   Slider: a track, the part up to the value, and a handle;
 //   Joystick: a ring of its radius and a knob at its axis;
 //   Label: its text centred in its rect, `fontSize` reference pixels tall, wrapped to the

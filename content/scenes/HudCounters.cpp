@@ -1,6 +1,7 @@
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/HudKit.h"
 #include "engine/physics/Volume.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Sprite.h"
 #include "game/world/BloodNum.h"
@@ -20,7 +21,7 @@ constexpr float kColumnX = -110.f;
 engine::SceneObject& Counter(engine::SceneObject& panel, const char* name, float y,
                              glm::vec4 icon) {
     engine::SceneObject& o = UiObject(panel, name);
-    AddLabel(o, "Label", {Anchor::TopRight, {kColumnX + 30.f, y}, {110.f, 34.f}, 2}, "X0", 26);
+    AddLabel(o, "Label", {Anchor::TopRight, {kColumnX + 10.f, y}, {80.f, 34.f}, 2}, "X0", 26);
     AddWidget<ui::Sprite>(UiObject(o, "Icon"),
                           {Anchor::TopRight, {kColumnX - 50.f, y}, {30.f, 30.f}, 2}, icon)
         .spriteName = name;
@@ -34,13 +35,17 @@ Potion& PotionButton(engine::SceneObject& panel, const char* name, float y, glm:
                      const char* key) {
     engine::SceneObject& o = UiObject(panel, name);
     const Place at{Anchor::TopRight, {kColumnX - 150.f, y}, {72.f, 72.f}, 2};
-    ui::Button& button = AddWidget<ui::Button>(o, at, color);
+    ui::Button& button = AddWidget<ui::Button>(o, at, {0.12f, 0.12f, 0.15f, 0.8f});
     o.Add<engine::BoxVolume>().size = {at.size.x, at.size.y, 1.f};
+    AddWidget<ui::Image>(UiObject(o, "Icon"),
+                         {at.anchor, at.offset + glm::vec2(0.f, 6.f), at.size * 0.8f, 2}, color)
+        .spriteName = "potion";
     AddWidget<ui::Sprite>(UiObject(o, "Cover"), {at.anchor, at.offset, at.size, 3},
                           {0.f, 0.f, 0.f, 0.6f})
         .spriteName = "cooldown_cover";
     AddLabel(o, "Count", {at.anchor, at.offset + glm::vec2(0.f, -24.f), {72.f, 24.f}, 4}, "x0", 22);
     o.Add<ui::KeyShortcut>().key = key;
+    AddKeyHint(o, at.offset + glm::vec2(-26.f, 26.f), at.anchor, key, 5, 12.f);
     Potion& potion = o.Add<Potion>();
     button.Bind(&potion, "OnPress");
     return potion;

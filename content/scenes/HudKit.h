@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 
 namespace content::gameplay {
@@ -65,6 +66,16 @@ inline engine::SceneObject& AddKeys(engine::SceneObject& o,
                                     std::initializer_list<const char*> keys) {
     for (const char* key : keys) o.Add<ui::KeyShortcut>().key = key;
     return o;
+}
+
+// The keys that press a control, on a small dark pill at `at`: "space · A".
+inline void AddKeyHint(engine::SceneObject& parent, glm::vec2 at, ui::Anchor anchor,
+                       std::string text, int depth, float fontSize = 14.f) {
+    engine::SceneObject& o = UiObject(parent, "KeyHint");
+    const glm::vec2 size{0.62f * fontSize * float(text.size()) + fontSize, fontSize * 1.5f};
+    AddWidget<ui::Sprite>(o, {anchor, at, size, depth}, {0.f, 0.f, 0.f, 0.55f}).spriteName = "pill";
+    AddLabel(o, "Text", {anchor, at, size, depth + 1}, std::move(text), int(fontSize),
+             {1.f, 1.f, 1.f, 0.9f});
 }
 
 }  // namespace content::gameplay

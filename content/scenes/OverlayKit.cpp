@@ -26,7 +26,8 @@ void AddOverlays(engine::SceneObject& uiCamera, engine::Ref<engine::SceneObject>
     radar.camera = worldCamera;
     // The hero: a white dot at the centre, over the markers.
     AddWidget<ui::Image>(UiObject(radarObject, "Hero"),
-                         {Anchor::TopLeft, {110.f, -210.f}, {10.f, 10.f}, 3});
+                         {Anchor::TopLeft, {110.f, -210.f}, {10.f, 10.f}, 3})
+        .spriteName = "blip";
 
     engine::SceneObject& fps = UiObject(overlays, "FrameRate");
     auto& display = fps.Add<FrameRateDisplay>();

@@ -167,6 +167,8 @@ void BuildMenus(Parts& p) {
     auto& pause = pauseButton.Object().Add<PauseButton>();
     pauseButton.Bind(&pause, "OnClick");
     AddKeys(pauseButton.Object(), {"p", "focus lost"});
+    gameplay::AddKeyHint(pauseButton.Object(), {-60.f, -86.f}, Anchor::TopRight, "P \u00b7 Start",
+                         3, 12.f);
     pause.installPanel1 = &install;
     pause.installPanel2 = &install;
     pause.stopPanel = &stop;

@@ -32,7 +32,9 @@ ui::Image& Radar::MarkerWidget(size_t index) {
     while (widgets_.size() <= index) {
         engine::SceneObject& child = Object().AddChild("Marker");
         child.layer = Object().layer;
-        widgets_.emplace_back(&child.Add<ui::Image>());
+        ui::Image& marker = child.Add<ui::Image>();
+        marker.spriteName = "blip";
+        widgets_.emplace_back(&marker);
     }
     return *widgets_[index];
 }

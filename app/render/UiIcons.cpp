@@ -1,0 +1,184 @@
+#include "app/render/UiIcons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+#include <glm/gtc/constants.hpp>
+
+namespace app {
+
+namespace {
+
+constexpr float kPi = glm::pi<float>();
+constexpr glm::vec4 kGlyph{1.f, 0.98f, 0.94f, 0.95f};
+
+glm::vec4 Tint(glm::vec4 color, float factor, float alpha = 1.f) {
+    return {glm::vec3(color) * factor, color.a * alpha};
+}
+
+// Draws in a unit frame: (0, 0) the rect's centre, 1 its inscribed circle's radius.
+struct Frame {
+    glm::vec2 centre;
+    float radius;
+    glm::vec2 operator()(float x, float y) const { return centre + radius * glm::vec2(x, y); }
+    glm::vec2 operator()(glm::vec2 p) const { return centre + radius * p; }
+};
+
+glm::vec4 Glyph(glm::vec4 color) {
+    return {glm::vec3(kGlyph), kGlyph.a * color.a};
+}
+
+// A disc with a darker rim and a soft highlight at the top: what every round button is.
+void RoundButton(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    AppendDisc(out, f.centre, f.radius, Tint(color, 0.45f), 48);
+    AppendDisc(out, f.centre, f.radius * 0.9f, color, 48);
+    AppendDisc(out, f(0.f, 0.28f), f.radius * 0.55f, {1.f, 1.f, 1.f, 0.12f * color.a}, 32);
+}
+
+// A sword pointing to the top right.
+void Sword(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    const glm::vec2 along = glm::normalize(glm::vec2(1.f, 1.f)), across{-along.y, along.x};
+    auto at = [&](float a, float c) { return f(a * along + c * across); };
+    const glm::vec4 glyph = Glyph(color), dark = Tint(color, 0.35f);
+    AppendConvex(
+        out,
+        {at(-0.12f, -0.09f), at(0.52f, -0.09f), at(0.7f, 0.f), at(0.52f, 0.09f), at(-0.12f, 0.09f)},
+        glyph);
+    AppendConvex(
+        out, {at(-0.12f, 0.f), at(0.52f, 0.f), at(0.7f, 0.f), at(0.52f, 0.03f), at(-0.12f, 0.03f)},
+        {1.f, 1.f, 1.f, color.a});  // the edge's shine
+    AppendConvex(out, {at(-0.21f, -0.3f), at(-0.12f, -0.3f), at(-0.12f, 0.3f), at(-0.21f, 0.3f)},
+                 glyph);
+    AppendConvex(out, {at(-0.5f, -0.06f), at(-0.21f, -0.06f), at(-0.21f, 0.06f), at(-0.5f, 0.06f)},
+                 dark);
+    AppendDisc(out, f(-0.57f * along), f.radius * 0.09f, glyph, 16);
+}
+
+// Three blades of wind circling the centre.
+void Whirlwind(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    const glm::vec4 glyph = Glyph(color);
+    const float radii[3] = {0.22f, 0.4f, 0.58f};
+    for (int i = 0; i < 3; ++i) {
+        const float start = float(i) * 2.f * kPi / 3.f;
+        AppendTaperedArc(out, f.centre, f.radius * radii[i], start, start + 1.15f * kPi,
+                         f.radius * 0.16f, glyph);
+    }
+}
+
+// A star of eight rays.
+void Burst(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    std::vector<glm::vec2> points{f.centre};
+    for (int i = 0; i <= 16; ++i) {
+        const float a = kPi / 2.f + float(i) * kPi / 8.f;
+        const float r = (i % 2 == 0) ? 0.68f : 0.27f;
+        points.push_back(f(r * std::cos(a), r * std::sin(a)));
+    }
+    AppendConvex(out, points, Glyph(color));  // star-shaped about its centre: the fan holds
+    AppendDisc(out, f.centre, f.radius * 0.16f, Tint(color, 1.f), 20);
+}
+
+// A crescent moon and a small star beside it.
+void Crescent(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    const glm::vec4 glyph = Glyph(color);
+    AppendTaperedArc(out, f(-0.06f, 0.f), f.radius * 0.42f, 0.35f * kPi, 1.75f * kPi,
+                     f.radius * 0.42f, glyph, 32);
+    std::vector<glm::vec2> star{f(0.36f, 0.3f)};
+    for (int i = 0; i <= 8; ++i) {
+        const float a = float(i) * kPi / 4.f;
+        const float r = (i % 2 == 0) ? 0.2f : 0.06f;
+        star.push_back(f(0.36f + r * std::cos(a), 0.3f + r * std::sin(a)));
+    }
+    AppendConvex(out, star, glyph);
+}
+
+void Radar(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    const glm::vec4 line{0.6f, 1.f, 0.75f, 0.35f * std::min(1.f, color.a * 1.6f)};
+    AppendDisc(out, f.centre, f.radius, color, 48);
+    AppendRing(out, f.centre, f.radius * 0.95f, f.radius, {line.r, line.g, line.b, line.a * 2.f});
+    AppendRing(out, f.centre, f.radius * 0.49f, f.radius * 0.51f, line);
+    const float w = std::max(1.f, f.radius * 0.012f);
+    AppendRect(out, ui::Rect::Centered(f.centre, {2.f * f.radius * 0.95f, w}), line);
+    AppendRect(out, ui::Rect::Centered(f.centre, {w, 2.f * f.radius * 0.95f}), line);
+}
+
+void Coin(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    AppendDisc(out, f.centre, f.radius, Tint(color, 0.6f), 32);
+    AppendDisc(out, f.centre, f.radius * 0.8f, color, 32);
+    AppendRect(out, ui::Rect::Centered(f.centre, glm::vec2(f.radius * 0.5f)), Tint(color, 0.45f));
+}
+
+void Stone(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    AppendConvex(out,
+                 {f(-0.9f, -0.3f), f(-0.4f, -0.8f), f(0.5f, -0.75f), f(0.95f, -0.1f),
+                  f(0.45f, 0.75f), f(-0.5f, 0.7f)},
+                 color);
+    AppendConvex(out, {f(-0.4f, 0.1f), f(0.1f, -0.2f), f(0.45f, 0.45f), f(-0.3f, 0.5f)},
+                 {1.f, 1.f, 1.f, 0.25f * color.a});
+}
+
+void Key(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    AppendRing(out, f(-0.45f, 0.f), f.radius * 0.22f, f.radius * 0.45f, color, 24);
+    AppendRect(out, {f(-0.05f, -0.1f), f(0.95f, 0.1f)}, color);
+    AppendRect(out, {f(0.55f, -0.45f), f(0.7f, -0.1f)}, color);
+    AppendRect(out, {f(0.8f, -0.35f), f(0.95f, -0.1f)}, color);
+}
+
+// A round-bellied flask with a neck and a cork.
+void Potion(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    const glm::vec4 glass{1.f, 1.f, 1.f, 0.9f * color.a};
+    AppendDisc(out, f(0.f, -0.2f), f.radius * 0.5f, glass, 32);
+    AppendDisc(out, f(0.f, -0.2f), f.radius * 0.42f, Tint(color, 1.1f), 32);
+    AppendRect(out, {f(-0.14f, 0.2f), f(0.14f, 0.55f)}, glass);
+    AppendRect(out, {f(-0.2f, 0.55f), f(0.2f, 0.72f)}, {0.55f, 0.38f, 0.2f, color.a});
+    AppendDisc(out, f(-0.16f, -0.05f), f.radius * 0.1f, {1.f, 1.f, 1.f, 0.6f * color.a}, 12);
+}
+
+}  // namespace
+
+void AppendCooldownWipe(std::vector<UiVertex>& out, glm::vec2 centre, float radius, float fill,
+                        glm::vec4 color) {
+    fill = std::clamp(fill, 0.f, 1.f);
+    // The hand starts at twelve o'clock and turns clockwise; behind it is uncovered.
+    const float twelve = kPi / 2.f;
+    const float hand = twelve - (1.f - fill) * 2.f * kPi;
+    AppendSector(out, centre, radius, twelve - 2.f * kPi, hand, color, 64);
+}
+
+bool AppendIcon(std::vector<UiVertex>& out, std::string_view name, const ui::Rect& rect,
+                glm::vec4 color, float fill) {
+    const glm::vec2 size = rect.Size();
+    const Frame f{rect.Center(), std::min(size.x, size.y) * 0.5f};
+    if (name == "AttackButton") {
+        RoundButton(out, f, color);
+        Sword(out, f, color);
+    } else if (name == "Skill1" || name == "Skill2" || name == "Skill3") {
+        RoundButton(out, f, color);
+        if (name == "Skill1") Whirlwind(out, f, color);
+        if (name == "Skill2") Burst(out, f, color);
+        if (name == "Skill3") Crescent(out, f, color);
+    } else if (name == "attack_ring") {
+        AppendRing(out, f.centre, f.radius * 0.9f, f.radius, color, 64);
+    } else if (name == "cooldown_cover") {
+        AppendCooldownWipe(out, f.centre, f.radius, fill, color);
+    } else if (name == "radar") {
+        Radar(out, f, color);
+    } else if (name == "blip") {
+        AppendDisc(out, f.centre, f.radius, color, 12);
+    } else if (name == "Coins") {
+        Coin(out, f, color);
+    } else if (name == "Stones") {
+        Stone(out, f, color);
+    } else if (name == "Key") {
+        Key(out, f, color);
+    } else if (name == "pill") {
+        AppendRoundedRect(out, rect, std::min(size.x, size.y) * 0.5f, color);
+    } else if (name == "potion") {
+        Potion(out, f, color);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app
