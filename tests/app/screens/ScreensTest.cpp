@@ -134,8 +134,10 @@ TEST_F(Screens, TheHeroStandsOutOfTheGroundCastsHisShadowAndTheButtonsAreWhereTh
     ASSERT_NE(attack, nullptr);
     const ui::Widget* button = attack->Get<ui::Widget>();
     ASSERT_NE(button, nullptr);
-    const glm::vec2 at =
-        app::UiViewport::Fit(glm::vec2(kSize)).ToWindow(button->ScreenRect().Center());
+    // Low on its right, clear of the sword drawn across it and the highlight at its top.
+    const glm::vec2 clear =
+        button->ScreenRect().Center() + glm::vec2(0.55f, -0.45f) * button->size.x * 0.5f;
+    const glm::vec2 at = app::UiViewport::Fit(glm::vec2(kSize)).ToWindow(clear);
     const glm::vec3 drawn = p.Around(at, 4);
     EXPECT_LT(glm::distance(drawn, glm::vec3(button->color)), 0.2f)
         << "drawn " << drawn.r << "," << drawn.g << "," << drawn.b;
