@@ -7,6 +7,7 @@
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/HudKit.h"
 #include "content/scenes/Tables.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/ContentDirectory.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Panel.h"
 #include "game/frontend/LevelSelection.h"
 #include "game/frontend/UserConsentManager.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -151,6 +153,14 @@ void BuildMainMenu(engine::Scene& scene) {
         .Bind(&menu, "MoreApps", std::string(kMoreGamesUrl));
     AddButton(home, "Rate", {Anchor::Center, {170.f, -140.f}, {300.f, 64.f}, 2}, "Rate us", kPlain)
         .Bind(&menu, "MoreApps", std::string(kRateUrl));
+    // The second path has its own menu scene; this is the way there from the game's front door.
+    ui::Button& journey =
+        AddButton(home, "Journey", {Anchor::Center, {0.f, -230.f}, {320.f, 64.f}, 2},
+                  "The road to the boss", kPlain);
+    journey.onClick.push_back([object = &journey.Object(), click] {
+        if (click) object->Engine().GetService<engine::Mixer>().PlayOneShot(click);
+        object->Engine().LoadScene(SceneNames::menu);
+    });
     AddLabel(home, "Hint", {Anchor::Bottom, {0.f, 40.f}, {600.f, 30.f}, 1}, "Esc: leave the game",
              18, {0.6f, 0.6f, 0.6f, 1.f});
 
