@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <glm/vec3.hpp>
 #include <glm/gtc/constants.hpp>
+#include <glm/vec3.hpp>
 
 namespace app {
 
@@ -134,6 +134,33 @@ void Potion(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
     AppendDisc(out, f(-0.16f, -0.05f), f.radius * 0.1f, {1.f, 1.f, 1.f, 0.6f * color.a}, 12);
 }
 
+// Red from the screen's edges fading to nothing towards the middle, so the fight stays seen.
+void HurtVignette(std::vector<UiVertex>& out, const ui::Rect& rect, glm::vec4 color) {
+    const glm::vec2 c = rect.Center(), half = rect.Size() * 0.5f;
+    const glm::vec4 clear{glm::vec3(color), 0.f};
+    // Even steps round the ellipse, and the four corners, so the outer edge follows the rect.
+    std::vector<float> angles;
+    for (int i = 0; i < 48; ++i) angles.push_back(2.f * kPi * float(i) / 48.f);
+    const float corner = std::atan2(half.y, half.x);
+    for (float a : {corner, kPi - corner, kPi + corner, 2.f * kPi - corner}) angles.push_back(a);
+    std::sort(angles.begin(), angles.end());
+    angles.push_back(angles.front() + 2.f * kPi);
+    auto edge = [&](float a) {
+        const glm::vec2 d{std::cos(a), std::sin(a)};
+        const float t = std::min(std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e9f,
+                                 std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e9f);
+        return UiVertex{c + d * t, kSolid, color};
+    };
+    auto inner = [&](float a) {
+        return UiVertex{c + 0.62f * half * glm::vec2(std::cos(a), std::sin(a)), kSolid, clear};
+    };
+    for (size_t i = 0; i + 1 < angles.size(); ++i) {
+        const UiVertex o0 = edge(angles[i]), o1 = edge(angles[i + 1]);
+        const UiVertex i0 = inner(angles[i]), i1 = inner(angles[i + 1]);
+        out.insert(out.end(), {i0, o0, o1, i0, o1, i1});
+    }
+}
+
 }  // namespace
 
 void AppendCooldownWipe(std::vector<UiVertex>& out, glm::vec2 centre, float radius, float fill,
@@ -171,6 +198,8 @@ bool AppendIcon(std::vector<UiVertex>& out, std::string_view name, const ui::Rec
         Stone(out, f, color);
     } else if (name == "Key") {
         Key(out, f, color);
+    } else if (name == "hurt") {
+        HurtVignette(out, rect, color);
     } else if (name == "pill") {
         AppendRoundedRect(out, rect, std::min(size.x, size.y) * 0.5f, color);
     } else if (name == "potion") {

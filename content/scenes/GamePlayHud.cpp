@@ -117,9 +117,16 @@ void BuildHud(Context& c) {
 
     // Under everything else: the red flash of a hit.
     engine::SceneObject& red = UiObject(camera, "RedPanel");
+    // The panel only carries the flash's strength (its alpha); what shows is a red vignette,
+    // strong at the edges and clear in the middle, so a hit is felt without hiding the fight.
     AddWidget<ui::Panel>(red, {Anchor::Center, {0.f, 0.f}, ui::kReferenceSize, -10},
-                         {0.9f, 0.f, 0.f, 0.45f})
+                         {0.f, 0.f, 0.f, 0.f})
         .fillsScreen = true;
+    auto& vignette = AddWidget<ui::Image>(UiObject(red, "Vignette"),
+                                          {Anchor::Center, {0.f, 0.f}, ui::kReferenceSize, -10},
+                                          {0.85f, 0.02f, 0.f, 1.f});
+    vignette.spriteName = "hurt";
+    vignette.fillsScreen = true;
     c.hud.redPanel = &red;
 
     engine::SceneObject& bottomLeft = UiObject(camera, "Anchor-BottomLeft");

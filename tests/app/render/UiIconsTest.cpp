@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/gtc/constants.hpp>
 
 #include "app/render/UiIcons.h"
@@ -79,6 +80,29 @@ TEST(UiIcons, EveryPictureStaysInsideItsRect) {
     EXPECT_FALSE(app::AppendIcon(v, "health_fill", rect, glm::vec4(1.f), 1.f))
         << "a name without a drawing is left to the plain fill";
     EXPECT_TRUE(v.empty());
+}
+
+// The hurt flash reddens the screen's edges, corners included, and leaves the middle clear.
+TEST(UiIcons, TheHurtFlashIsRedAtTheEdgesAndClearInTheMiddle) {
+    const ui::Rect screen{{0.f, 0.f}, {1706.f, 720.f}};
+    std::vector<app::UiVertex> v;
+    app::AppendIcon(v, "hurt", screen, {0.9f, 0.f, 0.f, 0.6f}, 1.f);
+    int corners = 0;
+    for (const app::UiVertex& p : v) {
+        const glm::vec2 d = glm::abs(p.position - screen.Center()) / (screen.Size() * 0.5f);
+        if (d.x > 0.999f && d.y > 0.999f) {
+            ++corners;
+            EXPECT_FLOAT_EQ(p.color.a, 0.6f);
+        }
+        if (d.x < 0.5f && d.y < 0.5f) {
+            EXPECT_EQ(p.color.a, 0.f);
+        }
+    }
+    EXPECT_GE(corners, 4) << "the outer edge reaches all four corners";
+    EXPECT_NEAR(Area(v),
+                screen.Size().x * screen.Size().y * (1.f - glm::pi<float>() * 0.62f * 0.62f / 4.f),
+                screen.Size().x * screen.Size().y * 0.01f)
+        << "the whole screen but the clear ellipse";
 }
 
 // Three skills, three pictures: no two glyphs are the same shape.
