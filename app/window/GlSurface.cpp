@@ -9,8 +9,7 @@ namespace app {
 GlSurface::~GlSurface() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    // SDL's video stays up until the process ends: quitting it unloads the GL driver, which
-    // leaves its display's memory behind for good.
+    // SDL's video and its GL library stay loaded until the process ends (see Open).
 }
 
 bool GlSurface::Open(glm::ivec2 size, std::string& error) {
@@ -18,6 +17,13 @@ bool GlSurface::Open(glm::ivec2 size, std::string& error) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start offscreen video: ") + SDL_GetError();
+        return false;
+    }
+    // Held for the life of the process: unloading the GL driver when the last window goes
+    // leaves its allocations behind, unreachable, each time a surface is opened again.
+    static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!glLoaded) {
+        error = std::string("cannot load OpenGL: ") + SDL_GetError();
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
