@@ -11,6 +11,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "game/level/GamePlayUIController.h"
+#include "game/overlays/DamageNumbers.h"
 #include "game/player/BloodUI.h"
 #include "game/player/NumLabels.h"
 #include "game/player/PowerUI.h"
@@ -128,6 +129,8 @@ void BuildHud(Context& c) {
     vignette.spriteName = "hurt";
     vignette.fillsScreen = true;
     c.hud.redPanel = &red;
+
+    UiObject(camera, "DamageNumbers").Add<DamageNumbers>();
 
     engine::SceneObject& bottomLeft = UiObject(camera, "Anchor-BottomLeft");
     engine::SceneObject& stick = UiObject(bottomLeft, "Joystick");

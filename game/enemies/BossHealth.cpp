@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/SoundSource.h"
+#include "game/state/EnemyStrikes.h"
 
 const engine::ClassInfo& BossHealth::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("BossHealth")
@@ -21,6 +22,8 @@ void BossHealth::OnCreate() {
 
 void BossHealth::BossTakeBlood(float amount) {
     bossRealHealth -= amount;
+    if (amount > 0.f)
+        EnemyStrikes::Report(Engine(), Object().Position() + glm::vec3(0.f, 3.2f, 0.f), amount);
     if (bossRealHealth > 0.f) return;
     bossRealHealth = 0.f;
     // Dies once: running the steps again would restart the death and its cry over a

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/level/GamePlayController.h"
+#include "game/state/EnemyStrikes.h"
 #include "game/state/GlobalClass.h"
 
 const engine::ClassInfo& EnemyHealth::Class() {
@@ -46,7 +47,10 @@ void EnemyHealth::EnemyTakeBlood(float amount) {
             if (GamePlayController* level = GamePlayController::Instance.Get()) level->LevWin();
         }
     }
-    if (amount > 0.f) enemyBeHit = true;
+    if (amount > 0.f) {
+        enemyBeHit = true;
+        EnemyStrikes::Report(Engine(), Object().Position() + glm::vec3(0.f, 2.f, 0.f), amount);
+    }
 }
 
 void EnemyHealth::OnFrame() {

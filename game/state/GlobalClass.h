@@ -16,5 +16,6 @@ class GlobalClass {
     static inline std::string Mode = "Mode";
     static inline std::string Tutorial = "tutorial";
     static inline std::string GP_Tutorial = "GP_Tutorial";
+    static inline std::string DamageNumbers = "DamageNumbers";  // 0 hides the hit numbers
     static inline std::string UnLockedLevel = "unLockedLevel";  // read once, used by nothing
 };

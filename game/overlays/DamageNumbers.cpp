@@ -1,0 +1,103 @@
+#include "game/overlays/DamageNumbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenProjection.h"
+#include "engine/store/Store.h"
+#include "engine/ui/UiScreen.h"
+#include "game/state/EnemyStrikes.h"
+#include "game/state/GlobalClass.h"
+
+const engine::ClassInfo& DamageNumbers::Class() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo("DamageNumbers").Field("fontSize", &DamageNumbers::fontSize);
+    return info;
+}
+
+bool DamageNumbers::Shown(engine::Runtime& runtime) {
+    return engine::Store::Of(runtime).GetInt(GlobalClass::DamageNumbers, 1) != 0;
+}
+
+int DamageNumbers::Showing() const {
+    return int(std::count_if(numbers_.begin(), numbers_.end(), [](const Number& n) {
+        const ui::Label* label = n.label.Get();
+        return label && label->Object().ActiveSelf();
+    }));
+}
+
+void DamageNumbers::OnActivate() {
+    subscription_ = Engine().GetService<EnemyStrikes>().Struck().Add(
+        [this](glm::vec3 where, float amount) { Struck(where, amount); });
+}
+
+void DamageNumbers::OnDeactivate() {
+    if (auto* strikes = Engine().FindService<EnemyStrikes>())
+        strikes->Struck().Remove(subscription_);
+    subscription_ = 0;
+}
+
+void DamageNumbers::Struck(glm::vec3 where, float amount) {
+    if (!Shown(Engine())) return;
+    auto free = std::find_if(numbers_.begin(), numbers_.end(), [](const Number& n) {
+        const ui::Label* label = n.label.Get();
+        return label && !label->Object().ActiveSelf();
+    });
+    if (free == numbers_.end()) {
+        engine::SceneObject& o = Object().AddChild("Number");
+        o.layer = Object().layer;
+        ui::Label& label = o.Add<ui::Label>();
+        label.anchor = ui::Anchor::BottomLeft;
+        label.size = {160.f, 60.f};
+        label.depth = 30;
+        numbers_.push_back({&label});
+        free = numbers_.end() - 1;
+    }
+    ui::Label& label = *free->label.Get();
+    label.text = std::to_string(std::max(1L, std::lround(amount)));
+    // The heavier blows (skills) stand out in orange.
+    label.color =
+        amount >= 30.f ? glm::vec4{1.f, 0.55f, 0.15f, 1.f} : glm::vec4{1.f, 0.95f, 0.7f, 1.f};
+    free->where = where;
+    free->age = 0.f;
+    label.Object().SetActive(true);
+    Place(*free);
+}
+
+void DamageNumbers::Place(Number& number) {
+    ui::Label* label = number.label.Get();
+    if (!label) return;
+    const float t = std::clamp(number.age / kLife, 0.f, 1.f);
+    const engine::Camera* camera = engine::Camera::Main(Engine());
+    const auto at =
+        camera ? engine::ProjectToScreen(*camera, number.where, ui::UiScreen::Size(Engine()))
+               : std::nullopt;
+    if (!at) {
+        label->color.a = 0.f;  // behind the eye: nothing to point at
+        return;
+    }
+    const float rise = kRise * (1.f - (1.f - t) * (1.f - t));  // quick, then slowing
+    label->offset = *at + glm::vec2(0.f, rise) - ui::PlacementInRoot(label->Object());
+    label->color.a = t < 0.45f ? 1.f : 1.f - (t - 0.45f) / 0.55f;
+    // A pop: a quarter larger as it appears, settling to its size.
+    label->fontSize =
+        int(std::lround(float(fontSize) * (1.f + 0.25f * std::max(0.f, 1.f - t * 5.f))));
+}
+
+void DamageNumbers::OnFrame() {
+    const float dt = Engine().Time().deltaTime;
+    for (Number& n : numbers_) {
+        ui::Label* label = n.label.Get();
+        if (!label || !label->Object().ActiveSelf()) continue;
+        n.age += dt;
+        if (n.age >= kLife) {
+            label->Object().SetActive(false);
+            continue;
+        }
+        Place(n);
+    }
+}

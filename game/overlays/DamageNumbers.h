@@ -1,0 +1,40 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Subscribers.h"
+
+// Numbers that float up from a struck enemy and fade: each blow's damage, drawn where it
+// landed and following the body as the camera moves. The store's "DamageNumbers" (default 1)
+// turns them off with 0. Labels are kept and reused: a long fight makes no new objects.
+class DamageNumbers : public engine::Component {
+  public:
+    static constexpr float kLife = 0.9f;  // seconds a number shows
+    static constexpr float kRise = 70.f;  // UI pixels it climbs over its life
+    int fontSize = 30;
+
+    ENGINE_CLASS_INFO();
+
+    static bool Shown(engine::Runtime& runtime);
+    // Numbers on screen now.
+    int Showing() const;
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnFrame() override;
+
+  private:
+    struct Number {
+        engine::Ref<ui::Label> label;
+        glm::vec3 where{0.f};
+        float age = 0.f;
+    };
+    void Struck(glm::vec3 where, float amount);
+    void Place(Number& number);
+
+    std::vector<Number> numbers_;
+    ui::SubscriptionId subscription_ = 0;
+};
