@@ -6,6 +6,7 @@
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Tables.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
@@ -127,6 +128,11 @@ bool BuildGamePlay(engine::Scene& scene, const std::filesystem::path& dataDir) {
     BuildCharacters(c);
     BuildLevels(c);
     BuildCamera(c);
+    // The fight has its own score, looped for as long as the level lasts.
+    auto& music = scene.CreateObject("Music").Add<engine::SoundSource>();
+    music.clip = engine::SoundBank::Get("music_level");
+    music.loop = true;
+    music.playOnStart = true;
     DefineTemplates(c);
     WireControllers(c);
     scene.ReportProgress(1.f);
