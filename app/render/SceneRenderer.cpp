@@ -38,10 +38,10 @@ SceneRenderer::~SceneRenderer() {
         glDeleteBuffers(1, &mesh.vbo);
         glDeleteBuffers(1, &mesh.ebo);
     }
-    const GLuint buffers[] = {instanceVbo_, trailVbo_};
-    glDeleteBuffers(2, buffers);
-    const GLuint arrays[] = {skyVao_, trailVao_};
-    glDeleteVertexArrays(2, arrays);
+    const GLuint buffers[] = {instanceVbo_, trailVbo_, particleVbo_};
+    glDeleteBuffers(3, buffers);
+    const GLuint arrays[] = {skyVao_, trailVao_, particleVao_};
+    glDeleteVertexArrays(3, arrays);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
 }
@@ -51,8 +51,22 @@ bool SceneRenderer::Init(std::string& error) {
     if (!lit_.Build(kLitVertex, kLitFragment, error) ||
         !depth_.Build(kDepthVertex, kDepthFragment, error) ||
         !sky_.Build(kSkyVertex, kSkyFragment, error) ||
-        !trail_.Build(kTrailVertex, kTrailFragment, error))
+        !trail_.Build(kTrailVertex, kTrailFragment, error) ||
+        !particle_.Build(kParticleVertex, kParticleFragment, error))
         return false;
+    particleSlots_ = {particle_.Uniform("uViewProjection"), particle_.Uniform("uRight"),
+                      particle_.Uniform("uUp")};
+    glGenVertexArrays(1, &particleVao_);
+    glGenBuffers(1, &particleVbo_);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    for (GLuint slot = 0; slot < 2; ++slot) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
+                              reinterpret_cast<void*>(slot * sizeof(glm::vec4)));
+        glVertexAttribDivisor(slot, 1);
+    }
+    glBindVertexArray(0);
     litSlots_ = {lit_.Uniform("uViewProjection"), lit_.Uniform("uShadowMatrix"),
                  lit_.Uniform("uSunDirection"),   lit_.Uniform("uEye"),
                  lit_.Uniform("uFogColor"),       lit_.Uniform("uFogRange"),
@@ -320,10 +334,36 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     glDepthMask(GL_FALSE);
     for (size_t i = opaqueBatches; i < batches_.size(); ++i) DrawBatch(batches_[i]);
     DrawTrails(runtime, viewProjection);
+    DrawParticles(runtime, viewProjection, eyeObject);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawParticles(const engine::Runtime& runtime, const glm::mat4& viewProjection,
+                                  const engine::SceneObject& eye) {
+    const engine::RenderWorld* world = runtime.FindService<engine::RenderWorld>();
+    if (!world || world->Particles().empty()) return;
+    particles_.clear();
+    for (const engine::Particle& p : world->Particles()) {
+        const float k = std::clamp(p.age / p.lifetime, 0.f, 1.f);
+        particles_.push_back({glm::vec4(p.position, glm::mix(p.size, p.endSize, k)),
+                              glm::mix(p.color, p.endColor, k)});
+    }
+    glUseProgram(particle_.Id());
+    glUniformMatrix4fv(particleSlots_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const glm::vec3 right = eye.Right(), up = eye.Up();
+    glUniform3fv(particleSlots_.right, 1, glm::value_ptr(right));
+    glUniform3fv(particleSlots_.up, 1, glm::value_ptr(up));
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(particles_.size() * sizeof(ParticleInstance)),
+                 particles_.data(), GL_STREAM_DRAW);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(particles_.size()));
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    ++drawCalls_;
 }
 
 void SceneRenderer::DrawTrails(const engine::Runtime& runtime, const glm::mat4& viewProjection) {

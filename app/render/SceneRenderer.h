@@ -14,6 +14,7 @@
 namespace engine {
 class Runtime;
 class Camera;
+class SceneObject;
 }  // namespace engine
 
 namespace app {
@@ -77,8 +78,19 @@ class SceneRenderer {
     void DrawShadows(const glm::mat4& lightViewProjection);
     void DrawSky(const glm::mat4& viewProjection, glm::vec3 sun);
     void DrawTrails(const engine::Runtime& runtime, const glm::mat4& viewProjection);
+    void DrawParticles(const engine::Runtime& runtime, const glm::mat4& viewProjection,
+                       const engine::SceneObject& eye);
 
-    GlProgram lit_, depth_, sky_, trail_;
+    GlProgram lit_, depth_, sky_, trail_, particle_;
+    struct {
+        GLint viewProjection, right, up;
+    } particleSlots_{};
+    struct ParticleInstance {
+        glm::vec4 centreSize;
+        glm::vec4 color;
+    };
+    std::vector<ParticleInstance> particles_;
+    GLuint particleVao_ = 0, particleVbo_ = 0;
     struct {
         GLint viewProjection, shadowMatrix, sunDirection, eye, fogColor, fogRange, shadowMap;
     } litSlots_{};

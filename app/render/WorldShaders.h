@@ -164,4 +164,34 @@ out vec4 fragColor;
 void main() { fragColor = vec4(0.92, 0.96, 1.0, vAlpha); }
 )";
 
+// Particles: camera-facing quads, one instance each (centre and size, colour), soft round
+// and added to what is behind them, so sparks glow.
+inline const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec4 aCentreSize;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1) * 2.0 - 1.0;
+    vCorner = corner;
+    vColor = aColor;
+    vec3 world = aCentreSize.xyz + (uRight * corner.x + uUp * corner.y) * aCentreSize.w;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+inline const char* kParticleFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float r = dot(vCorner, vCorner);
+    if (r > 1.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - r));
+}
+)";
+
 }  // namespace app::shaders

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/Volume.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Sprite.h"
 #include "game/enemies/EnemyBloodUI.h"
 #include "game/enemies/FillBar.h"
@@ -34,13 +35,40 @@ std::string SkillThreeBurst(int hero) {
 
 namespace {
 
-// A flash that shows and goes.
+// What flies off an effect: a burst when it appears, and a stream while `rate` is set.
+struct Sparks {
+    int burst = 14;
+    float rate = 0.f;
+    float speed = 5.f;
+    float lifetime = 0.35f;
+    float size = 0.07f, endSize = 0.02f;
+    float gravity = 9.8f;
+    float spread = 1.f;
+    glm::vec4 color{1.f, 0.95f, 0.6f, 1.f}, endColor{1.f, 0.4f, 0.1f, 0.f};
+};
+
+void AddSparks(engine::SceneObject& root, const Sparks& s) {
+    auto& e = root.Add<engine::ParticleEmitter>();
+    e.burst = s.burst;
+    e.rate = s.rate;
+    e.speed = s.speed;
+    e.lifetime = s.lifetime;
+    e.size = s.size;
+    e.endSize = s.endSize;
+    e.gravity = s.gravity;
+    e.spread = s.spread;
+    e.color = s.color;
+    e.endColor = s.endColor;
+}
+
+// A flash that shows and goes, with what flies off it.
 engine::TemplateBuilder Flash(engine::Primitive shape, glm::vec3 size, glm::vec4 color,
-                              float seconds, bool shake = false) {
+                              float seconds, bool shake = false, Sparks sparks = {}) {
     return [=](engine::SceneObject& root) {
         root.layer = layers::kEffect;
         AddVisual(root, shape, size, color).castShadow = false;
         root.Add<Lifetime>().seconds = seconds;
+        if (sparks.burst > 0 || sparks.rate > 0.f) AddSparks(root, sparks);
         if (shake) root.Add<CameraShake>();  // the dust of the blow jolts
     };
 }
@@ -62,6 +90,16 @@ engine::TemplateBuilder Blast(float radius, float damage, float seconds, glm::ve
         boss.damageCount = damage;
         boss.damageEffect = kSkillHit;
         root.Add<Lifetime>().seconds = seconds;
+        Sparks s;  // a swirl of the skill's colour while it bites
+        s.burst = 24;
+        s.rate = 80.f;
+        s.speed = 3.5f;
+        s.lifetime = 0.5f;
+        s.size = 0.1f;
+        s.gravity = -1.f;
+        s.color = glm::vec4(glm::vec3(color) * 0.5f + 0.5f, 1.f);
+        s.endColor = glm::vec4(glm::vec3(color), 0.f);
+        AddSparks(root, s);
     };
 }
 
@@ -90,16 +128,41 @@ void DefineTemplates(Context& c) {
     engine::Scene& s = c.scene;
     const Sounds sounds = c.sounds;
 
-    s.DefineTemplate(kHitSpark, Flash(engine::Primitive::Sphere, glm::vec3(0.25f),
-                                      {1.f, 0.9f, 0.4f, 1.f}, 0.15f));
-    s.DefineTemplate(kEnemyStrikeSpark, Flash(engine::Primitive::Sphere, glm::vec3(0.35f),
-                                              {1.f, 0.3f, 0.2f, 1.f}, 0.25f));
-    s.DefineTemplate(
-        kSkillHit, Flash(engine::Primitive::Sphere, glm::vec3(0.3f), {0.6f, 0.9f, 1.f, 1.f}, 0.2f));
+    Sparks red;
+    red.color = {1.f, 0.55f, 0.4f, 1.f};
+    red.endColor = {0.8f, 0.05f, 0.f, 0.f};
+    Sparks blue;
+    blue.burst = 10;
+    blue.color = {0.8f, 0.95f, 1.f, 1.f};
+    blue.endColor = {0.2f, 0.5f, 1.f, 0.f};
+    Sparks dust;  // kicked up by the blow, settling
+    dust.burst = 28;
+    dust.speed = 4.f;
+    dust.lifetime = 0.8f;
+    dust.size = 0.18f;
+    dust.endSize = 0.4f;
+    dust.gravity = 4.f;
+    dust.color = {0.7f, 0.62f, 0.5f, 0.6f};
+    dust.endColor = {0.6f, 0.55f, 0.45f, 0.f};
+    Sparks smoke;  // a body's last breath rising
+    smoke.burst = 36;
+    smoke.speed = 1.2f;
+    smoke.lifetime = 1.3f;
+    smoke.size = 0.2f;
+    smoke.endSize = 0.55f;
+    smoke.gravity = -1.5f;
+    smoke.color = {0.5f, 0.48f, 0.5f, 0.55f};
+    smoke.endColor = {0.3f, 0.3f, 0.32f, 0.f};
+    s.DefineTemplate(kHitSpark, Flash(engine::Primitive::Sphere, glm::vec3(0.2f),
+                                      {1.f, 0.9f, 0.4f, 1.f}, 0.15f, false, Sparks{}));
+    s.DefineTemplate(kEnemyStrikeSpark, Flash(engine::Primitive::Sphere, glm::vec3(0.3f),
+                                              {1.f, 0.3f, 0.2f, 1.f}, 0.25f, false, red));
+    s.DefineTemplate(kSkillHit, Flash(engine::Primitive::Sphere, glm::vec3(0.3f),
+                                      {0.6f, 0.9f, 1.f, 1.f}, 0.2f, false, blue));
     s.DefineTemplate(kSlashThreeImpact, Flash(engine::Primitive::Cylinder, {2.4f, 0.1f, 2.4f},
-                                              {0.75f, 0.65f, 0.5f, 0.8f}, 0.6f, true));
+                                              {0.75f, 0.65f, 0.5f, 0.8f}, 0.6f, true, dust));
     s.DefineTemplate(kDeathEffect, Flash(engine::Primitive::Sphere, glm::vec3(1.4f),
-                                         {0.35f, 0.35f, 0.38f, 0.7f}, 1.2f));
+                                         {0.35f, 0.35f, 0.38f, 0.5f}, 1.2f, false, smoke));
     s.DefineTemplate(kSkillOneCast, Flash(engine::Primitive::Cylinder, {6.5f, 0.05f, 6.5f},
                                           {0.3f, 0.6f, 1.f, 0.5f}, 1.6f));
     s.DefineTemplate(kSkillTwoCast, Flash(engine::Primitive::Cylinder, {1.5f, 0.05f, 1.5f},
@@ -128,6 +191,18 @@ void DefineTemplates(Context& c) {
         coin.coinsSound = sounds.coin;
         AddVisual(root, engine::Primitive::Cylinder, {0.55f, 0.08f, 0.55f}, {1.f, 0.8f, 0.15f, 1.f},
                   {0.f, 0.5f, 0.f});
+        Sparks glint;  // so a coin left on the ground catches the eye
+        glint.burst = 0;
+        glint.rate = 6.f;
+        glint.speed = 0.6f;
+        glint.spread = 0.4f;
+        glint.gravity = 0.f;
+        glint.lifetime = 0.7f;
+        glint.size = 0.09f;
+        glint.endSize = 0.f;
+        glint.color = {1.f, 0.95f, 0.6f, 1.f};
+        glint.endColor = {1.f, 0.8f, 0.2f, 0.f};
+        AddSparks(root, glint);
         TrackOnRadar(root, RadarBlip::Pickup);
     });
 

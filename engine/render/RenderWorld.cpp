@@ -1,6 +1,10 @@
 #include "engine/render/RenderWorld.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
+
 #include "engine/anim/Animation.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rig.h"
 #include "engine/render/Visual.h"
@@ -11,7 +15,68 @@ RenderWorld::RenderWorld(Runtime& runtime) : runtime_(runtime) {
     // After the animators of this frame have advanced, and before the weapon trails record
     // (in the late phase) where the posed blades are.
     runtime.GetService<Animation>();
-    runtime.AddSystem(Phase::Animation, [this] { PoseRigs(); });
+    runtime.AddSystem(Phase::Animation, [this] {
+        PoseRigs();
+        MoveParticles();
+    });
+    particles_.reserve(kMaxParticles);
+}
+
+void RenderWorld::Emit(const ParticleEmitter& e, int count) {
+    const SceneObject& o = e.Object();
+    const glm::vec3 from = o.Position();
+    const glm::vec3 up = o.Up();
+    std::uniform_real_distribution<float> unit(-1.f, 1.f);
+    for (int i = 0; i < count && particles_.size() < kMaxParticles; ++i) {
+        glm::vec3 d{unit(random_), unit(random_), unit(random_)};
+        if (glm::dot(d, d) < 1e-4f) d = up;
+        const glm::vec3 dir =
+            glm::normalize(glm::mix(up, glm::normalize(d), std::clamp(e.spread, 0.f, 1.f)));
+        Particle p;
+        p.position = from;
+        p.velocity = dir * e.speed * (0.6f + 0.4f * (unit(random_) * 0.5f + 0.5f));
+        p.lifetime = std::max(e.lifetime * (0.7f + 0.3f * (unit(random_) * 0.5f + 0.5f)), 1e-3f);
+        p.gravity = e.gravity;
+        p.size = e.size;
+        p.endSize = e.endSize;
+        p.color = e.color;
+        p.endColor = e.endColor;
+        particles_.push_back(p);
+    }
+}
+
+void RenderWorld::MoveParticles() {
+    if (!posing_) return;
+    const float dt = runtime_.Time().deltaTime;
+    emitters_.ForEachLive([&](ParticleEmitter& e) {
+        if (e.burstDue_) {
+            e.burstDue_ = false;
+            Emit(e, e.burst);
+        }
+        if (e.rate > 0.f && dt > 0.f) {
+            e.owed_ += e.rate * dt;
+            const int n = int(e.owed_);
+            e.owed_ -= float(n);
+            Emit(e, n);
+        }
+    });
+    if (dt <= 0.f) return;
+    for (size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
+        p.age += dt;
+        if (p.age >= p.lifetime) {  // the last one takes its place: order does not matter
+            p = particles_.back();
+            particles_.pop_back();
+            continue;
+        }
+        p.velocity.y -= p.gravity * dt;
+        p.position += p.velocity * dt;
+        if (p.position.y < 0.02f) {  // they skid on the ground rather than sink into it
+            p.position.y = 0.02f;
+            p.velocity *= glm::vec3(0.5f, -0.3f, 0.5f);
+        }
+        ++i;
+    }
 }
 
 void RenderWorld::PoseRigs() {

@@ -1,10 +1,15 @@
 #pragma once
+#include <random>
+#include <vector>
+
 #include "engine/core/Roster.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/ParticleEmitter.h"
 
 namespace engine {
 
 class Camera;
+class ParticleEmitter;
 class Rig;
 class Visual;
 
@@ -17,9 +22,15 @@ class RenderWorld : public Service {
     Roster<Camera>& Cameras() { return cameras_; }
     Roster<Visual>& Visuals() { return visuals_; }
     Roster<Rig>& Rigs() { return rigs_; }
+    Roster<ParticleEmitter>& Emitters() { return emitters_; }
 
-    // Rigs are posed after each animation phase only while posing is on: a front end that
-    // draws turns it on; a headless run has no use for poses and skips their cost.
+    // The live particles, in no particular order; at most kMaxParticles (an emitter finding
+    // the pool full emits nothing more).
+    static constexpr size_t kMaxParticles = 4096;
+    const std::vector<Particle>& Particles() const { return particles_; }
+
+    // Rigs are posed and particles move after each animation phase only while posing is on:
+    // a front end that draws turns it on; a headless run has no use for them.
     void SetPosing(bool on) { posing_ = on; }
     bool Posing() const { return posing_; }
 
@@ -29,11 +40,16 @@ class RenderWorld : public Service {
 
   private:
     void PoseRigs();
+    void MoveParticles();
+    void Emit(const ParticleEmitter& e, int count);
 
     Runtime& runtime_;
     Roster<Camera> cameras_;
     Roster<Visual> visuals_;
     Roster<Rig> rigs_;
+    Roster<ParticleEmitter> emitters_;
+    std::vector<Particle> particles_;
+    std::minstd_rand random_{12345};
     bool posing_ = false;
 };
 

@@ -1,0 +1,27 @@
+#include "engine/render/ParticleEmitter.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/render/RenderWorld.h"
+
+namespace engine {
+
+const ClassInfo& ParticleEmitter::Class() {
+    static const ClassInfo info = ClassInfo("ParticleEmitter")
+                                      .Field("burst", &ParticleEmitter::burst)
+                                      .Field("rate", &ParticleEmitter::rate)
+                                      .Field("lifetime", &ParticleEmitter::lifetime)
+                                      .Field("speed", &ParticleEmitter::speed);
+    return info;
+}
+
+void ParticleEmitter::OnActivate() {
+    burstDue_ = true;
+    owed_ = 0.f;
+    Engine().GetService<RenderWorld>().Emitters().Join(*this);
+}
+
+void ParticleEmitter::OnDeactivate() {
+    if (auto* world = Engine().FindService<RenderWorld>()) world->Emitters().Leave(*this);
+}
+
+}  // namespace engine

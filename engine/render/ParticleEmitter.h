@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Sparks, dust and glints, as data: a burst of `burst` particles each time the object goes
+// live (a pooled effect placed again bursts again) and `rate` a second while it stays live.
+// Each leaves the object's position at `speed` (m/s) in a random direction that `spread`
+// widens from the object's up axis (0) to any direction (1), falls with `gravity`, and over
+// `lifetime` seconds goes from `size` and `color` to `endSize` and `endColor`. Particles live
+// in the render world's pool; they outlive their emitter and are simulated only while
+// something draws.
+class ParticleEmitter : public Component {
+  public:
+    int burst = 12;
+    float rate = 0.f;
+    float lifetime = 0.5f;
+    float speed = 4.f;
+    float spread = 1.f;
+    float gravity = 9.8f;
+    float size = 0.12f;
+    float endSize = 0.02f;
+    glm::vec4 color{1.f, 0.9f, 0.5f, 1.f};
+    glm::vec4 endColor{1.f, 0.3f, 0.1f, 0.f};
+
+    ENGINE_CLASS_INFO();
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+  private:
+    template <class>
+    friend class Roster;
+    friend class RenderWorld;
+    bool burstDue_ = false;
+    float owed_ = 0.f;  // particles of `rate` not yet emitted
+    uint32_t rosterSlot_ = UINT32_MAX;
+};
+
+// One live particle of the pool.
+struct Particle {
+    glm::vec3 position{0.f};
+    glm::vec3 velocity{0.f};
+    float age = 0.f, lifetime = 1.f, gravity = 0.f;
+    float size = 0.1f, endSize = 0.f;
+    glm::vec4 color{1.f}, endColor{1.f};
+};
+
+}  // namespace engine
