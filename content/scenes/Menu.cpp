@@ -5,12 +5,14 @@
 #include "content/scenes/HudKit.h"
 #include "content/scenes/Layers.h"
 #include "content/scenes/SecondPathParts.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/physics/Volume.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
+#include "game/state/SceneNames.h"
 #include "game/state/Tags.h"
 #include "game/world/BeginStopPanel.h"
 #include "game/world/MenuButtons.h"
@@ -98,8 +100,17 @@ void BuildMenu(engine::Scene& scene) {
     auto& quitButton = Clicks<QuitGame>(center, "QuitBtn", {0.f, -220.f}, 2, "Quit");
     quitButton.stopPanel = &stop;
     quitButton.quitPanel = &quit;
-    // The back key asks before leaving, as on the main menu; on an open screen it closes it.
-    AddKeys(quitButton.Object(), {"escape"});
+    // Back to the level mode's menu, the way the journey button came; the back key does the
+    // same, and on an open screen it closes that screen instead.
+    const engine::ClipPtr click = engine::SoundBank::Get("click");
+    engine::SceneObject& topLeft = UiObject(UiObject(root, "Camera"), "Anchor-TopLeft");
+    ui::Button& mainMenu = AddButton(topLeft, "MainMenuBtn",
+                                     {Anchor::TopLeft, {110.f, -45.f}, {180.f, 60.f}, 2}, "Back");
+    mainMenu.onClick.push_back([object = &mainMenu.Object(), click] {
+        if (click) object->Engine().GetService<engine::Mixer>().PlayOneShot(click);
+        object->Engine().LoadScene(SceneNames::mainMenu);
+    });
+    AddKeys(mainMenu.Object(), {"escape"});
 
     AddLabel(help, "Text", {Anchor::Center, {0.f, 20.f}, {560.f, 200.f}, kDepth + 2},
              "Begin to enter the world: find keys, open the iron doors,\n"
