@@ -90,6 +90,13 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
                 !ReadNumber(text.substr(x + 1), options.windowHeight) || options.windowWidth < 64 ||
                 options.windowHeight < 64)
                 return bad("a size WxH, both at least 64");
+            options.windowSize = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--vsync") {
+            if (!value()) return false;
+            if (text != "on" && text != "off") return bad("on or off");
+            options.vsync = text == "on" ? 1 : 0;
         } else {
             error = "unknown option '" + arg + "'";
             return false;
@@ -103,8 +110,22 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     if ((options.level != 0 || options.character != 0 || options.clumsy || options.secondPath ||
          options.campaign) &&
         !options.autoplay && !(options.benchFrames > 0 && options.level != 0)) {
-        error = "--level, --character, --clumsy, --second-path and --campaign go with --autoplay "
-                "(--level also with --bench-frames)";
+        error =
+            "--level, --character, --clumsy, --second-path and --campaign go with --autoplay "
+            "(--level also with --bench-frames)";
+        return false;
+    }
+    // Each half of these would be ignored: refused rather than half done.
+    const bool machine = options.autoplay || !options.script.empty();
+    if (options.autoplay && !options.script.empty()) {
+        error = "--autoplay and --script each run the game their own way: give one";
+        return false;
+    }
+    if ((options.headless || machine) && (!options.screenshot.empty() || options.windowSize ||
+                                          options.fullscreen || options.vsync >= 0)) {
+        error =
+            "--screenshot, --window, --fullscreen and --vsync are for the window: not with "
+            "--headless, --script or --autoplay";
         return false;
     }
     if (options.campaign && (options.level != 0 || options.character != 0 || options.secondPath)) {

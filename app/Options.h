@@ -26,6 +26,9 @@ struct Options {
     std::string screenshot;  // window: PNG of frame `screenshotFrame`, then quit
     int screenshotFrame = 60;
     int windowWidth = 1280, windowHeight = 720;  // the window's size in pixels
+    bool windowSize = false;                     // --window was given (else the kept size)
+    bool fullscreen = false;                     // --fullscreen (else as last time)
+    int vsync = -1;                              // --vsync on|off: 1, 0; -1 as last time
 };
 
 // Reads the command line; false with `error` set on an unknown flag or a bad value.

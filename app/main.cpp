@@ -1,11 +1,14 @@
 // ronin: the game in a window, or headless on a fixed clock (scripts, autoplay).
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/FrameBench.h"
@@ -16,11 +19,13 @@
 #include "app/bot/SecondPath.h"
 #include "app/driver/Driver.h"
 #include "app/window/Window.h"
+#include "app/window/WindowSettings.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/PersistentObjects.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/Store.h"
+#include "game/state/GlobalClass.h"
 
 namespace {
 
@@ -29,7 +34,7 @@ const char* kUsage =
     "[--clumsy] [--second-path] [--campaign]]\n"
     "             [--scene NAME] [--data-dir DIR] [--seconds S] [--ads K=V,...] [--screenshot "
     "FILE]\n"
-    "             [--bench-frames N [--level L]] [--window WxH]\n"
+    "             [--bench-frames N [--level L]] [--window WxH] [--fullscreen] [--vsync on|off]\n"
     "\n"
     "  (no option)       the game in a window; without a display it runs headless\n"
     "  --headless        no window: the game runs on a fixed 1/60 s clock, nothing sleeps\n"
@@ -54,7 +59,9 @@ const char* kUsage =
     "  --bench-frames N  render N frames of level L's fight (default 20) as fast as it can,\n"
     "                    offscreen without a display, and print frame times and draw calls;\n"
     "                    a fresh settings store unless --data-dir is given\n"
-    "  --window WxH      the window's size in pixels (default 1280x720)\n"
+    "  --window WxH      the window's size in pixels (default: as last time, else 1280x720)\n"
+    "  --fullscreen      the window fills the screen (F11 or Alt+Enter toggles it; kept)\n"
+    "  --vsync on|off    wait for the display's refresh (default: as last time, else on)\n"
     "  --help            this text\n"
     "\n"
     "The game's content (data tables, music) is read from $RONIN_CONTENT_DIR, else content/\n"
@@ -79,6 +86,26 @@ int RunHeadless(engine::Runtime& runtime, float seconds, const std::string& scen
     for (long i = 0; (frames < 0 || i < frames) && !runtime.QuitRequested(); ++i)
         runtime.Step(kFrame);
     return runtime.QuitStatus();
+}
+
+// The no-display demo runs on real time so a person can follow it: a line each second of
+// play, the enemies down so far.
+void PaceDemo(engine::Runtime& runtime, std::ostream& out) {
+    struct Pace {
+        std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+        double played = 0;
+        int reported = 0;
+    };
+    auto pace = std::make_shared<Pace>();
+    runtime.AddSystem(engine::Phase::Late, [&runtime, &out, pace] {
+        pace->played += runtime.Time().realDeltaTime;
+        std::this_thread::sleep_until(pace->start + std::chrono::duration<double>(pace->played));
+        if (int(pace->played) <= pace->reported) return;
+        pace->reported = int(pace->played);
+        out << "demo: " << pace->reported << " s, " << GlobalClass::EnemyCounter << " of "
+            << GlobalClass::TotalEnemies << " enemies down\n"
+            << std::flush;
+    });
 }
 
 // Machines (the bot, scripts) must not play on the player's own save: unless a data dir is
@@ -111,7 +138,7 @@ int main(int argc, char** argv) {
     app::Options options;
     std::string error;
     if (!app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-        std::cerr << "ronin: " << error << "\n" << kUsage;
+        std::cerr << "ronin: " << error << " (ronin --help lists the options)\n";
         return 2;
     }
     engine::Runtime runtime;
@@ -123,10 +150,19 @@ int main(int argc, char** argv) {
     // Frame timing needs GL, not a display: without one it draws offscreen.
     if (options.benchFrames > 0 && !app::DisplayAvailable())
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Nothing to show the game on: rather than run unseen, the bot plays level 1 and says
+    // how it goes, a line a second.
+    bool demo = false;
     if (!options.headless && options.benchFrames == 0 && !app::DisplayAvailable()) {
-        std::cerr
-            << "ronin: no display found; running headless (--seconds S to stop after S seconds)\n";
-        options.headless = true;
+        std::cerr << "ronin: no display found; the bot plays level 1 headless instead (ronin "
+                     "--headless to run the game without a window, --help for more)\n";
+        if (options.screenshot.empty() && !options.windowSize && !options.fullscreen) {
+            options.headless = options.autoplay = demo = true;
+            options.level = 1;
+        } else {
+            std::cerr << "ronin: --screenshot, --window and --fullscreen need a display\n";
+            return 2;
+        }
     }
     ThrowawayDataDir throwaway;
     if (options.autoplay || !options.script.empty() || options.benchFrames > 0) {
@@ -168,6 +204,7 @@ int main(int argc, char** argv) {
         // The script passed, but what it saved did not reach the disk: that is no pass.
         return !engine::Store::Of(runtime).Flush() && status == 0 ? 2 : status;
     }
+    if (demo) PaceDemo(runtime, std::cout);
     if (options.autoplay) {
         engine::SetLogEcho(false);  // the bot's table is the output
         if (options.secondPath) return app::RunSecondPath(runtime, options.clumsy, std::cout);
@@ -184,6 +221,26 @@ int main(int argc, char** argv) {
     window.screenshot = options.screenshot;
     window.width = options.windowWidth;
     window.height = options.windowHeight;
+    window.fullscreen = options.fullscreen;
+    window.vsync = options.vsync != 0;
+    // A player's window opens as it was left, unless the command line says otherwise; a
+    // screenshot is taken at the size asked for and changes nothing kept.
+    if (options.screenshot.empty()) {
+        engine::Store& store = engine::Store::Of(runtime);
+        app::WindowSettings kept = app::WindowSettings::Load(store);
+        if (options.windowSize) {
+            kept.width = options.windowWidth;
+            kept.height = options.windowHeight;
+        }
+        if (options.fullscreen) kept.fullscreen = true;
+        if (options.vsync >= 0) kept.vsync = options.vsync == 1;
+        kept.Save(store);
+        window.width = kept.width;
+        window.height = kept.height;
+        window.fullscreen = kept.fullscreen;
+        window.vsync = kept.vsync;
+        window.keepSettings = true;
+    }
     window.screenshotFrame = options.screenshotFrame;
     window.quitAfterScreenshot = !options.screenshot.empty();
     return app::RunWindow(runtime, window);

@@ -16,11 +16,13 @@
 #include "app/render/UiViewport.h"
 #include "app/window/FixedStep.h"
 #include "app/window/KeyNames.h"
+#include "app/window/WindowSettings.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
-#include "engine/render/RenderWorld.h"
 #include "engine/render/FrameTiming.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/sdlaudio/SdlBackend.h"
+#include "engine/store/Store.h"
 #include "engine/ui/UiScreen.h"
 
 namespace app {
@@ -48,8 +50,10 @@ glm::vec2 StickValue(SDL_GameController* pad) {
 
 class FrontEnd {
   public:
-    FrontEnd(engine::Runtime& runtime, SDL_Window* window)
-        : window_(window), input_(runtime.GetService<engine::Input>()) {}
+    FrontEnd(engine::Runtime& runtime, SDL_Window* window, bool keepSettings)
+        : window_(window),
+          input_(runtime.GetService<engine::Input>()),
+          store_(keepSettings ? &engine::Store::Of(runtime) : nullptr) {}
 
     ~FrontEnd() {
         for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
@@ -64,6 +68,7 @@ class FrontEnd {
                     return false;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) KeepSettings();
                     // Away from the window a level must not play on: it pauses as its pause
                     // control would.
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -141,6 +146,16 @@ class FrontEnd {
 
     void ToggleFullscreen() {
         SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        KeepSettings();
+    }
+
+    // The windowed size is kept only while windowed: a full screen's size is the display's.
+    void KeepSettings() {
+        if (!store_) return;
+        WindowSettings s = WindowSettings::Load(*store_);
+        s.fullscreen = Fullscreen();
+        if (!s.fullscreen) SDL_GetWindowSize(window_, &s.width, &s.height);
+        s.Save(*store_);
     }
 
     glm::vec2 Reference(float x, float y) const {
@@ -159,6 +174,7 @@ class FrontEnd {
 
     SDL_Window* window_;
     engine::Input& input_;
+    engine::Store* store_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
 
@@ -185,7 +201,8 @@ SDL_Window* OpenWindow(const WindowOptions& options, bool multisample) {
 bool DisplayAvailable() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     // Asked for by name: a GL context with no display server (screenshots, frame timing).
-    if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && std::strcmp(asked, "offscreen") == 0)
+    if (const char* asked = std::getenv("SDL_VIDEODRIVER");
+        asked && std::strcmp(asked, "offscreen") == 0)
         return true;
     // No display server named: nothing to probe (and no probing noise on stderr).
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
@@ -236,7 +253,7 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
 
     // A player's run need not repeat the last one's shakes.
     runtime.SeedRandom(std::random_device{}());
-    FrontEnd frontEnd(runtime, window);
+    FrontEnd frontEnd(runtime, window, options.keepSettings);
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     FixedStep clock;

@@ -13,6 +13,8 @@ struct WindowOptions {
     std::string screenshot;    // PNG path; empty: none
     int screenshotFrame = 60;  // taken after this many frames were drawn (1 = the first)
     bool quitAfterScreenshot = false;
+    // The player's changes (F11 / Alt+Enter, resizing) go to the settings store.
+    bool keepSettings = false;
 };
 
 // Whether a window can be opened here (a display server answers). Prints nothing.

@@ -22,3 +22,31 @@ TEST(Options, SecondsMustBeAFiniteLengthOfRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// Options whose other half would be ignored are refused with one line.
+TEST(Options, ContradictoryOptionsAreRefused) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--headless", "--screenshot", "a.png"},      {"--headless", "--fullscreen"},
+        {"--script", "s.txt", "--window", "800x600"}, {"--autoplay", "--vsync", "off"},
+        {"--autoplay", "--script", "s.txt"},
+    };
+    for (const auto& args : refused) {
+        app::Options options;
+        std::string error;
+        EXPECT_FALSE(app::ParseOptions(args, options, error)) << args[0] << " " << args[1];
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+    app::Options options;
+    std::string error;
+    ASSERT_TRUE(app::ParseOptions({"--fullscreen", "--window", "800x600", "--vsync", "off"},
+                                  options, error))
+        << error;
+    EXPECT_TRUE(options.fullscreen && options.windowSize);
+    EXPECT_EQ(options.vsync, 0);
+    EXPECT_FALSE(app::ParseOptions({"--vsync", "maybe"}, options, error));
+}
+
+}  // namespace
