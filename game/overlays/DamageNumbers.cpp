@@ -50,20 +50,30 @@ void DamageNumbers::Struck(glm::vec3 where, float amount) {
     if (free == numbers_.end()) {
         engine::SceneObject& o = Object().AddChild("Number");
         o.layer = Object().layer;
-        ui::Label& label = o.Add<ui::Label>();
-        label.anchor = ui::Anchor::BottomLeft;
-        label.size = {160.f, 60.f};
-        label.depth = 30;
-        numbers_.push_back({&label});
+        auto make = [](engine::SceneObject& at, int depth) -> ui::Label& {
+            ui::Label& label = at.Add<ui::Label>();
+            label.anchor = ui::Anchor::BottomLeft;
+            label.size = {160.f, 60.f};
+            label.depth = depth;
+            return label;
+        };
+        engine::SceneObject& shadow = o.AddChild("Shadow");
+        shadow.layer = o.layer;
+        numbers_.push_back({&make(o, 31), &make(shadow, 30)});
         free = numbers_.end() - 1;
     }
     ui::Label& label = *free->label.Get();
     label.text = std::to_string(std::max(1L, std::lround(amount)));
     // The heavier blows (skills) stand out in orange.
     label.color =
-        amount >= 30.f ? glm::vec4{1.f, 0.55f, 0.15f, 1.f} : glm::vec4{1.f, 0.95f, 0.7f, 1.f};
+        amount >= 30.f ? glm::vec4{1.f, 0.5f, 0.1f, 1.f} : glm::vec4{1.f, 0.88f, 0.3f, 1.f};
+    if (ui::Label* shadow = free->shadow.Get()) {
+        shadow->text = label.text;
+        shadow->color = {0.f, 0.f, 0.f, 0.7f};
+    }
     free->where = where;
     free->age = 0.f;
+    free->drift = float(blows_++ % 3 - 1) * 22.f;
     label.Object().SetActive(true);
     Place(*free);
 }
@@ -78,14 +88,20 @@ void DamageNumbers::Place(Number& number) {
                : std::nullopt;
     if (!at) {
         label->color.a = 0.f;  // behind the eye: nothing to point at
+        if (ui::Label* shadow = number.shadow.Get()) shadow->color.a = 0.f;
         return;
     }
     const float rise = kRise * (1.f - (1.f - t) * (1.f - t));  // quick, then slowing
-    label->offset = *at + glm::vec2(0.f, rise) - ui::PlacementInRoot(label->Object());
+    label->offset = *at + glm::vec2(number.drift * t, rise) - ui::PlacementInRoot(label->Object());
     label->color.a = t < 0.45f ? 1.f : 1.f - (t - 0.45f) / 0.55f;
     // A pop: a quarter larger as it appears, settling to its size.
     label->fontSize =
         int(std::lround(float(fontSize) * (1.f + 0.25f * std::max(0.f, 1.f - t * 5.f))));
+    if (ui::Label* shadow = number.shadow.Get()) {
+        shadow->offset = label->offset + glm::vec2(2.f, -2.f);
+        shadow->color.a = 0.7f * label->color.a;
+        shadow->fontSize = label->fontSize;
+    }
 }
 
 void DamageNumbers::OnFrame() {

@@ -14,7 +14,7 @@ class DamageNumbers : public engine::Component {
   public:
     static constexpr float kLife = 0.9f;  // seconds a number shows
     static constexpr float kRise = 70.f;  // UI pixels it climbs over its life
-    int fontSize = 30;
+    int fontSize = 32;
 
     ENGINE_CLASS_INFO();
 
@@ -29,12 +29,15 @@ class DamageNumbers : public engine::Component {
   private:
     struct Number {
         engine::Ref<ui::Label> label;
+        engine::Ref<ui::Label> shadow;  // dark, under it, so it reads on any ground
         glm::vec3 where{0.f};
         float age = 0.f;
+        float drift = 0.f;  // sideways, UI pixels: quick blows do not stack on one spot
     };
     void Struck(glm::vec3 where, float amount);
     void Place(Number& number);
 
     std::vector<Number> numbers_;
     ui::SubscriptionId subscription_ = 0;
+    int blows_ = 0;
 };
