@@ -1,6 +1,7 @@
 #include "engine/audio/Synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -21,10 +22,31 @@ struct Noise32 {
     }
 };
 
+// One cycle of a sine, read with linear interpolation: within 3e-7 of std::sin and several
+// times faster, which matters for seconds-long music notes.
+constexpr int kSineSize = 4096;
+const std::array<float, kSineSize + 1>& SineTable() {
+    static const std::array<float, kSineSize + 1> table = [] {
+        std::array<float, kSineSize + 1> t{};
+        for (int i = 0; i <= kSineSize; ++i)
+            t[i] = static_cast<float>(std::sin(kTwoPi * i / kSineSize));
+        return t;
+    }();
+    return table;
+}
+
+float Sine(double phase) {
+    const double x = phase * kSineSize;
+    const int i = static_cast<int>(x);
+    const float f = static_cast<float>(x - i);
+    const auto& t = SineTable();
+    return t[i] + (t[i + 1] - t[i]) * f;
+}
+
 float Oscillator(Wave wave, double phase) {  // phase in cycles, [0, 1)
     switch (wave) {
         case Wave::Sine:
-            return static_cast<float>(std::sin(kTwoPi * phase));
+            return Sine(phase);
         case Wave::Square:
             return phase < 0.5 ? 1.f : -1.f;
         case Wave::Saw:
@@ -54,15 +76,18 @@ Synth::Signal Synth::Tone(const ToneSpec& spec) const {
     const double f0 = std::max(spec.frequency, 1.f);
     const double f1 = spec.endFrequency > 0.f ? spec.endFrequency : f0;
     const double n = static_cast<double>(std::max<size_t>(out.size(), 1));
+    // The exponential glide as a running product: the same curve without a pow per sample.
+    const double glide = f1 == f0 ? 1.0 : std::pow(f1 / f0, 1.0 / n);
+    double glided = f0;
     double phase = 0;
     for (size_t i = 0; i < out.size(); ++i) {
-        const double t = i / n;
-        double f = f0 * std::pow(f1 / f0, t);
+        double f = glided;
         if (spec.vibratoHz > 0.f)
             f *= 1.0 + spec.vibratoDepth * std::sin(kTwoPi * spec.vibratoHz * i / rate_);
         out[i] = spec.amplitude * Oscillator(spec.wave, phase);
         phase += f / rate_;
         phase -= std::floor(phase);
+        glided *= glide;
     }
     return out;
 }
@@ -91,10 +116,19 @@ Synth::Signal Synth::FilteredNoise(float seconds, float cutoffStart, float cutof
     const double n = static_cast<double>(std::max<size_t>(out.size(), 1));
     const double c0 = std::max(cutoffStart, 1.f);
     const double c1 = std::max(cutoffEnd, 1.f);
+    // The cutoff glides exponentially; its coefficient is recomputed every few samples, far
+    // faster than the ear follows a filter sweep.
+    constexpr size_t kControl = 16;
+    const double glide = std::pow(c1 / c0, 1.0 / n);
+    const double step = std::pow(glide, static_cast<double>(kControl));
+    double cutoff = c0;
+    float a = 0;
     float y1 = 0, y2 = 0;
     for (size_t i = 0; i < out.size(); ++i) {
-        const float a =
-            OnePoleCoefficient(static_cast<float>(c0 * std::pow(c1 / c0, i / n)), rate_);
+        if (i % kControl == 0) {
+            a = OnePoleCoefficient(static_cast<float>(cutoff), rate_);
+            cutoff *= step;
+        }
         y1 += a * (out[i] - y1);
         y2 += a * (y1 - y2);
         out[i] = y2;
