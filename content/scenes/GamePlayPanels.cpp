@@ -1,3 +1,4 @@
+#include "content/scenes/ControlsScreen.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/HudKit.h"
 #include "engine/ui/KeyShortcut.h"
@@ -88,10 +89,12 @@ void BuildPanels(Context& c) {
     ui::Button& resume = AddButton(pause, "ResumeBtn", Row(0.f, kHighRow, kDepth), "Resume");
     resume.Bind(c.screen, "OnButtonResumeLevel");
     AddKeys(resume.Object(), {"p", "escape"});
-    AddButton(pause, "RestartBtn", Row(-120.f, kLowRow, kDepth), "Restart")
+    AddButton(pause, "RestartBtn", Row(-230.f, kLowRow, kDepth), "Restart")
         .Bind(c.screen, "OnButtonRestartLevel");
-    AddButton(pause, "MenuBtn", Row(120.f, kLowRow, kDepth), "Menu")
+    AddButton(pause, "MenuBtn", Row(230.f, kLowRow, kDepth), "Menu")
         .Bind(c.screen, "OnButtonMainMenu");
+    AddControlsScreen(pause, kDepth + 20,
+                      AddButton(pause, "ControlsBtn", Row(0.f, kLowRow, kDepth), "Controls"));
 
     // Shown when the level starts, and until its start control is pressed nothing else takes
     // input: that press closes it and starts the countdown, so no level is played unclocked.

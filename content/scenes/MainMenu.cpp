@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/ControlsScreen.h"
 #include "content/scenes/FrontEnd.h"
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/HudKit.h"
@@ -161,6 +162,10 @@ void BuildMainMenu(engine::Scene& scene) {
         if (click) object->Engine().GetService<engine::Mixer>().PlayOneShot(click);
         object->Engine().LoadScene(SceneNames::menu);
     });
+    AddControlsScreen(
+        ui, 60,
+        AddButton(home, "Controls", {Anchor::BottomRight, {-140.f, 50.f}, {220.f, 56.f}, 2},
+                  "Controls", kPlain));
     AddLabel(home, "Hint", {Anchor::Bottom, {0.f, 40.f}, {600.f, 30.f}, 1}, "Esc: leave the game",
              18, {0.6f, 0.6f, 0.6f, 1.f});
 

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ads/AdsController.h"
 #include "game/ads/AdsPlugin.h"
 #include "game/ads/MediationSettings.h"
@@ -51,7 +52,10 @@ void mainmenu::OnStart() {
 void mainmenu::OnFrame() {
     // The device back key arrives as escape; holding it opens the question once.
     if (isexit || !Engine().GetService<engine::Input>().GetKey("escape")) return;
-    if (homeMenu && !homeMenu->ActiveInHierarchy()) return;
+    // A panel over the menu (the controls) takes the back key for its own close.
+    if (homeMenu && (!homeMenu->ActiveInHierarchy() ||
+                     !Engine().GetService<ui::UiSystem>().TakesInput(*homeMenu)))
+        return;
     isexit = true;
     if (exitPanel) exitPanel->SetActive(true);
     Show(Ads_Type::Exit);
