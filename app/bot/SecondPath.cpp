@@ -338,10 +338,13 @@ SecondPathResult Player::Play() {
 }  // namespace
 
 std::string FormatStage(const StageLine& l) {
-    return l.stage + ": t " + Decimal(l.time, 1) + " s, health " + std::to_string(l.health) +
-           ", coins " + std::to_string(l.coins) + ", stones " + std::to_string(l.stones) +
-           ", keys " + std::to_string(l.keys) + ", potions " + std::to_string(l.bloodPotions) +
-           " health " + std::to_string(l.powerPotions) + " power";
+    const std::string head = l.stage + ": t " + Decimal(l.time, 1) + " s, ";
+    // Off the world's screens there is no hero and no HUD to read counts from.
+    if (l.health < 0) return head + "no hero on screen";
+    return head + "health " + std::to_string(l.health) + ", coins " + std::to_string(l.coins) +
+           ", stones " + std::to_string(l.stones) + ", keys " + std::to_string(l.keys) +
+           ", potions " + std::to_string(l.bloodPotions) + " health, " +
+           std::to_string(l.powerPotions) + " power";
 }
 
 SecondPathResult PlaySecondPath(engine::Runtime& runtime, bool clumsy, std::ostream& out) {

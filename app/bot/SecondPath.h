@@ -13,7 +13,8 @@ struct StageLine {
     int health = -1, coins = 0, stones = 0, keys = 0, bloodPotions = 0, powerPotions = 0;
 };
 
-// "stage: t 12.3 s, health 100, coins 40, stones 10, keys 1, potions 2 health 0 power"
+// "stage: t 12.3 s, health 100, coins 40, stones 10, keys 1, potions 2 health, 0 power", or
+// "stage: t 2.0 s, no hero on screen" where there is none (health < 0)
 std::string FormatStage(const StageLine& line);
 
 struct SecondPathResult {

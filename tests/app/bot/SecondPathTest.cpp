@@ -49,4 +49,19 @@ TEST_F(SecondPathTest, PlayedClumsilyTheBossKillsTheHero) {
     EXPECT_EQ(r.lowestHealth, 0);
 }
 
+TEST(SecondPathLine, NamesEveryCountOrSaysThereIsNoHero) {
+    const struct {
+        app::StageLine line;
+        const char* text;
+    } cases[] = {
+        {{"shop", 40.1f, 97, 10, 5, 1, 4, 0},
+         "shop: t 40.1 s, health 97, coins 10, stones 5, keys 1, potions 4 health, 0 power"},
+        {{"door 1 open", 25.7f, 0, 120, 10, 0, 1, 2},
+         "door 1 open: t 25.7 s, health 0, coins 120, stones 10, keys 0, potions 1 health, 2 "
+         "power"},
+        {{"menu", 2.f, -1, 0, 0, 0, 0, 0}, "menu: t 2.0 s, no hero on screen"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(app::FormatStage(c.line), c.text);
+}
+
 }  // namespace
