@@ -19,6 +19,10 @@ void Renderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     ui_->Draw(runtime, size);
 }
 
+const FontAtlas& Renderer::Font() const {
+    return ui_->Font();
+}
+
 int Renderer::DrawCalls() const {
     return scene_->DrawCalls() + ui_->DrawCalls();
 }

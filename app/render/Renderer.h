@@ -11,6 +11,7 @@ class Runtime;
 
 namespace app {
 
+class FontAtlas;
 class SceneRenderer;
 class UiRenderer;
 
@@ -27,6 +28,8 @@ class Renderer {
     void Draw(const engine::Runtime& runtime, glm::ivec2 size);
     // GL draw calls of the last Draw, world and UI.
     int DrawCalls() const;
+    // The UI's font, for measuring text as it is drawn (valid after Init).
+    const FontAtlas& Font() const;
 
   private:
     std::unique_ptr<SceneRenderer> scene_;

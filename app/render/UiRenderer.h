@@ -40,6 +40,7 @@ class UiRenderer {
     bool Init(const std::string& fontPath, std::string& error);
     void Draw(const engine::Runtime& runtime, glm::ivec2 size);
     int DrawCalls() const { return drawCalls_; }
+    const FontAtlas& Font() const { return font_; }
 
   private:
     FontAtlas font_;

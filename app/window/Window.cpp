@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 
+#include "app/render/FontAtlas.h"
 #include "app/render/Renderer.h"
 #include "app/render/UiViewport.h"
 #include "app/window/FixedStep.h"
@@ -23,6 +24,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/sdlaudio/SdlBackend.h"
 #include "engine/store/Store.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiScreen.h"
 
 namespace app {
@@ -239,6 +241,19 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
     auto renderer = std::make_unique<Renderer>();
     std::string error;
     if (!renderer->Init(error)) return Fail(error);
+
+    // Link areas and layouts measure text with the font it is drawn in, while the window lives.
+    auto& metrics = runtime.GetService<ui::TextMetrics>();
+    const FontAtlas& font = renderer->Font();
+    metrics.width = [&font](std::string_view line, float size) { return font.Measure(line, size); };
+    metrics.lineHeight = [&font](float size) { return font.LineHeight(size); };
+    struct EstimateOnExit {
+        ui::TextMetrics& metrics;
+        ~EstimateOnExit() {
+            metrics.width = ui::TextMetrics::EstimatedWidth;
+            metrics.lineHeight = [](float size) { return 1.17f * size; };
+        }
+    } estimate{metrics};
 
     auto& mixer = runtime.GetService<engine::Mixer>();
     engine::UseSdlBackend(mixer);
