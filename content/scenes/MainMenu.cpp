@@ -14,6 +14,7 @@
 #include "engine/core/ContentDirectory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
+#include "game/ads/AdsPlugin.h"
 #include "game/frontend/LevelSelection.h"
 #include "game/frontend/UserConsentManager.h"
 #include "game/state/SceneNames.h"
@@ -160,6 +161,8 @@ void BuildMainMenu(engine::Scene& scene) {
                   "The road to the boss", kPlain);
     journey.onClick.push_back([object = &journey.Object(), click] {
         if (click) object->Engine().GetService<engine::Mixer>().PlayOneShot(click);
+        // The menu's banner would otherwise stay over every screen of the second path.
+        if (AdsPlugin* ads = AdsPlugin::Instance(object->Engine())) ads->hideBannerAd();
         object->Engine().LoadScene(SceneNames::menu);
     });
     AddControlsScreen(
