@@ -185,6 +185,8 @@ int main(int argc, char** argv) {
     if (options.headless) engine::SetErrorEcho(true);
     if (!app::SetUpRuntime(runtime, options, error)) {
         std::cerr << "ronin: " << error << "\n";
+        // A player who started the game from a menu sees no stderr.
+        if (!options.headless && options.benchFrames == 0) app::ShowStartError(error);
         return 1;
     }
     content::RegisterScenes(runtime);

@@ -218,6 +218,11 @@ bool DisplayAvailable() {
     return usable;
 }
 
+bool ShowStartError(const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ronin cannot start", message.c_str(),
+                                    nullptr) == 0;
+}
+
 int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0)
         return Fail(std::string("cannot start the window system: ") + SDL_GetError());

@@ -27,4 +27,8 @@ bool DisplayAvailable();
 // the screenshot could not be written (one line on stderr).
 int RunWindow(engine::Runtime& runtime, const WindowOptions& options);
 
+// A run that cannot start tells the player in a window too, not only on stderr: a message box
+// with `message` (which says what to do) until closed. False when no box could be shown.
+bool ShowStartError(const std::string& message);
+
 }  // namespace app
