@@ -20,6 +20,7 @@
 #include "game/player/PlayerPower.h"
 #include "game/player/PlayerSkill.h"
 #include "game/player/SwordTrail.h"
+#include "game/world/KeptMusicVolume.h"
 
 namespace content {
 
@@ -129,10 +130,12 @@ bool BuildGamePlay(engine::Scene& scene, const std::filesystem::path& dataDir) {
     BuildLevels(c);
     BuildCamera(c);
     // The fight has its own score, looped for as long as the level lasts.
-    auto& music = scene.CreateObject("Music").Add<engine::SoundSource>();
+    engine::SceneObject& musicObject = scene.CreateObject("Music");
+    auto& music = musicObject.Add<engine::SoundSource>();
     music.clip = engine::SoundBank::Get("music_level");
     music.loop = true;
     music.playOnStart = true;
+    musicObject.Add<KeptMusicVolume>();
     DefineTemplates(c);
     WireControllers(c);
     scene.ReportProgress(1.f);

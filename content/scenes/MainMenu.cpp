@@ -18,6 +18,7 @@
 #include "game/frontend/LevelSelection.h"
 #include "game/frontend/UserConsentManager.h"
 #include "game/state/SceneNames.h"
+#include "game/world/KeptMusicVolume.h"
 
 namespace content {
 
@@ -141,6 +142,7 @@ void BuildMainMenu(engine::Scene& scene) {
     source.clip = engine::SoundBank::Get("music_menu");
     source.loop = true;
     source.playOnStart = true;
+    music.Add<KeptMusicVolume>();
 
     AddWidget<ui::Panel>(UiObject(ui, "Background"),
                          {Anchor::Center, {0.f, 0.f}, {1280.f, 720.f}, 0},

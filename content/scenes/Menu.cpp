@@ -12,9 +12,11 @@
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/StoredSlider.h"
 #include "game/state/SceneNames.h"
 #include "game/state/Tags.h"
 #include "game/world/BeginStopPanel.h"
+#include "game/world/KeptMusicVolume.h"
 #include "game/world/MenuButtons.h"
 #include "game/world/MusicChange.h"
 #include "game/world/MusicControl.h"
@@ -132,6 +134,8 @@ void BuildMenu(engine::Scene& scene) {
     AddKeys(closeOption.Object(), {"escape"});
 
     Slider(sound, "MusicSlider", "Music", 90.f, kDepth + 2);
+    // The slider keeps the player's music volume for every scene's music.
+    sound.FindChild("MusicSlider")->Add<ui::StoredSlider>().key = KeptMusicVolume::kKey;
     sound.FindChild("MusicSlider")->Add<MusicControl>();
     Slider(sound, "SoundSlider", "Sound", 10.f, kDepth + 2);
     sound.FindChild("SoundSlider")->Add<Soundcontrol>();

@@ -85,9 +85,9 @@ void ReadLevels(const std::filesystem::path& dir, GamePlayTables& t) {
 // together, and a game key among them would be overwritten by a purchase.
 void CheckOwnershipKeys(const Reader& r, const std::vector<HeroEntry>& heroes) {
     std::map<std::string, std::string> seen = {
-        {"TotalCoin", "the game"},    {"LevelNo", "the game"},   {"LevelOpen", "the game"},
-        {"SelectedTank", "the game"}, {"GameMusic", "the game"}, {"userConsent", "the game"},
-        {"TermsShown", "the game"}};
+        {"TotalCoin", "the game"},    {"LevelNo", "the game"},     {"LevelOpen", "the game"},
+        {"SelectedTank", "the game"}, {"GameMusic", "the game"},   {"userConsent", "the game"},
+        {"TermsShown", "the game"},   {"MusicVolume", "the game"}, {"Sound", "the game"}};
     auto claim = [&](const std::string& key, const std::string& at) {
         auto [it, fresh] = seen.emplace(key, at);
         if (!fresh) r.Fail(at, "ownership key \"" + key + "\" is already used by " + it->second);

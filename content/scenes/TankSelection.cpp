@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "game/state/Tags.h"
+#include "game/world/KeptMusicVolume.h"
 
 namespace content {
 
@@ -178,6 +179,7 @@ void BuildTankSelection(engine::Scene& scene) {
     bg.clip = engine::SoundBank::Get("music_menu");
     bg.loop = true;
     bg.playOnStart = true;
+    music.Add<KeptMusicVolume>();
     screen.Bg_Audio = &bg;
 
     Characters(scene, ui, screen, heroes, poses);
