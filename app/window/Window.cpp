@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "app/render/FontAtlas.h"
 #include "app/render/Renderer.h"
@@ -268,6 +270,19 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
         ~SilenceOnExit() { mixer.UseNullBackend(); }
     } silence{mixer};
 
+    // A save that stops working is told to the player on screen, once per failing spell, as
+    // well as on stderr; play goes on and the store keeps retrying.
+    std::vector<std::string> storeFaults;
+    engine::Store& store = engine::Store::Of(runtime);
+    store.SetFaultListener([&storeFaults](const std::string& line) {
+        std::cerr << line << "\n";
+        storeFaults.push_back(line);
+    });
+    struct LogFaultsOnExit {
+        engine::Store& store;
+        ~LogFaultsOnExit() { store.SetFaultListener(nullptr); }
+    } logFaults{store};
+
     if (!runtime.ActiveScene() && runtime.SceneCount() > 0)
         runtime.LoadSceneNow(runtime.SceneName(0));
 
@@ -298,6 +313,14 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
         if (runtime.QuitRequested()) {
             status = runtime.QuitStatus();
             break;
+        }
+
+        for (const std::string& fault : storeFaults)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Ronin cannot save", fault.c_str(),
+                                     window);
+        if (!storeFaults.empty()) {
+            storeFaults.clear();
+            last = SDL_GetPerformanceCounter();  // the time the box was up is not play time
         }
 
         int w = 0, h = 0;
