@@ -1,3 +1,4 @@
+#include "content/scenes/ControlsScreen.h"
 #include "content/scenes/HudKit.h"
 #include "content/scenes/SecondPathParts.h"
 #include "engine/physics/Volume.h"
@@ -199,7 +200,12 @@ void BuildMenus(Parts& p) {
     auto& leaveButton = Row<LeaveButton>(install, "LeaveBtn", 110.f, -50.f, kDepth, "Leave");
     leaveButton.backToMenuPanel = &leave;
     leaveButton.installPane = &install;
-    auto& quitButton = Row<QuitGame>(install, "QuitBtn", 0.f, -140.f, kDepth, "Quit");
+    auto& quitButton = Row<QuitGame>(install, "QuitBtn", 110.f, -140.f, kDepth, "Quit");
+    // The bindings, as on the level's pause panel and the main menu.
+    AddControlsScreen(
+        install, kDepth + 20,
+        AddButton(install, "ControlsBtn",
+                  {Anchor::Center, {-110.f, -140.f}, {190.f, 60.f}, kDepth + 2}, "Controls"));
     quitButton.stopPanel = &stop;
     quitButton.quitPanel = &quit;
 
