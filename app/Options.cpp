@@ -56,8 +56,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             if (!value()) return false;
             if (text == "all")
                 options.level = 0;
-            else if (!ReadNumber(text, options.level) || options.level < 1 || options.level > 20)
-                return bad("1..20 or all");
+            else if (!ReadNumber(text, options.level) || options.level < 1)
+                return bad("a level number or all");
         } else if (arg == "--character") {
             if (!value()) return false;
             if (!ReadNumber(text, options.character) || options.character < 0 ||

@@ -1,7 +1,6 @@
 #include "app/bot/Autoplay.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -9,6 +8,8 @@
 #include "app/bot/Bot.h"
 #include "app/bot/Hands.h"
 #include "content/scenes/PersistentObjects.h"
+#include "content/scenes/Tables.h"
+#include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
 
@@ -16,10 +17,16 @@ namespace app {
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
-constexpr int kLevels = 20;
-// What the countdown allows when its display cannot be read.
-constexpr std::array<int, kLevels> kAllowed = {100, 180, 180, 180, 240, 240, 240, 240, 240, 240,
-                                               340, 340, 340, 340, 420, 440, 520, 520, 520, 620};
+// The level table as the level scene reads it: its count and each level's time, for the
+// summary when the countdown cannot be read. Read once; empty when the table is broken (the
+// level scene then says why).
+const std::vector<content::LevelEntry>& LevelTable() {
+    static const std::vector<content::LevelEntry> table = [] {
+        std::vector<std::string> errors;
+        return content::LoadLevels(engine::ContentDirectory() / "data", errors);
+    }();
+    return table;
+}
 // Past the allowed time by this much with no end panel: the level is stuck, give up.
 constexpr float kGrace = 30.f;
 
@@ -31,6 +38,10 @@ std::string Decimal(double v, int digits) {
 }
 
 }  // namespace
+
+int LevelCount() {
+    return static_cast<int>(LevelTable().size());
+}
 
 std::string FormatResult(const LevelResult& r) {
     return "level " + std::to_string(r.level) + ": " + (r.won ? "won" : "lost") + " in " +
@@ -61,8 +72,9 @@ LevelResult PlayLoadedLevel(engine::Runtime& runtime, int level, const BotOption
                             const HudPaths& paths) {
     LevelResult result;
     result.level = level;
-    result.allowed = level >= 1 && level <= kLevels
-                         ? static_cast<float>(kAllowed[static_cast<size_t>(level - 1)])
+    const auto& table = LevelTable();
+    result.allowed = level >= 1 && level <= static_cast<int>(table.size())
+                         ? static_cast<float>(table[static_cast<size_t>(level - 1)].time)
                          : 0.f;
     Hands hands(runtime);
     PlayerView view(runtime, paths);
@@ -105,8 +117,14 @@ LevelResult PlayLoadedLevel(engine::Runtime& runtime, int level, const BotOption
 }
 
 int RunAutoplay(engine::Runtime& runtime, const BotOptions& options, std::ostream& out) {
+    const int levels = LevelCount();
+    if (options.level > levels) {
+        out << "autoplay: error: there is no level " << options.level << " (the level table has "
+            << levels << ")\n";
+        return 2;
+    }
     const int first = options.level > 0 ? options.level : 1;
-    const int last = options.level > 0 ? options.level : kLevels;
+    const int last = options.level > 0 ? options.level : levels;
     const auto wallStart = std::chrono::steady_clock::now();
     const double gameStart = runtime.Time().gameTime;
     // A level that logged an error (a broken table, a store that cannot write) proves

@@ -36,6 +36,9 @@ LevelResult PlayLevel(engine::Runtime& runtime, int level, const BotOptions& opt
 LevelResult PlayLoadedLevel(engine::Runtime& runtime, int level, const BotOptions& options,
                             const HudPaths& paths = {});
 
+// How many levels the level table holds (0 when it is broken).
+int LevelCount();
+
 // `ronin --autoplay`: plays the chosen level, or all twenty, printing a line per level and a
 // summary with the speed against real time. 0 when every level played was won, 1 when one was
 // lost, 2 when an error was logged (the run stops at it, its line in the table) or the store

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/Autoplay.h"
 #include "app/bot/Hands.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/Store.h"
@@ -16,7 +17,6 @@ namespace app {
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
-constexpr int kLevels = 20;
 constexpr int kTries = 3;              // attempts at one level before the campaign gives up
 constexpr int kSkinReserve = 100;      // coins kept back when buying a skin
 constexpr int kBlindSkinPurse = 1000;  // coins to try a skin whose price is hidden
@@ -129,7 +129,7 @@ bool Player::ChooseLevel() {
     runtime_.Step(kFrame);
     // The highest level whose button takes a press.
     level_ = 0;
-    for (int n = kLevels; n >= 1 && level_ == 0; --n)
+    for (int n = LevelCount(); n >= 1 && level_ == 0; --n)
         if (screen_.Pressable(kLevelsGrid + std::to_string(n))) level_ = n;
     if (level_ == 0 || !Tap(kLevelsGrid + std::to_string(level_))) return false;
     if (!Tap(kUi + "LevelSelection/Next")) return false;
@@ -258,7 +258,7 @@ int Player::Play() {
         // Some wins ask for a rating over the win panel.
         if (screen_.Shown(kPanels + "RatePanel")) Tap(kPanels + "RatePanel/CloseBtn");
         step_ = "the win panel";
-        if (level_ == kLevels) {
+        if (level_ == LevelCount()) {
             Tap(kPanels + "WinPanel/NextBtn");
             ok = WaitForScene("MainMenu");
             break;
@@ -280,7 +280,8 @@ int Player::Play() {
     if (!ok)
         out_ << "error: the campaign got no further than " << step_ << " (scene " << screen_.Scene()
              << ")\n";
-    out_ << "campaign: won " << won << " of " << kLevels << (home ? ", back at the main menu" : "");
+    out_ << "campaign: won " << won << " of " << LevelCount()
+         << (home ? ", back at the main menu" : "");
     // Without this a reader sees the same lost level repeated and no reason the run ended.
     if (gaveUpAt) out_ << ", gave up at level " << gaveUpAt << " after " << kTries << " tries";
     out_ << "; " << Decimal(game, 1) << " s of game time in " << Decimal(wall, 2) << " s ("
@@ -290,7 +291,7 @@ int Player::Play() {
         out_ << "error: the settings store could not be saved\n";
         return 2;
     }
-    return won == kLevels && home ? 0 : 1;
+    return won == LevelCount() && home ? 0 : 1;
 }
 
 }  // namespace
