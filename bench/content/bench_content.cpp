@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/FightRoundHero.h"
 #include "bench/support/HeadlessGame.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Tables.h"
@@ -61,14 +62,7 @@ BENCHMARK(BM_Level20Frame)->Unit(benchmark::kMicrosecond);
 // per-enemy cost = (time(N) - time(0)) / N.
 void BM_Level20Fighting(benchmark::State& state) {
     HeadlessGame game;
-    engine::Store::Of(game.runtime).SetInt("LevelNo", 20);
-    game.runtime.LoadSceneNow("GamePlay");
-    game.runtime.Step(1.f / 60.f);
-    engine::SceneObject* hero = game.runtime.FindByTag("PlayerNinja");
-    const glm::vec3 centre = hero->Position();
-    for (engine::SceneObject* enemy : game.runtime.FindAllByTag("Enemy"))
-        if (auto* agent = enemy->Get<engine::NavAgent>())
-            agent->Warp(centre + glm::normalize(enemy->Position() - centre) * 3.f);
+    engine::SceneObject* hero = LoadFightRoundHero(game, 20);
     // An even spread over the arena floor, a spawn every few metres.
     const int extra = static_cast<int>(state.range(0));
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(extra))));

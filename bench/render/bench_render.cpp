@@ -8,6 +8,7 @@
 
 #include "app/render/Renderer.h"
 #include "app/window/GlSurface.h"
+#include "bench/support/FightRoundHero.h"
 #include "bench/support/HeadlessGame.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
@@ -29,14 +30,7 @@ void BM_Level20RenderCpu(benchmark::State& state) {
         return;
     }
     HeadlessGame game;
-    engine::Store::Of(game.runtime).SetInt("LevelNo", 20);
-    game.runtime.LoadSceneNow("GamePlay");
-    game.runtime.Step(1.f / 60.f);
-    engine::SceneObject* hero = game.runtime.FindByTag("PlayerNinja");
-    const glm::vec3 centre = hero->Position();
-    for (engine::SceneObject* enemy : game.runtime.FindAllByTag("Enemy"))
-        if (auto* agent = enemy->Get<engine::NavAgent>())
-            agent->Warp(centre + glm::normalize(enemy->Position() - centre) * 3.f);
+    engine::SceneObject* hero = LoadFightRoundHero(game, 20);
     hero->Get<engine::Animator>()->SetBool("Attack", true);
     for (int i = 0; i < 30; ++i) game.runtime.Step(1.f / 60.f);
 

@@ -4,6 +4,7 @@
 
 #include "app/render/FontAtlas.h"
 #include "app/render/UiRenderer.h"
+#include "bench/support/FightRoundHero.h"
 #include "bench/support/HeadlessGame.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
@@ -21,14 +22,7 @@ void BM_Level20HudBuild(benchmark::State& state) {
         return;
     }
     HeadlessGame game;
-    engine::Store::Of(game.runtime).SetInt("LevelNo", 20);
-    game.runtime.LoadSceneNow("GamePlay");
-    game.runtime.Step(1.f / 60.f);
-    engine::SceneObject* hero = game.runtime.FindByTag("PlayerNinja");
-    const glm::vec3 centre = hero->Position();
-    for (engine::SceneObject* enemy : game.runtime.FindAllByTag("Enemy"))
-        if (auto* agent = enemy->Get<engine::NavAgent>())
-            agent->Warp(centre + glm::normalize(enemy->Position() - centre) * 3.f);
+    engine::SceneObject* hero = LoadFightRoundHero(game, 20);
     hero->Get<engine::Animator>()->SetBool("Attack", true);
     for (int i = 0; i < 30; ++i) game.runtime.Step(1.f / 60.f);
 
@@ -40,7 +34,8 @@ void BM_Level20HudBuild(benchmark::State& state) {
         benchmark::DoNotOptimize(vertices.data());
         state.PauseTiming();
         // A few hit numbers on screen, as in a busy fight.
-        if (++frame % 10 == 0) EnemyStrikes::Report(game.runtime, centre + glm::vec3(1, 2, 1), 12);
+        if (++frame % 10 == 0)
+            EnemyStrikes::Report(game.runtime, hero->Position() + glm::vec3(1, 2, 1), 12);
         game.runtime.Step(1.f / 60.f);
         state.ResumeTiming();
     }

@@ -13,8 +13,8 @@ using gameplay::AddWidget;
 using gameplay::UiObject;
 using ui::Anchor;
 
-void AddOverlays(engine::SceneObject& uiCamera, engine::Ref<engine::SceneObject> worldCamera) {
-    engine::SceneObject& overlays = UiObject(uiCamera, "Overlays");
+void AddOverlays(engine::SceneObject& hudRoot, engine::Ref<engine::SceneObject> worldCamera) {
+    engine::SceneObject& overlays = UiObject(hudRoot, "Overlays");
 
     engine::SceneObject& radarObject = UiObject(overlays, "Radar");
     AddWidget<ui::Image>(radarObject, {Anchor::TopLeft, {110.f, -210.f}, {170.f, 170.f}, 1},

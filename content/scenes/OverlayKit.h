@@ -5,10 +5,10 @@
 
 namespace content {
 
-// Under the UI camera: "Overlays/Radar" (top left, below the health bars) and
+// Under the HUD root: "Overlays/Radar" (top left, below the health bars) and
 // "Overlays/FrameRate" (top centre, off until the player turns it on). The radar turns with
 // `worldCamera`.
-void AddOverlays(engine::SceneObject& uiCamera, engine::Ref<engine::SceneObject> worldCamera);
+void AddOverlays(engine::SceneObject& hudRoot, engine::Ref<engine::SceneObject> worldCamera);
 
 // Marks an object for the radar (a RadarBlip kind).
 void TrackOnRadar(engine::SceneObject& object, int kind);
