@@ -103,6 +103,7 @@ int RunFrameBench(engine::Runtime& runtime, const FrameBenchOptions& options, st
     frameMs.reserve(size_t(options.frames));
     drawMs.reserve(size_t(options.frames));
     int drawCalls = 0;
+    long triangles = 0;
     for (int i = 0; i < options.frames; ++i) {
         const auto start = Clock::now();
         if (heroHealth) heroHealth->realHealth = heroHealth->playerHealth;
@@ -115,6 +116,7 @@ int RunFrameBench(engine::Runtime& runtime, const FrameBenchOptions& options, st
         frameMs.push_back(Ms(Clock::now() - start));
         drawMs.push_back(Ms(drawEnd - drawStart));
         drawCalls = renderer.DrawCalls();
+        triangles = renderer.Triangles();
         if (i + 1 == options.frames && !options.screenshot.empty() &&
             !SaveScreenshot(options.screenshot, size, error)) {
             std::cerr << "ronin: " << error << "\n";
@@ -133,7 +135,7 @@ int RunFrameBench(engine::Runtime& runtime, const FrameBenchOptions& options, st
         << Percentile(frameMs, 0.99) << " (" << (mean > 0 ? 1000.0 / mean : 0) << " fps)\n"
         << "renderer cpu ms (draw, before the GL finish): mean " << drawMean << " median "
         << Percentile(drawMs, 0.5) << " p99 " << Percentile(drawMs, 0.99) << "\n"
-        << "draw calls " << drawCalls << "\n"
+        << "draw calls " << drawCalls << ", world triangles " << triangles << "\n"
         << "peak resident MiB " << PeakResidentMiB() << "\n";
     return 0;
 }

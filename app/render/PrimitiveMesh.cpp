@@ -36,11 +36,14 @@ void AddRevolved(MeshData& mesh, const std::vector<Ring>& rings, int slices) {
         }
     }
     for (uint32_t r = 0; r + 1 < rings.size(); ++r) {
+        // Next to a pole (a ring of no radius) half of each quad has no area: a fan is left.
+        const bool poleBelow = rings[r].radius <= 1e-6f, poleAbove = rings[r + 1].radius <= 1e-6f;
         for (uint32_t i = 0; i < uint32_t(slices); ++i) {
             const uint32_t a = base + r * columns + i, b = a + 1;
             const uint32_t c = a + columns, d = c + 1;
             // Rings run bottom to top, angles anticlockwise seen from above.
-            mesh.indices.insert(mesh.indices.end(), {a, b, d, a, d, c});
+            if (!poleBelow) mesh.indices.insert(mesh.indices.end(), {a, b, d});
+            if (!poleAbove) mesh.indices.insert(mesh.indices.end(), {a, d, c});
         }
     }
 }
@@ -129,20 +132,20 @@ MeshData MakeCapsule(float height, int slices, int capStacks) {
     return m;
 }
 
-MeshData MakeLimb(float taper, int slices) {
+MeshData MakeLimb(float taper, int slices, int capSteps) {
     slices = std::max(slices, 3);
+    capSteps = std::max(capSteps, 1);
     const float rb = 0.5f * std::clamp(taper, 0.05f, 4.f), rt = 0.5f;
     const float end = 0.12f;  // length of each rounded end
     const float slope = (rt - rb) / (1.f - 2.f * end);
     const glm::vec2 side = glm::normalize(glm::vec2(1.f, -slope));  // (radial, y)
     std::vector<Ring> rings;
     auto capRings = [&](float y0, float r, bool top) {
-        for (int s = 0; s <= 3; ++s) {
-            const int k = top ? s : 3 - s;
-            const float phi = glm::half_pi<float>() * float(k) / 3.f;
+        for (int s = 0; s <= capSteps; ++s) {
+            const int k = top ? s : capSteps - s;
+            const float phi = glm::half_pi<float>() * float(k) / float(capSteps);
             const float sign = top ? 1.f : -1.f;
-            const glm::vec2 n = glm::normalize(
-                glm::mix(side, glm::vec2(0.f, sign), std::sin(phi)));
+            const glm::vec2 n = glm::normalize(glm::mix(side, glm::vec2(0.f, sign), std::sin(phi)));
             rings.push_back({y0 + sign * end * std::sin(phi), r * std::cos(phi), n.y, n.x});
         }
     };

@@ -14,7 +14,8 @@ struct MeshVertex {
     glm::vec3 normal;
 };
 
-// An indexed triangle list (counter-clockwise seen from outside).
+// An indexed triangle list (counter-clockwise seen from outside; none degenerate, since the
+// software rasteriser pays for every triangle it is handed).
 struct MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
@@ -29,8 +30,9 @@ MeshData MakePlane();
 // A capsule of diameter 1 and overall height `height` (at least 1: below that it is a sphere).
 MeshData MakeCapsule(float height, int slices = 24, int capStacks = 8);
 
-// A limb of length 1 and top diameter 1, its bottom `taper` times as wide, rounded at both ends.
-MeshData MakeLimb(float taper, int slices = 16);
+// A limb of length 1 and top diameter 1, its bottom `taper` times as wide, rounded at both ends
+// (each end in `capSteps` rings).
+MeshData MakeLimb(float taper, int slices = 16, int capSteps = 3);
 
 // The mesh a visual's primitive is drawn with, and the scale that brings it to the visual's
 // size. Capsules depend on their proportions: `capsuleHeight` is the height for MakeCapsule

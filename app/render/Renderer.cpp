@@ -23,6 +23,10 @@ const FontAtlas& Renderer::Font() const {
     return ui_->Font();
 }
 
+long Renderer::Triangles() const {
+    return scene_->Triangles();
+}
+
 int Renderer::DrawCalls() const {
     return scene_->DrawCalls() + ui_->DrawCalls();
 }

@@ -28,6 +28,8 @@ class Renderer {
     void Draw(const engine::Runtime& runtime, glm::ivec2 size);
     // GL draw calls of the last Draw, world and UI.
     int DrawCalls() const;
+    // Triangles of the last Draw's world (shadow pass included; the UI's are few).
+    long Triangles() const;
     // The UI's font, for measuring text as it is drawn (valid after Init).
     const FontAtlas& Font() const;
 

@@ -16,7 +16,6 @@
 #include "engine/render/RenderWorld.h"
 
 namespace app {
-
 namespace {
 
 constexpr int kShadowSize = 1024;
@@ -33,10 +32,12 @@ glm::vec3 Focus(glm::vec3 eye, glm::vec3 forward) {
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
-    for (auto& [key, mesh] : meshes_) {
-        glDeleteVertexArrays(1, &mesh.vao);
-        glDeleteBuffers(1, &mesh.vbo);
-        glDeleteBuffers(1, &mesh.ebo);
+    for (auto& [key, shape] : shapes_) {
+        for (GpuMesh* mesh : {&shape.detailed, &shape.coarse}) {
+            glDeleteVertexArrays(1, &mesh->vao);
+            glDeleteBuffers(1, &mesh->vbo);
+            glDeleteBuffers(1, &mesh->ebo);
+        }
     }
     const GLuint buffers[] = {instanceVbo_, trailVbo_, particleVbo_};
     glDeleteBuffers(3, buffers);
@@ -139,37 +140,38 @@ SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& data) {
     return mesh;
 }
 
-const SceneRenderer::GpuMesh& SceneRenderer::Mesh(engine::Primitive primitive, float capsuleHeight,
-                                                  float taper) {
+const SceneRenderer::Shape& SceneRenderer::ShapeOf(engine::Primitive primitive, float capsuleHeight,
+                                                   float taper) {
     const int kind = static_cast<int>(primitive);
     int variant = 0;
     if (primitive == engine::Primitive::Capsule) variant = int(std::lround(capsuleHeight * 100.f));
     if (primitive == engine::Primitive::Limb)
         variant = int(std::lround(std::clamp(taper, 0.05f, 4.f) * 20.f));
-    auto it = meshes_.find({kind, variant});
-    if (it != meshes_.end()) return it->second;
-    MeshData data;
-    switch (primitive) {
-        case engine::Primitive::Box:
-            data = MakeBox();
-            break;
-        case engine::Primitive::Sphere:
-            data = MakeSphere(14, 10);
-            break;
-        case engine::Primitive::Capsule:
-            data = MakeCapsule(capsuleHeight, 14, 4);
-            break;
-        case engine::Primitive::Cylinder:
-            data = MakeCylinder(16);
-            break;
-        case engine::Primitive::Plane:
-            data = MakePlane();
-            break;
-        case engine::Primitive::Limb:
-            data = MakeLimb(float(variant) / 20.f, 10);
-            break;
-    }
-    return meshes_.emplace(std::make_pair(kind, variant), Upload(data)).first->second;
+    auto it = shapes_.find({kind, variant});
+    if (it != shapes_.end()) return it->second;
+    // Detail where a part stays a few dozen pixels across; every triangle costs the software
+    // rasteriser's one drawing thread, so no more than the outline needs.
+    auto make = [&](bool coarse) {
+        switch (primitive) {
+            case engine::Primitive::Box:
+                return MakeBox();
+            case engine::Primitive::Sphere:
+                return coarse ? MakeSphere(6, 4) : MakeSphere(10, 7);
+            case engine::Primitive::Capsule:
+                return coarse ? MakeCapsule(capsuleHeight, 6, 2)
+                              : MakeCapsule(capsuleHeight, 10, 3);
+            case engine::Primitive::Cylinder:
+                return MakeCylinder(coarse ? 6 : 16);
+            case engine::Primitive::Plane:
+                return MakePlane();
+            case engine::Primitive::Limb:
+                return coarse ? MakeLimb(float(variant) / 20.f, 6, 2)
+                              : MakeLimb(float(variant) / 20.f, 8, 3);
+        }
+        return MeshData{};
+    };
+    Shape shape{Upload(make(false)), Upload(make(true)), primitive != engine::Primitive::Plane};
+    return shapes_.emplace(std::make_pair(kind, variant), shape).first->second;
 }
 
 void SceneRenderer::Collect(const engine::Runtime& runtime, glm::vec3 eye) {
@@ -192,8 +194,9 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, glm::vec3 eye) {
         item.instance.color = color;
         const bool ground = visual.primitive == engine::Primitive::Plane;
         item.instance.surface = glm::vec4(ground ? 1.f : 0.f, 0.f, 0.f, 0.f);
-        item.mesh = &Mesh(visual.primitive, fit.capsuleHeight, visual.taper);
+        item.shape = &ShapeOf(visual.primitive, fit.capsuleHeight, visual.taper);
         item.castShadow = visual.castShadow && !ground;
+        item.mirrored = mirrored;
         item.distance = glm::distance(glm::vec3(item.instance.model[3]), eye);
         (color.a < 1.f ? blended_ : opaque_).push_back(item);
     });
@@ -202,7 +205,8 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, glm::vec3 eye) {
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
         const bool groundA = a.instance.surface.x > 0.5f, groundB = b.instance.surface.x > 0.5f;
         if (groundA != groundB) return groundB;
-        return a.mesh != b.mesh ? a.mesh < b.mesh : a.castShadow > b.castShadow;
+        if (a.shape != b.shape) return a.shape < b.shape;
+        return a.castShadow != b.castShadow ? a.castShadow > b.castShadow : a.mirrored < b.mirrored;
     });
     std::stable_sort(blended_.begin(), blended_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
@@ -212,15 +216,17 @@ void SceneRenderer::UploadInstances() {
     instances_.clear();
     batches_.clear();
     for (const DrawItem& item : opaque_) {
-        if (batches_.empty() || batches_.back().mesh != item.mesh ||
-            batches_.back().castShadow != item.castShadow)
-            batches_.push_back({item.mesh, GLint(instances_.size()), 0, item.castShadow});
+        if (batches_.empty() || batches_.back().shape != item.shape ||
+            batches_.back().castShadow != item.castShadow ||
+            batches_.back().mirrored != item.mirrored)
+            batches_.push_back(
+                {item.shape, GLint(instances_.size()), 0, item.castShadow, item.mirrored});
         instances_.push_back(item.instance);
         ++batches_.back().count;
     }
     // Translucent ones one by one after the opaque, in their back-to-front order.
     for (const DrawItem& item : blended_) {
-        batches_.push_back({item.mesh, GLint(instances_.size()), 1, false});
+        batches_.push_back({item.shape, GLint(instances_.size()), 1, false, item.mirrored});
         instances_.push_back(item.instance);
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
@@ -228,8 +234,15 @@ void SceneRenderer::UploadInstances() {
                  instances_.data(), GL_STREAM_DRAW);
 }
 
-void SceneRenderer::DrawBatch(const Batch& batch) {
-    glBindVertexArray(batch.mesh->vao);
+void SceneRenderer::DrawBatch(const Batch& batch, const GpuMesh& mesh, bool frontClockwise) {
+    // Culling halves the triangles the software rasteriser sets up and bins.
+    if (batch.shape->closed) {
+        glEnable(GL_CULL_FACE);
+        glFrontFace(frontClockwise != batch.mirrored ? GL_CW : GL_CCW);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const size_t base = size_t(batch.first) * sizeof(Instance);
     auto point = [&](GLuint slot, size_t offset) {
@@ -242,9 +255,9 @@ void SceneRenderer::DrawBatch(const Batch& batch) {
     point(8, offsetof(Instance, normal2));
     point(9, offsetof(Instance, color));
     point(10, offsetof(Instance, surface));
-    glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                            batch.count);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
     ++drawCalls_;
+    triangles_ += long(mesh.indexCount / 3) * batch.count;
 }
 
 void SceneRenderer::DrawShadows(const glm::mat4& lightViewProjection) {
@@ -255,7 +268,7 @@ void SceneRenderer::DrawShadows(const glm::mat4& lightViewProjection) {
     glUniformMatrix4fv(depthLightSlot_, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
     const size_t opaqueBatches = batches_.size() - blended_.size();
     for (size_t i = 0; i < opaqueBatches; ++i)
-        if (batches_[i].castShadow) DrawBatch(batches_[i]);
+        if (batches_[i].castShadow) DrawBatch(batches_[i], batches_[i].shape->coarse, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -276,6 +289,7 @@ void SceneRenderer::DrawSky(const glm::mat4& viewProjection, glm::vec3 sun) {
 
 void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     drawCalls_ = 0;
+    triangles_ = 0;
     glViewport(0, 0, size.x, size.y);
     const engine::Camera* camera = engine::Camera::Main(runtime);
     const glm::vec4 horizon = camera ? camera->clearColor : glm::vec4(0.08f, 0.08f, 0.1f, 1.f);
@@ -302,6 +316,7 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     DrawShadows(lightViewProjection);
+    glDisable(GL_CULL_FACE);
     glViewport(0, 0, size.x, size.y);
 
     // No culling: planes are seen from below too, and the shader lights back faces with the
@@ -328,11 +343,14 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     glUniform1i(u.shadowMap, 1);
 
     const size_t opaqueBatches = batches_.size() - blended_.size();
-    for (size_t i = 0; i < opaqueBatches; ++i) DrawBatch(batches_[i]);
+    for (size_t i = 0; i < opaqueBatches; ++i)
+        DrawBatch(batches_[i], batches_[i].shape->detailed, true);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (size_t i = opaqueBatches; i < batches_.size(); ++i) DrawBatch(batches_[i]);
+    for (size_t i = opaqueBatches; i < batches_.size(); ++i)
+        DrawBatch(batches_[i], batches_[i].shape->detailed, true);
+    glDisable(GL_CULL_FACE);  // ribbons and particles are seen from both sides
     DrawTrails(runtime, viewProjection);
     DrawParticles(runtime, viewProjection, eyeObject);
     glDepthMask(GL_TRUE);

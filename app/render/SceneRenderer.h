@@ -39,11 +39,19 @@ class SceneRenderer {
     void Draw(const engine::Runtime& runtime, glm::ivec2 size);
     // GL draw calls of the last Draw.
     int DrawCalls() const { return drawCalls_; }
+    // Triangles submitted by the last Draw, the shadow pass included.
+    long Triangles() const { return triangles_; }
 
   private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
         GLsizei indexCount = 0;
+    };
+    // A shape in two levels of detail: the picture's, and a coarse one for the shadow map,
+    // whose texels are coarser than either.
+    struct Shape {
+        GpuMesh detailed, coarse;
+        bool closed = true;  // back faces never show, so they are culled (not the plane)
     };
     // One visual as the instanced shaders read it (see WorldShaders.h).
     struct Instance {
@@ -53,28 +61,31 @@ class SceneRenderer {
         glm::vec4 surface;  // x: 1 for ground
     };
     struct DrawItem {
-        const GpuMesh* mesh;
+        const Shape* shape;
         bool castShadow;
+        bool mirrored;   // a negative scale turns its winding round
         float distance;  // from the eye, for blending back to front
         Instance instance;
     };
     // A run of instances of one mesh in the instance buffer.
     struct Batch {
-        const GpuMesh* mesh;
+        const Shape* shape;
         GLint first;
         GLsizei count;
         bool castShadow;
+        bool mirrored;
     };
     struct TrailVertex {
         glm::vec3 position;
         float alpha;
     };
 
-    const GpuMesh& Mesh(engine::Primitive primitive, float capsuleHeight, float taper);
+    const Shape& ShapeOf(engine::Primitive primitive, float capsuleHeight, float taper);
     GpuMesh Upload(const MeshData& data);
     void Collect(const engine::Runtime& runtime, glm::vec3 eye);
     void UploadInstances();
-    void DrawBatch(const Batch& batch);
+    // `frontClockwise`: how the pass's view winds an unmirrored front face on screen.
+    void DrawBatch(const Batch& batch, const GpuMesh& mesh, bool frontClockwise);
     void DrawShadows(const glm::mat4& lightViewProjection);
     void DrawSky(const glm::mat4& viewProjection, glm::vec3 sun);
     void DrawTrails(const engine::Runtime& runtime, const glm::mat4& viewProjection);
@@ -101,10 +112,11 @@ class SceneRenderer {
     GLint trailViewProjection_ = -1;
 
     // Generated once per shape (capsules once per proportion, limbs once per taper).
-    std::map<std::pair<int, int>, GpuMesh> meshes_;
+    std::map<std::pair<int, int>, Shape> shapes_;
     GLuint instanceVbo_ = 0, skyVao_ = 0, trailVao_ = 0, trailVbo_ = 0;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0;
     int drawCalls_ = 0;
+    long triangles_ = 0;
     // Kept between frames so a frame allocates nothing once the scene has settled.
     std::vector<DrawItem> opaque_, blended_;
     std::vector<Instance> instances_;

@@ -27,7 +27,7 @@ void ExpectWellFormed(const MeshData& m) {
         const auto& b = m.vertices[m.indices[t + 1]];
         const auto& c = m.vertices[m.indices[t + 2]];
         const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-        if (glm::length(face) < 1e-7f) continue;  // degenerate at a pole
+        ASSERT_GT(glm::length(face), 1e-7f) << "triangle " << t / 3 << " has no area";
         for (const auto* v : {&a, &b, &c}) {
             EXPECT_NEAR(glm::length(v->normal), 1.f, 1e-4f);
             EXPECT_GT(glm::dot(face, v->normal), 0.f) << "triangle " << t / 3 << " winds inwards";
@@ -42,10 +42,13 @@ void ExpectWellFormed(const MeshData& m) {
 TEST(PrimitiveMesh, ShapesAreClosedUnitSizedAndFaceOutwards) {
     const MeshCase cases[] = {
         {"box", app::MakeBox(), 24, 12, {1, 1, 1}},
-        {"sphere", app::MakeSphere(8, 4), 9 * 5, 8 * 4 * 2, {1, 1, 1}},
+        // Bands at a pole are fans: one triangle a slice, not two.
+        {"sphere", app::MakeSphere(8, 4), 9 * 5, 8 * 2 * 2 + 2 * 8, {1, 1, 1}},
         {"cylinder", app::MakeCylinder(8), 9 * 2 + 2 * 10, 8 * 2 + 2 * 8, {1, 1, 1}},
         {"plane", app::MakePlane(), 4, 2, {1, 0, 1}},
-        {"capsule", app::MakeCapsule(2.f, 8, 3), 9 * 8, 8 * 7 * 2, {1, 2, 1}},
+        {"capsule", app::MakeCapsule(2.f, 8, 3), 9 * 8, 8 * 5 * 2 + 2 * 8, {1, 2, 1}},
+        {"limb", app::MakeLimb(0.5f, 8, 3), 9 * 8, 8 * 5 * 2 + 2 * 8, {1, 1, 1}},
+        {"coarse limb", app::MakeLimb(0.5f, 6, 2), 7 * 6, 6 * 3 * 2 + 2 * 6, {1, 1, 0.8660254f}},
     };
     for (const MeshCase& c : cases) {
         SCOPED_TRACE(c.name);
