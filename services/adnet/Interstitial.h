@@ -16,7 +16,7 @@ class Interstitial : public std::enable_shared_from_this<Interstitial> {
     Interstitial(std::shared_ptr<Core> core, std::string unitId);
 
     void SetEvents(AdEvents events);
-    // Ignored while loading or loaded.
+    // Ignored while loading, loaded or showing.
     void Load(const Request& request);
     bool IsLoaded() const;
     bool IsLoading() const;

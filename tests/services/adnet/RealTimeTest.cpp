@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -43,8 +44,15 @@ TEST(AdnetRealTime, ShowsClosesAndSceneLoadsInterleave) {
             runtime.Post([&, what] { events.emplace_back(what); });
         };
     };
-    ad->SetEvents({onMain("loaded"), [&](const std::string&) { onMain("failed")(); },
-                   onMain("opening"), onMain("closed"), onMain("leaving")});
+    // Every other load is raised slowly: the main thread sees the ad loaded and shows it while
+    // the worker is still busy, so the close queues behind the loaded event.
+    std::atomic<int> loadsRaised{0};
+    auto loaded = [&, post = onMain("loaded")] {
+        if (loadsRaised++ % 2) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        post();
+    };
+    ad->SetEvents({loaded, [&](const std::string&) { onMain("failed")(); }, onMain("opening"),
+                   onMain("closed"), onMain("leaving")});
 
     int loads = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -63,7 +71,11 @@ TEST(AdnetRealTime, ShowsClosesAndSceneLoadsInterleave) {
             }
             if (shown && sdk.GetViewer().Current().kind != adnet::AdKind::None)
                 sdk.GetViewer().CloseNow();
-            closed = shown && !events.empty() && events.back() == "closed";
+            // This round's own close: the ad reads as loaded on the worker before its loaded
+            // event reaches this thread, so until then the last event is the round before's
+            // closed. Leaving on that, the next load would find the ad still on screen and be
+            // ignored.
+            closed = std::count(events.begin(), events.end(), "closed") > round;
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         runtime.Step(1.f / 60.f);  // the load takes effect at the end of a frame
