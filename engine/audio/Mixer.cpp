@@ -28,8 +28,8 @@ void Mixer::SetBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<NullBackend>();
 }
 
-const std::vector<PlayRecord>& Mixer::Plays() const {
-    static const std::vector<PlayRecord> none;
+const std::deque<PlayRecord>& Mixer::Plays() const {
+    static const std::deque<PlayRecord> none;
     const auto* null = dynamic_cast<const NullBackend*>(backend_.get());
     return null ? null->Plays() : none;
 }

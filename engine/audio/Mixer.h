@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,8 +31,8 @@ class Mixer : public Service {
     void SetBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend& Backend() const { return *backend_; }
 
-    // Every Play and play-once so far (kept by the null backend; empty with a device).
-    const std::vector<PlayRecord>& Plays() const;
+    // The latest Play and play-once requests (kept by the null backend; empty with a device).
+    const std::deque<PlayRecord>& Plays() const;
     int CountPlays(std::string_view clipName) const;
     void ClearPlays();
 

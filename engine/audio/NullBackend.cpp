@@ -1,12 +1,21 @@
 #include "engine/audio/NullBackend.h"
 
-#include <algorithm>
-
 namespace engine {
 
+void NullBackend::OnPlay(const PlayRecord& record) {
+    ++counts_[record.clip];
+    plays_.push_back(record);
+    if (plays_.size() > kKeptPlays) plays_.pop_front();
+}
+
 int NullBackend::CountPlays(std::string_view clipName) const {
-    return static_cast<int>(std::count_if(plays_.begin(), plays_.end(),
-                                          [&](const PlayRecord& r) { return r.clip == clipName; }));
+    const auto it = counts_.find(clipName);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+void NullBackend::ClearPlays() {
+    plays_.clear();
+    counts_.clear();
 }
 
 }  // namespace engine

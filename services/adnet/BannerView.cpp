@@ -19,7 +19,7 @@ void BannerView::Load(const Request& request) {
     {
         std::lock_guard lock(core_->mutex);
         if (destroyed_) return;
-        core_->loads.push_back(LoadRecord{AdKind::Banner, unitId_, request});
+        core_->RecordLoad(AdKind::Banner, unitId_, request);
         fills = core_->Fills(AdKind::Banner);
         generation = ++loadGeneration_;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -44,12 +45,21 @@ struct Core {
     std::mt19937 rng;
     Showing showing;
     uint64_t showGeneration = 0;
-    std::vector<LoadRecord> loads;
+    std::deque<LoadRecord> loads;  // the latest kKeptLoads
     std::vector<std::weak_ptr<BannerView>> banners;
     bool initialised = false;
     std::string appId;
     bool pauseAppWhileFullscreen = false;
     EventLoop loop;  // last: its worker must stop before the rest goes
+
+    // Enough for a test to read back what it asked for; a run of hours stays bounded.
+    static constexpr size_t kKeptLoads = 64;
+
+    // Notes a load the network received. Call with `mutex` held.
+    void RecordLoad(AdKind kind, const std::string& unitId, const Request& request) {
+        loads.push_back(LoadRecord{kind, unitId, request});
+        if (loads.size() > kKeptLoads) loads.pop_front();
+    }
 
     // Whether a load of `kind` gets an ad. Call with `mutex` held.
     bool Fills(AdKind kind) {

@@ -17,7 +17,7 @@ void Interstitial::Load(const Request& request) {
     {
         std::lock_guard lock(core_->mutex);
         if (destroyed_ || loading_ || loaded_ || showing_) return;
-        core_->loads.push_back(LoadRecord{AdKind::Interstitial, unitId_, request});
+        core_->RecordLoad(AdKind::Interstitial, unitId_, request);
         fills = core_->Fills(AdKind::Interstitial);
         loading_ = true;
     }

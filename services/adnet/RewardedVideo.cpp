@@ -16,7 +16,7 @@ void RewardedVideo::Load(const Request& request, std::string unitId) {
     {
         std::lock_guard lock(core_->mutex);
         if (loading_ || loaded_ || showing_) return;
-        core_->loads.push_back(LoadRecord{AdKind::Rewarded, unitId, request});
+        core_->RecordLoad(AdKind::Rewarded, unitId, request);
         unitId_ = std::move(unitId);
         fills = core_->Fills(AdKind::Rewarded);
         loading_ = true;

@@ -54,7 +54,7 @@ std::shared_ptr<Interstitial> Sdk::CreateInterstitial(std::string unitId) {
 
 std::vector<LoadRecord> Sdk::Loads() const {
     std::lock_guard lock(core_->mutex);
-    return core_->loads;
+    return {core_->loads.begin(), core_->loads.end()};
 }
 
 Config Sdk::CurrentConfig() const {

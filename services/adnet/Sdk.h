@@ -42,7 +42,7 @@ class Sdk {
     void Pump(double dt) { core_->loop.Pump(dt); }
     bool Deterministic() const { return core_->loop.Deterministic(); }
 
-    // Every load asked for so far, in order (what the network received).
+    // The latest loads asked for (up to Core::kKeptLoads), in order: what the network received.
     std::vector<LoadRecord> Loads() const;
     Config CurrentConfig() const;
 

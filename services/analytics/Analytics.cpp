@@ -78,14 +78,24 @@ void Analytics::DesignEvent(std::string id) {
 }
 
 const Event* Analytics::Last(std::string_view kind) const {
-    for (auto it = events_.rbegin(); it != events_.rend(); ++it) {
-        if (it->kind == kind) return &*it;
+    const auto it = last_.find(kind);
+    return it == last_.end() ? nullptr : &it->second;
+}
+
+int Analytics::Count(std::string_view kind, std::string_view status, std::string_view name) const {
+    int n = 0;
+    for (const auto& [key, count] : counts_) {
+        const auto& [k, s, e] = key;
+        if (k == kind && e == name && (status.empty() || s == status)) n += count;
     }
-    return nullptr;
+    return n;
 }
 
 void Analytics::Record(Event event) {
+    ++counts_[{event.kind, event.status, event.name}];
+    last_.insert_or_assign(event.kind, event);
     events_.push_back(std::move(event));
+    if (events_.size() > kKeptEvents) events_.pop_front();
     if (out_) Append(events_.back());
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdio>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <tuple>
 
 #include "engine/core/Runtime.h"
 
@@ -21,7 +23,9 @@ struct Event {
 
 // The analytics service: progression and design events, kept in memory and, once WriteTo
 // names a file, appended to it as JSON lines. A file that fails is reported once; the game
-// goes on and the events stay in memory. Main thread only.
+// goes on. In memory it keeps what can still be asked about, so a run of any length stays
+// bounded: the latest events in full, the last of each kind, and a count per event for the
+// whole run. Main thread only.
 class Analytics : public engine::Service {
   public:
     using Event = analytics::Event;
@@ -37,9 +41,15 @@ class Analytics : public engine::Service {
     void ProgressionEvent(Status status, std::string name);
     void DesignEvent(std::string id);
 
-    const std::vector<Event>& Events() const { return events_; }
+    static constexpr size_t kKeptEvents = 256;
+
+    // The latest kKeptEvents events, oldest first.
+    const std::deque<Event>& Events() const { return events_; }
     // The latest event of that kind, or null.
     const Event* Last(std::string_view kind) const;
+    // How many events of that kind and name were sent in the whole run; an empty status
+    // counts them whatever their status.
+    int Count(std::string_view kind, std::string_view status, std::string_view name) const;
     // Random per instance; every line written carries it.
     const std::string& Session() const { return session_; }
 
@@ -53,7 +63,9 @@ class Analytics : public engine::Service {
 
     engine::Runtime& runtime_;
     std::string session_;
-    std::vector<Event> events_;
+    std::deque<Event> events_;
+    std::map<std::string, Event, std::less<>> last_;                           // by kind
+    std::map<std::tuple<std::string, std::string, std::string>, int> counts_;  // kind, status, name
     std::filesystem::path file_;
     std::FILE* out_ = nullptr;
 };

@@ -168,6 +168,26 @@ TEST_F(SoundFixture, OneShotsOverlapAreCountedAndStopWithTheSource) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+// A headless run of hours plays sounds without end: the counts stay exact, the records kept
+// are only the latest, and ClearPlays forgets both.
+TEST_F(SoundFixture, ALongRunKeepsExactCountsAndOnlyTheLatestRecords) {
+    const int plays = 4 * static_cast<int>(NullBackend::kKeptPlays) + 3;
+    for (int i = 0; i < plays; ++i) source->PlayOneShot(i % 2 ? coin : beep, 0.5f);
+    source->volume = 0.25f;
+    source->Play();
+    EXPECT_EQ(mixer().CountPlays("coin"), plays / 2);
+    EXPECT_EQ(mixer().CountPlays("beep"), plays - plays / 2 + 1);
+    ASSERT_EQ(mixer().Plays().size(), NullBackend::kKeptPlays);
+    EXPECT_FALSE(mixer().Plays().back().oneShot);
+    EXPECT_FLOAT_EQ(mixer().Plays().back().volume, 0.25f);
+    EXPECT_EQ(mixer().Plays().front().clip,
+              (plays - NullBackend::kKeptPlays + 1) % 2 ? "coin" : "beep");
+
+    mixer().ClearPlays();
+    EXPECT_EQ(mixer().CountPlays("beep"), 0);
+    EXPECT_TRUE(mixer().Plays().empty());
+}
+
 TEST_F(SoundFixture, OnlyALiveSourcePlays) {
     struct Case {
         const char* what;

@@ -137,6 +137,20 @@ TEST(AdnetSdk, InterstitialShowsOnceAndClosesOnItsOwnAfterTheConfiguredTime) {
     EXPECT_FALSE(ad->IsLoading());
 }
 
+// A banner reloads every scene for hours: the network keeps only the latest loads.
+TEST(AdnetSdk, TheLoadsKeptAreTheLatestAndBounded) {
+    Sdk sdk(Deterministic());
+    auto banner = sdk.CreateBanner("banner", adnet::AdSize::SmartBanner(), adnet::AdPosition::Top);
+    const int loads = 3 * static_cast<int>(adnet::Core::kKeptLoads);
+    for (int i = 0; i < loads; ++i)
+        banner->Load(adnet::RequestBuilder().AddKeyword(std::to_string(i)).Build());
+    const auto kept = sdk.Loads();
+    ASSERT_EQ(kept.size(), adnet::Core::kKeptLoads);
+    EXPECT_EQ(kept.front().request.Keywords(),
+              std::vector<std::string>{std::to_string(loads - kept.size())});
+    EXPECT_EQ(kept.back().request.Keywords(), std::vector<std::string>{std::to_string(loads - 1)});
+}
+
 TEST(AdnetSdk, VideoViewerBehaviours) {
     struct Case {
         const char* name;

@@ -99,6 +99,45 @@ TEST(Analytics, WithoutAFileEventsAreOnlyKeptInMemory) {
     EXPECT_EQ(a.Events()[0].name, "Level_1");
 }
 
+// Hours of autoplay send events without end: memory keeps the latest, the last of each
+// kind and exact counts, so what a script can ask stays right however long the run.
+TEST(Analytics, ALongRunKeepsExactCountsTheLastOfEachKindAndOnlyTheLatestEvents) {
+    engine::Runtime runtime;
+    Analytics a(runtime);
+    a.DesignEvent("Reward_Coins");
+    const int levels = 3 * static_cast<int>(Analytics::kKeptEvents);
+    for (int i = 0; i < levels; ++i) {
+        const std::string name = "Level_" + std::to_string(i % 4 + 1);
+        a.ProgressionEvent(Status::Start, name);
+        a.ProgressionEvent(i % 3 ? Status::Complete : Status::Fail, name);
+    }
+    EXPECT_EQ(a.Events().size(), Analytics::kKeptEvents);
+    EXPECT_EQ(a.Events().back().status, "Complete");
+    ASSERT_NE(a.Last("design"), nullptr);
+    EXPECT_EQ(a.Last("design")->name, "Reward_Coins");
+    EXPECT_EQ(a.Last("progression")->name, "Level_4");
+
+    struct Case {
+        const char* kind;
+        const char* status;
+        const char* name;
+        int count;
+    };
+    const Case cases[] = {
+        {"design", "", "Reward_Coins", 1},
+        {"progression", "Start", "Level_1", levels / 4},
+        {"progression", "", "Level_1", levels / 2},
+        {"progression", "Fail", "Level_1", 64},  // i = 0, 12, 24, ... below 768
+        {"progression", "Complete", "Level_2", 128},
+        {"design", "", "Level_1", 0},
+        {"progression", "Start", "Level_9", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.status + " " + c.name);
+        EXPECT_EQ(a.Count(c.kind, c.status, c.name), c.count);
+    }
+}
+
 TEST(Analytics, AFileThatFailsIsReportedOnceAndPlayGoesOn) {
     testing_support::TempDir dir;
     std::ofstream(dir.path() / "plain") << "x";
