@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <numeric>
@@ -44,6 +45,14 @@ double PeakResidentMiB() {
         status.ignore(1 << 12, '\n');
     }
     return 0;
+}
+
+// CPU time this thread has used, in ms: unlike the wall clock, other programs on a shared
+// machine barely move it.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
 double Percentile(std::vector<double> v, double p) {
@@ -99,7 +108,7 @@ int RunFrameBench(engine::Runtime& runtime, const FrameBenchOptions& options, st
     for (int i = 0; i < 30; ++i) runtime.Step(kFrame);
 
     const glm::ivec2 size = surface.Size();
-    std::vector<double> frameMs, drawMs;
+    std::vector<double> frameMs, drawMs, drawCpuMs;
     frameMs.reserve(size_t(options.frames));
     drawMs.reserve(size_t(options.frames));
     int drawCalls = 0;
@@ -110,7 +119,9 @@ int RunFrameBench(engine::Runtime& runtime, const FrameBenchOptions& options, st
         for (EnemyHealth* e : enemies) e->realHealth = e->enemyHealth;
         runtime.Step(kFrame);
         const auto drawStart = Clock::now();
+        const double cpuStart = ThreadCpuMs();
         renderer.Draw(runtime, size);
+        drawCpuMs.push_back(ThreadCpuMs() - cpuStart);
         const auto drawEnd = Clock::now();
         glFinish();
         frameMs.push_back(Ms(Clock::now() - start));
@@ -134,7 +145,8 @@ int RunFrameBench(engine::Runtime& runtime, const FrameBenchOptions& options, st
         << "frame ms: mean " << mean << " median " << Percentile(frameMs, 0.5) << " p99 "
         << Percentile(frameMs, 0.99) << " (" << (mean > 0 ? 1000.0 / mean : 0) << " fps)\n"
         << "renderer cpu ms (draw, before the GL finish): mean " << drawMean << " median "
-        << Percentile(drawMs, 0.5) << " p99 " << Percentile(drawMs, 0.99) << "\n"
+        << Percentile(drawMs, 0.5) << " p99 " << Percentile(drawMs, 0.99)
+        << "; its thread's cpu time median " << Percentile(drawCpuMs, 0.5) << "\n"
         << "draw calls " << drawCalls << ", world triangles " << triangles << "\n"
         << "peak resident MiB " << PeakResidentMiB() << "\n";
     return 0;
