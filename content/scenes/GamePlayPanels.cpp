@@ -21,21 +21,27 @@ engine::SceneObject& Panel(engine::SceneObject& parent, const char* name, const 
         .modal = true;
     AddLabel(o, "Title",
              {Anchor::Center,
-              centre + glm::vec2(0.f, size.y * 0.5f - 50.f),
+              centre + glm::vec2(0.f, size.y * 0.5f - 40.f),
               {size.x - 40.f, 50.f},
               depth + 1},
-             title, 40);
+             title, 38);
     o.SetActive(false);
     return o;
 }
 
+// The level's dialogs fit the middle of the 1280×720 layout between the HUD's corners: the
+// stick and the first skill below, the skill column on the right, the bars and the timer
+// above. Every aspect only moves those corners outward.
+constexpr glm::vec2 kDialogSize{560.f, 430.f};
+constexpr glm::vec2 kDialogCentre{0.f, 10.f};
+
 ui::Label& Message(engine::SceneObject& panel, int depth) {
-    return AddLabel(panel, "Message", {Anchor::Center, {0.f, 80.f}, {760.f, 140.f}, depth + 1}, "",
+    return AddLabel(panel, "Message", {Anchor::Center, {0.f, 95.f}, {500.f, 120.f}, depth + 1}, "",
                     26);
 }
 
 Place Row(float x, float y, int depth) {
-    return {Anchor::Center, {x, y}, {200.f, 70.f}, depth + 1};
+    return {Anchor::Center, {x, y}, {160.f, 60.f}, depth + 1};
 }
 
 // A control that only closes its own panel.
@@ -52,27 +58,27 @@ void BuildPanels(Context& c) {
     // objective, 4 the extra level-end panel.
     //
     // Layout: panels that can be up together never cover each other's controls. The win
-    // panel can carry the rate panel or the reward panel (which sits over y > -70, see the
-    // ad objects), so every level panel keeps its controls in the band below y = -90 and the
+    // panel can carry the rate panel or the reward panel (which sits over y > -50, see the
+    // ad objects), so every level panel keeps its controls in the band below y = -60 and the
     // rate panel stays above it.
     engine::SceneObject& panels = UiObject(UiObject(*c.hud.hudCamera, "Anchor-Center"), "Panels");
     c.hud.allPanels = &panels;
-    const glm::vec2 size{900.f, 540.f};
-    const glm::vec2 centre{0.f, 0.f};
+    const glm::vec2 size = kDialogSize;
+    const glm::vec2 centre = kDialogCentre;
     constexpr int kDepth = 20;
-    constexpr float kLowRow = -210.f;
-    constexpr float kHighRow = -125.f;
+    constexpr float kLowRow = -160.f;
+    constexpr float kHighRow = -92.f;
 
     engine::SceneObject& win = Panel(panels, "WinPanel", "Level Complete!", centre, size, kDepth);
     c.hud.successText = &Message(win, kDepth);
-    AddButton(win, "NextBtn", Row(-230.f, kLowRow, kDepth), "Next")
+    AddButton(win, "NextBtn", Row(-180.f, kLowRow, kDepth), "Next")
         .Bind(c.screen, "OnButtonNextLevel");
     AddButton(win, "RestartBtn", Row(0.f, kLowRow, kDepth), "Restart")
         .Bind(c.screen, "OnButtonRestartLevel");
-    AddButton(win, "MenuBtn", Row(230.f, kLowRow, kDepth), "Menu")
+    AddButton(win, "MenuBtn", Row(180.f, kLowRow, kDepth), "Menu")
         .Bind(c.screen, "OnButtonMainMenu");
     ui::Button& doubleCoin = AddButton(win, "DoubleCoinBtn",
-                                       {Anchor::Center, {0.f, kHighRow}, {420.f, 64.f}, kDepth + 1},
+                                       {Anchor::Center, {0.f, kHighRow}, {440.f, 56.f}, kDepth + 1},
                                        "Watch a video: double reward", {0.85f, 0.6f, 0.1f, 1.f});
     doubleCoin.Bind(c.level, "RewardBtnPRessed");
     doubleCoin.Object().SetActive(false);  // a win shows it when a video is ready
@@ -89,9 +95,9 @@ void BuildPanels(Context& c) {
     ui::Button& resume = AddButton(pause, "ResumeBtn", Row(0.f, kHighRow, kDepth), "Resume");
     resume.Bind(c.screen, "OnButtonResumeLevel");
     AddKeys(resume.Object(), {"p", "escape"});
-    AddButton(pause, "RestartBtn", Row(-230.f, kLowRow, kDepth), "Restart")
+    AddButton(pause, "RestartBtn", Row(-180.f, kLowRow, kDepth), "Restart")
         .Bind(c.screen, "OnButtonRestartLevel");
-    AddButton(pause, "MenuBtn", Row(230.f, kLowRow, kDepth), "Menu")
+    AddButton(pause, "MenuBtn", Row(180.f, kLowRow, kDepth), "Menu")
         .Bind(c.screen, "OnButtonMainMenu");
     AddControlsScreen(pause, kDepth + 20,
                       AddButton(pause, "ControlsBtn", Row(0.f, kLowRow, kDepth), "Controls"));
@@ -108,14 +114,14 @@ void BuildPanels(Context& c) {
     start.Object().Add<ui::KeyShortcut>().key = "return";
 
     // Over the win panel on some levels: ask for a rating, above the win panel's controls.
-    const glm::vec2 rateCentre{0.f, 80.f};
-    engine::SceneObject& rate =
-        Panel(panels, "RatePanel", "Enjoying Ronin?", rateCentre, {560.f, 300.f}, kDepth + 10);
+    const glm::vec2 rateCentre{0.f, 90.f};
+    engine::SceneObject& rate = Panel(panels, "RatePanel", "Enjoying Ronin?", rateCentre,
+                                      {kDialogSize.x, 280.f}, kDepth + 10);
     AddLabel(rate, "Message", {Anchor::Center, {0.f, 110.f}, {500.f, 60.f}, kDepth + 11},
              "A rating helps us make more levels.", 24);
-    AddButton(rate, "RateBtn", Row(-120.f, 20.f, kDepth + 10), "Rate")
+    AddButton(rate, "RateBtn", Row(-110.f, 10.f, kDepth + 10), "Rate")
         .Bind(c.screen, "RateUs", std::string(kRateLink));
-    ui::Button& later = AddButton(rate, "CloseBtn", Row(120.f, 20.f, kDepth + 10), "Later");
+    ui::Button& later = AddButton(rate, "CloseBtn", Row(110.f, 10.f, kDepth + 10), "Later");
     Closes(later, rate);
     AddKeys(later.Object(), {"escape"});
 }

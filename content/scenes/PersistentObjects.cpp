@@ -42,7 +42,7 @@ engine::SceneObject& InactiveRoot(engine::Runtime& runtime, const char* name) {
 
 engine::SceneObject& AddButton(engine::SceneObject& parent, const char* name, const char* text,
                                glm::vec2 offset) {
-    constexpr glm::vec2 kSize{260.f, 80.f};
+    constexpr glm::vec2 kSize{230.f, 64.f};
     engine::SceneObject& object = parent.AddChild(name);
     auto& button = object.Add<ui::Button>();
     button.offset = offset;
@@ -64,11 +64,12 @@ void MakeRewardFlow(engine::Runtime& runtime) {
     auto& handler = root.Add<RewardedHandler>();
     root.Add<engine::SoundSource>();
 
-    // Over the upper part of the screen: the level-end panels keep their controls below it.
+    // Over the upper middle of the screen, inside the HUD's corners: the level-end panels keep
+    // their controls below it.
     engine::SceneObject& panel = root.AddChild("RewardedPanel");
     auto& backdrop = panel.Add<ui::Panel>();
     backdrop.offset = {0.f, 90.f};
-    backdrop.size = {760.f, 320.f};
+    backdrop.size = {560.f, 280.f};
     backdrop.depth = 100;
     backdrop.modal = true;
     backdrop.color = {0.08f, 0.08f, 0.12f, 0.92f};
@@ -77,14 +78,14 @@ void MakeRewardFlow(engine::Runtime& runtime) {
     engine::SceneObject& message = panel.AddChild("RwdMsg");
     auto& label = message.Add<ui::Label>();
     label.offset = {0.f, 150.f};
-    label.size = {700.f, 140.f};
+    label.size = {500.f, 110.f};
     label.depth = 101;
     label.fontSize = 28;
 
-    engine::SceneObject& watch = AddButton(panel, "WatchVideoBtn", "Watch Video", {-160.f, 10.f});
+    engine::SceneObject& watch = AddButton(panel, "WatchVideoBtn", "Watch Video", {-130.f, 10.f});
     watch.Get<ui::Button>()->Bind(&handler, "WatchVideo");
 
-    engine::SceneObject& cancel = AddButton(panel, "CancelBtn", "Cancel", {160.f, 10.f});
+    engine::SceneObject& cancel = AddButton(panel, "CancelBtn", "Cancel", {130.f, 10.f});
     auto& cancelButton = *cancel.Get<ui::Button>();
     cancel.Add<ui::KeyShortcut>().key = "escape";
     cancelButton.onClick.push_back([panelRef = engine::Ref<engine::SceneObject>(&panel)] {
