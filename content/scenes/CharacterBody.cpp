@@ -2,6 +2,7 @@
 
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/PoseTable.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Rig.h"
 #include "engine/render/Visual.h"
 
@@ -201,6 +202,10 @@ Body BuildBody(SceneObject& root, const BodyStyle& style,
     Body body;
     body.blade = k.Weapon(*handR);
     if (body.blade) keep("weapon", *body.blade);
+
+    // The walk and run cycles are made for a 1.8 m body at scale 1: its size sets their pace.
+    if (auto* animator = root.Get<engine::Animator>())
+        animator->bodyScale = k.s * root.localScale.y;
 
     auto& rig = root.Add<engine::Rig>();
     rig.poses = std::move(poses);

@@ -35,7 +35,8 @@ struct Body {
 };
 
 // Bones under `root` in the rig's order (see PoseTable.h), shaped parts on them, and a Rig
-// posed from `poses` (the root's animator drives it; without one it stands idle).
+// posed from `poses` (the root's animator drives it; without one it stands idle). The root's
+// animator and scale are set before: the animator learns the body's size from them.
 Body BuildBody(engine::SceneObject& root, const BodyStyle& style,
                std::shared_ptr<const engine::PoseSet> poses);
 

@@ -24,8 +24,6 @@ namespace {
 using gameplay::AddVisual;
 using gameplay::Opaque;
 
-constexpr float kBossHeight = 2.8f;
-
 // A skill effect: hurts the hero once where it lands, or fades unnoticed.
 engine::TemplateBuilder Effect(const BossEffect& e, glm::vec4 color, bool shake) {
     return [e, color, shake](engine::SceneObject& root) {

@@ -22,6 +22,9 @@ struct AnimationClip {
     float length = 1.f;
     bool loop = false;
     float rootMotion = 0.f;
+    // A walk or run cycle made for a body of the animator's reference size: a larger body
+    // plays it slower and a smaller one quicker, at the same ground speed (Animator::bodyScale).
+    bool stride = false;
     std::vector<AnimationEvent> events;
 
     // Calls fn(event, at) for each event passed when the play time moves from t0 to t1

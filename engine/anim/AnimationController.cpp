@@ -175,7 +175,7 @@ class ControllerReader {
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string path = Join("clips", it.key());
             CheckObject(*it, path);
-            CheckKeys(*it, path, {"length", "loop", "rootMotion", "events"});
+            CheckKeys(*it, path, {"length", "loop", "rootMotion", "stride", "events"});
             AnimationClip clip;
             clip.name = it.key();
             const json* length = Member(*it, "length");
@@ -185,6 +185,8 @@ class ControllerReader {
             if (const json* loop = Member(*it, "loop")) clip.loop = Flag(*loop, Join(path, "loop"));
             if (const json* root = Member(*it, "rootMotion"))
                 clip.rootMotion = Number(*root, Join(path, "rootMotion"));
+            if (const json* stride = Member(*it, "stride"))
+                clip.stride = Flag(*stride, Join(path, "stride"));
             if (const json* events = Member(*it, "events"))
                 ReadEvents(clip, *events, Join(path, "events"));
             c_.clips_.push_back(std::move(clip));

@@ -40,9 +40,10 @@ namespace engine {
 // "layer" is optional ("Base Layer"); a state's full name is "<layer>.<state>".
 // Parameters are bool, float, int or trigger, by type name or { "type", "default" }.
 // A clip has a length in seconds (> 0), "loop" (default false), "rootMotion" (metres per
-// clip second along the object's forward axis, default 0) and "events": a time in seconds
-// within the clip, the operation to "call", and an optional bool "arg" (an operation taking
-// a bool gets false without one). A state plays a clip at "speed" times its rate (>= 0,
+// clip second along the object's forward axis, default 0), "stride" (a walk or run cycle whose
+// pace follows the size of the body, see Animator::bodyScale; default false) and "events": a time
+// in seconds within the clip, the operation to "call", and an optional bool "arg" (an operation
+// taking a bool gets false without one). A state plays a clip at "speed" times its rate (>= 0,
 // default 1). "default" names the state an animator starts in.
 //
 // Conditions ("when": one or a list, all must hold): "Name" (bool true or trigger set),

@@ -41,7 +41,8 @@ const ClassInfo& Animator::Class() {
     static const ClassInfo info = ClassInfo("Animator")
                                       .Op("Play", &Animator::PlayByName)
                                       .Op("SetTrigger", &Animator::SetTriggerByName)
-                                      .Field("applyRootMotion", &Animator::applyRootMotion);
+                                      .Field("applyRootMotion", &Animator::applyRootMotion)
+                                      .Field("bodyScale", &Animator::bodyScale);
     return info;
 }
 void Animator::OnActivate() {
@@ -304,7 +305,9 @@ void Animator::Advance(float dt) {
         const AnimationController::State& st = c.States()[state_];
         const AnimationClip& clip = c.Clips()[st.clip];
         const double t0 = time_;
-        const double t1 = t0 + remaining * st.speed;
+        const bool sized = clip.stride && bodyScale > 0.f;
+        const double rate = sized ? st.speed / bodyScale : st.speed;
+        const double t1 = t0 + remaining * rate;
 
         int next = -1;
         double nextAt = t1;
@@ -336,7 +339,7 @@ void Animator::Advance(float dt) {
                 return entries_ == entry && IsLive() && controller == hold;
             });
         const double reached = intact ? nextAt : lastEvent;
-        distance += clip.rootMotion * clip.PlayedBetween(t0, reached);
+        distance += clip.rootMotion * (sized ? bodyScale : 1.f) * clip.PlayedBetween(t0, reached);
         if (!intact) {
             // Stopped by a receiver: resume after the event it handled, unless it chose a state.
             if (entries_ == entry) time_ = reached;
@@ -344,7 +347,7 @@ void Animator::Advance(float dt) {
         }
         if (next < 0) break;
 
-        if (st.speed > 0.f) remaining = std::max(0.0, remaining - (nextAt - t0) / st.speed);
+        if (rate > 0.0) remaining = std::max(0.0, remaining - (nextAt - t0) / rate);
         const auto& tr = c.Transitions()[next];
         for (const auto& cond : tr.conditions)
             if (c.Parameters()[cond.parameter].type == Type::Trigger)

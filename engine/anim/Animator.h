@@ -53,6 +53,10 @@ class Animator : public Component {
   public:
     std::shared_ptr<const AnimationController> controller;
     bool applyRootMotion = true;
+    // The body's size over the one its clips were made for. A stride clip plays 1/bodyScale as
+    // fast and moves the object bodyScale times as far per clip second: longer legs take
+    // slower, longer steps at the same ground speed, and its events keep to their feet.
+    float bodyScale = 1.f;
 
     ENGINE_CLASS_INFO();
 

@@ -50,10 +50,24 @@ std::shared_ptr<const PoseSet> PoseSet::Parse(const nlohmann::json& data, const 
     }
     const auto clips = data.find("clips");
     if (clips == data.end() || !clips->is_object()) return fail("clips", "an object is needed");
-    for (const auto& [clip, keys] : clips->items()) {
+    for (const auto& [clip, value] : clips->items()) {
         const std::string at = "clips." + clip;
-        if (!keys.is_array() || keys.empty()) return fail(at, "a list of keys is needed");
         Track track;
+        const nlohmann::json* list = &value;
+        if (value.is_object()) {
+            for (const auto& [key, v] : value.items())
+                if (key != "ease" && key != "keys") return fail(at + "." + key, "unknown key");
+            const auto ease = value.find("ease");
+            if (ease != value.end()) {
+                if (!ease->is_boolean()) return fail(at + ".ease", "true or false is needed");
+                track.ease = ease->get<bool>();
+            }
+            const auto inner = value.find("keys");
+            if (inner == value.end()) return fail(at + ".keys", "a list of keys is needed");
+            list = &*inner;
+        }
+        const nlohmann::json& keys = *list;
+        if (!keys.is_array() || keys.empty()) return fail(at, "a list of keys is needed");
         for (size_t k = 0; k < keys.size(); ++k) {
             const std::string here = at + "[" + std::to_string(k) + "]";
             const auto& entry = keys[k];
@@ -65,7 +79,8 @@ std::shared_ptr<const PoseSet> PoseSet::Parse(const nlohmann::json& data, const 
             key.t = t->get<float>();
             if (!(key.t >= 0.f && key.t <= 1.f)) return fail(here + ".t", "outside 0..1");
             if (k == 0 && key.t != 0.f) return fail(here + ".t", "the first key is at 0");
-            if (k > 0 && key.t <= track.keys.back().t) return fail(here + ".t", "not after the key before");
+            if (k > 0 && key.t <= track.keys.back().t)
+                return fail(here + ".t", "not after the key before");
             for (const auto& [name, value] : entry.items()) {
                 if (name == "t") continue;
                 glm::vec3 v;
@@ -105,7 +120,8 @@ void PoseSet::Sample(const Track& track, float t, std::vector<glm::quat>& rotati
     const Key& a = keys[next - 1];
     const Key& b = keys[next];
     float w = (t - a.t) / (b.t - a.t);
-    w = w * w * (3.f - 2.f * w);  // ease in and out: limbs slow at the ends of a swing
+    if (track.ease)
+        w = w * w * (3.f - 2.f * w);  // ease in and out: limbs slow at the ends of a swing
     rotations.resize(a.rotations.size());
     for (size_t i = 0; i < a.rotations.size(); ++i)
         rotations[i] = glm::slerp(a.rotations[i], b.rotations[i], w);

@@ -20,7 +20,9 @@ namespace engine {
 // A key names bones with rotations (degrees about x, y, z, applied z, x, then y, on top of the
 // bone's rest placement); bones a key leaves out are at rest. "lift" moves the first bone (the
 // hips) in metres. Times run from 0 and rise, up to 1; between keys the pose eases from one to
-// the next, and past the last key it holds.
+// the next, and past the last key it holds. A track may instead be
+// { "ease": false, "keys": [ … ] }: the pose then moves at an even pace between its keys, as a
+// planted foot must (a walk or run cycle keyed densely), where easing would stop it at each key.
 class PoseSet {
   public:
     struct Key {
@@ -30,6 +32,7 @@ class PoseSet {
     };
     struct Track {
         std::vector<Key> keys;
+        bool ease = true;
     };
 
     // Null with one line in `error` naming `source` and the place of the fault.

@@ -140,7 +140,7 @@ TEST(GamePlayTables, EachBadTableIsNamedAndNothingIsBuilt) {
          "error: anim/enemy_poses.json: clips.Atack1: no such clip in anim/enemy.json"},
         {"a pose of an unknown bone", "anim/enemy_poses.json",
          [](json& d) {
-             d["clips"]["Run"][1]["tail"] = {10, 0, 0};
+             d["clips"]["Run"]["keys"][1]["tail"] = {10, 0, 0};
          },
          "error: anim/enemy_poses.json: clips.Run[1].tail: no such bone"},
         {"pose keys out of order", "anim/hero_poses.json",

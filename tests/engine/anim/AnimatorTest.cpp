@@ -308,13 +308,21 @@ TEST_F(AnimatorTest, RootMotionMovesAlongForward) {
         float stateSpeed;
         bool apply;
         float expectedDistance;
+        float bodyScale = 1;
+        float expectedPasses = -1;  // normalised time after the second; -1: not checked
     };
     const Case cases[] = {
-        {"looping clip", R"({ "length": 0.5, "loop": true, "rootMotion": 2 })", 1, true, 2},
-        {"state speed scales it", R"({ "length": 0.5, "loop": true, "rootMotion": 2 })", 2, true,
-         4},
+        {"looping clip", R"({ "length": 0.5, "loop": true, "rootMotion": 2 })", 1, true, 2, 1, 2},
+        {"state speed scales it", R"({ "length": 0.5, "loop": true, "rootMotion": 2 })", 2, true, 4,
+         1, 4},
         {"one-shot clip stops at its end", R"({ "length": 0.5, "rootMotion": 2 })", 1, true, 1},
         {"switched off", R"({ "length": 0.5, "loop": true, "rootMotion": 2 })", 1, false, 0},
+        {"a stride on a body twice the size: half the pace, the same ground speed",
+         R"({ "length": 0.5, "loop": true, "rootMotion": 2, "stride": true })", 1, true, 2, 2, 1},
+        {"a stride on a smaller body steps quicker, with the state's speed on top",
+         R"({ "length": 0.5, "loop": true, "rootMotion": 2, "stride": true })", 2, true, 4, 0.5, 8},
+        {"a clip that is no stride ignores the body's size",
+         R"({ "length": 0.5, "loop": true, "rootMotion": 2 })", 1, true, 2, 2, 2},
     };
     for (const Case& c : cases) {
         const std::string json = std::string(R"({ "clips": { "C": )") + c.clip +
@@ -322,9 +330,13 @@ TEST_F(AnimatorTest, RootMotionMovesAlongForward) {
                                  std::to_string(c.stateSpeed) + R"( } }, "default": "S" })";
         Start(json.c_str());
         animator->applyRootMotion = c.apply;
+        animator->bodyScale = c.bodyScale;
         hero->SetPosition({1, 0, 1});
         hero->SetRotation(SceneObject::FromEuler(0, 90, 0));  // forward is +x
         Steps(8);
+        if (c.expectedPasses >= 0) {
+            EXPECT_NEAR(animator->NormalizedTime(), c.expectedPasses, 1e-4) << c.name;
+        }
         const glm::vec3 p = hero->Position();
         EXPECT_NEAR(p.x, 1 + c.expectedDistance, 1e-4) << c.name;
         EXPECT_NEAR(p.z, 1, 1e-4) << c.name;

@@ -110,3 +110,42 @@ TEST_F(RigTest, ANewStateBlendsFromThePoseShownAndItsLiftMovesTheHips) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PoseSet, AnUneasedTrackKeepsAnEvenPaceBetweenKeys) {
+    const char* kTracks = R"({
+      "bones": ["leg"],
+      "clips": {
+        "Eased": [ { "t": 0, "leg": [0, 0, 0] }, { "t": 1, "leg": [80, 0, 0] } ],
+        "Even": { "ease": false, "keys": [ { "t": 0, "leg": [0, 0, 0] }, { "t": 1, "leg": [80, 0, 0] } ] }
+      }
+    })";
+    std::string error;
+    auto poses = engine::PoseSet::Parse(nlohmann::json::parse(kTracks), "p", error);
+    ASSERT_TRUE(poses) << error;
+    std::vector<glm::quat> rotations;
+    glm::vec3 lift;
+    engine::PoseSet::Sample(*poses->Find("Even"), 0.25f, rotations, lift);
+    EXPECT_NEAR(AngleAboutX(rotations[0]), 20.f, 0.01f);
+    engine::PoseSet::Sample(*poses->Find("Eased"), 0.25f, rotations, lift);
+    EXPECT_NEAR(AngleAboutX(rotations[0]), 12.5f, 0.01f) << "slow out of the first key";
+
+    const struct {
+        const char* track;
+        const char* error;
+    } bad[] = {
+        {R"({ "ease": "no", "keys": [ { "t": 0 } ] })", "p: clips.C.ease: true or false is needed"},
+        {R"({ "ease": false })", "p: clips.C.keys: a list of keys is needed"},
+        {R"({ "keys": [ { "t": 0 } ], "loop": true })", "p: clips.C.loop: unknown key"},
+    };
+    for (const auto& b : bad) {
+        const auto data = nlohmann::json::parse(
+            std::string(R"({ "bones": ["leg"], "clips": { "C": )") + b.track + "} }");
+        error.clear();
+        EXPECT_FALSE(engine::PoseSet::Parse(data, "p", error)) << b.track;
+        EXPECT_EQ(error, b.error);
+    }
+}
+
+}  // namespace
