@@ -19,7 +19,8 @@ namespace app {
 namespace {
 
 constexpr int kShadowSize = 1024;
-constexpr float kShadowReach = 30.f;  // metres round the point the camera looks at
+constexpr float kShadowReach = 30.f;        // metres round the point the camera looks at
+constexpr float kCoarseBelowPixels = 14.f;  // a part smaller on screen is drawn coarse
 const glm::vec3 kSun = glm::normalize(glm::vec3(-0.35f, -1.f, -0.45f));
 const glm::vec3 kZenith{0.30f, 0.50f, 0.78f};
 
@@ -174,7 +175,7 @@ const SceneRenderer::Shape& SceneRenderer::ShapeOf(engine::Primitive primitive, 
     return shapes_.emplace(std::make_pair(kind, variant), shape).first->second;
 }
 
-void SceneRenderer::Collect(const engine::Runtime& runtime, glm::vec3 eye) {
+void SceneRenderer::Collect(const engine::Runtime& runtime, glm::vec3 eye, float pixelsPerMetre) {
     opaque_.clear();
     blended_.clear();
     engine::RenderWorld* world = runtime.FindService<engine::RenderWorld>();
@@ -198,6 +199,12 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, glm::vec3 eye) {
         item.castShadow = visual.castShadow && !ground;
         item.mirrored = mirrored;
         item.distance = glm::distance(glm::vec3(item.instance.model[3]), eye);
+        // A hand or a foot across a fight is a few pixels: its outline needs no more.
+        const glm::mat3 axes(item.instance.model);
+        const float extent =
+            std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+        const bool small = extent * pixelsPerMetre < kCoarseBelowPixels * item.distance;
+        item.mesh = small && !ground ? &item.shape->coarse : &item.shape->detailed;
         (color.a < 1.f ? blended_ : opaque_).push_back(item);
     });
     // Like shapes together, so each runs as one instanced draw; the ground last, so the
@@ -205,7 +212,7 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, glm::vec3 eye) {
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
         const bool groundA = a.instance.surface.x > 0.5f, groundB = b.instance.surface.x > 0.5f;
         if (groundA != groundB) return groundB;
-        if (a.shape != b.shape) return a.shape < b.shape;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
         return a.castShadow != b.castShadow ? a.castShadow > b.castShadow : a.mirrored < b.mirrored;
     });
     std::stable_sort(blended_.begin(), blended_.end(),
@@ -216,17 +223,18 @@ void SceneRenderer::UploadInstances() {
     instances_.clear();
     batches_.clear();
     for (const DrawItem& item : opaque_) {
-        if (batches_.empty() || batches_.back().shape != item.shape ||
+        if (batches_.empty() || batches_.back().mesh != item.mesh ||
             batches_.back().castShadow != item.castShadow ||
             batches_.back().mirrored != item.mirrored)
-            batches_.push_back(
-                {item.shape, GLint(instances_.size()), 0, item.castShadow, item.mirrored});
+            batches_.push_back({item.shape, item.mesh, GLint(instances_.size()), 0, item.castShadow,
+                                item.mirrored});
         instances_.push_back(item.instance);
         ++batches_.back().count;
     }
     // Translucent ones one by one after the opaque, in their back-to-front order.
     for (const DrawItem& item : blended_) {
-        batches_.push_back({item.shape, GLint(instances_.size()), 1, false, item.mirrored});
+        batches_.push_back(
+            {item.shape, item.mesh, GLint(instances_.size()), 1, false, item.mirrored});
         instances_.push_back(item.instance);
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
@@ -301,7 +309,9 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
         camera->ProjectionMatrix(float(size.x) / float(size.y)) * camera->ViewMatrix();
     const engine::SceneObject& eyeObject = camera->Object();
     const glm::vec3 eye = eyeObject.Position();
-    Collect(runtime, eye);
+    const float pixelsPerMetre =
+        float(size.y) / (2.f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
+    Collect(runtime, eye, pixelsPerMetre);
     UploadInstances();
 
     const glm::vec3 focus = Focus(eye, eyeObject.Forward());
@@ -343,13 +353,12 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     glUniform1i(u.shadowMap, 1);
 
     const size_t opaqueBatches = batches_.size() - blended_.size();
-    for (size_t i = 0; i < opaqueBatches; ++i)
-        DrawBatch(batches_[i], batches_[i].shape->detailed, true);
+    for (size_t i = 0; i < opaqueBatches; ++i) DrawBatch(batches_[i], *batches_[i].mesh, true);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (size_t i = opaqueBatches; i < batches_.size(); ++i)
-        DrawBatch(batches_[i], batches_[i].shape->detailed, true);
+        DrawBatch(batches_[i], *batches_[i].mesh, true);
     glDisable(GL_CULL_FACE);  // ribbons and particles are seen from both sides
     DrawTrails(runtime, viewProjection);
     DrawParticles(runtime, viewProjection, eyeObject);

@@ -62,6 +62,7 @@ class SceneRenderer {
     };
     struct DrawItem {
         const Shape* shape;
+        const GpuMesh* mesh;  // the shape's detailed or coarse mesh, by its size on screen
         bool castShadow;
         bool mirrored;   // a negative scale turns its winding round
         float distance;  // from the eye, for blending back to front
@@ -70,6 +71,7 @@ class SceneRenderer {
     // A run of instances of one mesh in the instance buffer.
     struct Batch {
         const Shape* shape;
+        const GpuMesh* mesh;
         GLint first;
         GLsizei count;
         bool castShadow;
@@ -82,7 +84,8 @@ class SceneRenderer {
 
     const Shape& ShapeOf(engine::Primitive primitive, float capsuleHeight, float taper);
     GpuMesh Upload(const MeshData& data);
-    void Collect(const engine::Runtime& runtime, glm::vec3 eye);
+    // `pixelsPerMetre`: the height on screen of one metre one metre from the eye.
+    void Collect(const engine::Runtime& runtime, glm::vec3 eye, float pixelsPerMetre);
     void UploadInstances();
     // `frontClockwise`: how the pass's view winds an unmirrored front face on screen.
     void DrawBatch(const Batch& batch, const GpuMesh& mesh, bool frontClockwise);
