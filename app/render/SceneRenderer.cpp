@@ -132,7 +132,7 @@ SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& data) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-    for (GLuint slot = 2; slot <= 10; ++slot) {
+    for (GLuint slot = 2; slot <= 11; ++slot) {
         glEnableVertexAttribArray(slot);
         glVertexAttribDivisor(slot, 1);
     }
@@ -195,6 +195,8 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, glm::vec3 eye, float
         item.instance.color = color;
         const bool ground = visual.primitive == engine::Primitive::Plane;
         item.instance.surface = glm::vec4(ground ? 1.f : 0.f, 0.f, 0.f, 0.f);
+        item.instance.ink =
+            glm::vec4(glm::vec3(visual.SurfaceInk()), float(visual.SurfacePattern()));
         item.shape = &ShapeOf(visual.primitive, fit.capsuleHeight, visual.taper);
         item.castShadow = visual.castShadow && !ground;
         item.mirrored = mirrored;
@@ -263,6 +265,7 @@ void SceneRenderer::DrawBatch(const Batch& batch, const GpuMesh& mesh, bool fron
     point(8, offsetof(Instance, normal2));
     point(9, offsetof(Instance, color));
     point(10, offsetof(Instance, surface));
+    point(11, offsetof(Instance, ink));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
     ++drawCalls_;
     triangles_ += long(mesh.indexCount / 3) * batch.count;

@@ -59,6 +59,7 @@ class SceneRenderer {
         glm::vec4 normal0, normal1, normal2;  // normal matrix columns; normal0.w: mirrored
         glm::vec4 color;
         glm::vec4 surface;  // x: 1 for ground
+        glm::vec4 ink;      // a pattern's colour; w: its kind (0 plain)
     };
     struct DrawItem {
         const Shape* shape;

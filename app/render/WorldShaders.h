@@ -4,7 +4,7 @@
 namespace app::shaders {
 
 // Per instance: model matrix (2..5), normal matrix columns (6..8, w of 6: mirrored),
-// colour (9), surface kind in x of 10 (0 plain, 1 ground).
+// colour (9), surface kind in x of 10 (0 plain, 1 ground), a skin's ink and pattern (11).
 inline const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -17,14 +17,17 @@ layout(location = 7) in vec4 aNormal1;
 layout(location = 8) in vec4 aNormal2;
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec4 aSurface;
+layout(location = 11) in vec4 aInk;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vShadow;
+out vec4 vCloth;
 flat out float vKind;
 flat out float vMirrored;
+flat out vec4 vInk;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -34,6 +37,11 @@ void main() {
     vKind = aSurface.x;
     vMirrored = aNormal0.w;
     vShadow = uShadowMatrix * world;
+    // Pattern cells in the part's own axes (so the pattern moves with it), about nine
+    // centimetres each whatever the part's size; w: height along the part, -0.5 at its foot.
+    vec3 extent = vec3(length(aModel0.xyz), length(aModel1.xyz), length(aModel2.xyz));
+    vCloth = vec4(aPosition * extent * 11.0, aPosition.y);
+    vInk = aInk;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -46,8 +54,10 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vShadow;
+in vec4 vCloth;
 flat in float vKind;
 flat in float vMirrored;
+flat in vec4 vInk;
 uniform vec3 uSunDirection;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
@@ -72,6 +82,22 @@ float shadowAt(vec3 n) {
     // Linear filtering of a depth-compare texture already blends four neighbours.
     return texture(uShadowMap, p);
 }
+// How much of a skin's ink covers this point: a few compares per pattern, no lookups.
+float inkCover() {
+    vec2 q = vec2(vCloth.x + vCloth.z, vCloth.y);  // round the part, along it
+    vec2 f = fract(q);
+    float kind = vInk.w;
+    if (kind < 1.5) return step(0.5, f.y);                                    // stripes
+    if (kind < 2.5) return abs(step(0.5, f.x) - step(0.5, f.y));              // checks
+    if (kind < 3.5) return step(abs(f.x - 0.5) + abs(f.y - 0.5), 0.36);       // diamonds
+    if (kind < 4.5) {                                                         // weave
+        vec2 t = step(0.5, fract(q * 2.0));
+        bool across = fract((floor(q.x) + floor(q.y)) * 0.5) > 0.25;
+        return 0.7 * (across ? t.x : t.y);
+    }
+    if (kind < 5.5) return max(step(vCloth.w, -0.3), step(abs(vCloth.w + 0.18), 0.03));  // hems
+    return step(0.55, fract(q.y + 0.3 * sin(q.x * 3.1416)));                 // waves
+}
 void main() {
     vec3 n = dot(vNormal, vNormal) > 1e-12 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
     bool front = gl_FrontFacing != (vMirrored > 0.5);
@@ -85,6 +111,8 @@ void main() {
         base = mix(base, vec3(0.46, 0.38, 0.28), worn * 0.55);
         vec2 slab = abs(fract(g * 0.25) - 0.5);
         base *= 1.0 - 0.06 * smoothstep(0.47, 0.5, max(slab.x, slab.y));
+    } else if (vInk.w > 0.5) {
+        base = mix(base, vInk.rgb, inkCover());
     }
     float sun = max(dot(n, -uSunDirection), 0.0) * shadowAt(n);
     vec3 ambient = mix(vec3(0.30, 0.27, 0.25), vec3(0.50, 0.58, 0.72), n.y * 0.5 + 0.5);

@@ -62,7 +62,8 @@ struct Builder {
                 Trim(head, Primitive::Box, {0.03f, 0.16f, 0.02f}, {0.03f, 0.1f, -0.12f});
                 break;
             case H::StrawHat:
-                Trim(head, Primitive::Limb, {0.56f, 0.1f, 0.56f}, {0.f, 0.26f, 0.f}, 4.f);
+                // A limb widens by its taper towards the bottom: a 0.18 crown makes a 0.72 brim.
+                Trim(head, Primitive::Limb, {0.18f, 0.12f, 0.18f}, {0.f, 0.27f, 0.f}, 4.f);
                 break;
             case H::Topknot:
                 Part(head, Primitive::Sphere, {0.22f, 0.16f, 0.23f}, {0.1f, 0.08f, 0.07f, 1.f},
@@ -92,6 +93,10 @@ struct Builder {
             case H::Cap:
                 Trim(head, Primitive::Limb, {0.24f, 0.1f, 0.26f}, {0.f, 0.22f, 0.f}, 1.1f);
                 Trim(head, Primitive::Box, {0.2f, 0.02f, 0.1f}, {0.f, 0.19f, 0.13f});
+                break;
+            case H::WideHat:  // a traveller's cone, wider than his shoulders
+                Trim(head, Primitive::Limb, {0.25f, 0.2f, 0.25f}, {0.f, 0.3f, 0.f}, 4.f);
+                Part(head, Primitive::Sphere, glm::vec3(0.06f), style.cloth, {0.f, 0.41f, 0.f});
                 break;
         }
     }
@@ -168,6 +173,25 @@ Body BuildBody(SceneObject& root, const BodyStyle& style,
     if (style.scarf) {
         k.Trim(spine, Primitive::Limb, {0.19f, 0.07f, 0.19f}, {0.f, 0.5f, 0.f}, 1.15f);
         k.Trim(spine, Primitive::Box, {0.08f, 0.36f, 0.02f}, {0.06f, 0.32f, -0.17f * k.b});
+    }
+    if (style.robe) {
+        // Hung from the hips, so it sways with them and not with the legs.
+        k.Cloth(hips, Primitive::Limb, {0.44f * k.b, 0.82f, 0.34f * k.b}, {0.f, -0.42f, 0.f},
+                1.45f);
+        k.Trim(hips, Primitive::Limb, {0.62f * k.b, 0.08f, 0.48f * k.b}, {0.f, -0.8f, 0.f});
+    }
+    if (style.pack) {
+        const glm::vec4 wood{0.33f, 0.22f, 0.13f, 1.f};
+        k.Part(spine, Primitive::Box, {0.44f * k.b, 0.44f, 0.24f}, wood,
+               {0.f, 0.22f, -0.16f * k.b - 0.13f});
+        SceneObject& roll = spine.AddChild("Bedroll");
+        roll.localPosition = glm::vec3(0.f, 0.5f, -0.16f * k.b - 0.13f) * k.s;
+        roll.localRotation = SceneObject::FromEuler(0.f, 0.f, 90.f);
+        k.Part(roll, Primitive::Cylinder, {0.14f, 0.52f * k.b, 0.14f}, {0.36f, 0.42f, 0.52f, 1.f},
+               {0.f, 0.f, 0.f});
+        for (float side : {-1.f, 1.f})  // straps over the shoulders
+            k.Part(spine, Primitive::Box, {0.05f, 0.46f, 0.03f}, {0.23f, 0.15f, 0.09f, 1.f},
+                   {0.13f * k.b * side, 0.3f, 0.17f * k.b});
     }
     SceneObject& head = *keep("head", k.Bone(spine, "head", {0.f, 0.52f, 0.f}));
     k.Head(head);

@@ -11,7 +11,7 @@ namespace content {
 // How a body built on the rig looks: its size and build, its colours, what it wears on its
 // head and over its body, and what it fights with.
 struct BodyStyle {
-    enum class Head { Hood, Band, StrawHat, Topknot, Helmet, Horns, Flower, Cap };
+    enum class Head { Hood, Band, StrawHat, Topknot, Helmet, Horns, Flower, Cap, WideHat };
     enum class Weapon { Katana, Heavy, None };
 
     float height = 1.8f;  // to the top of the head
@@ -27,6 +27,8 @@ struct BodyStyle {
     Weapon weapon = Weapon::Katana;
     bool armour = false;  // shoulder and chest plates
     bool scarf = true;    // a scarf whose tail hangs down the back
+    bool robe = false;    // a long robe from the waist to the ankles, over the legs
+    bool pack = false;    // a pack on the back with a bedroll strapped on top
 };
 
 // The built body: the blade (for the trail and the sword's tag) or null without a weapon.

@@ -36,6 +36,8 @@ engine::TexturePtr SkinTexture(const SkinEntry& skin) {
     t->name = skin.texture;
     t->color = Opaque(skin.color);
     t->accent = Opaque(skin.accent);
+    t->pattern = skin.pattern;
+    t->ink = Opaque(skin.ink);
     return t;
 }
 

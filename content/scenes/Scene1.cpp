@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/CharacterBody.h"
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/HudKit.h"
 #include "content/scenes/Layers.h"
@@ -231,10 +232,19 @@ void BuildSalesMan(Parts& p) {
     v.isTrigger = true;
     v.radius = 2.5f;
     v.center = {0.f, 0.5f, 0.f};
-    AddVisual(man, engine::Primitive::Capsule, {0.8f, 1.6f, 0.8f}, Opaque({0.55f, 0.4f, 0.2f}),
-              {0.f, 0.8f, 0.f});
-    AddVisual(man.AddChild("Hat"), engine::Primitive::Cylinder, {1.2f, 0.15f, 1.2f},
-              Opaque({0.8f, 0.7f, 0.35f}), {0.f, 1.75f, 0.f});
+    // A robed pedlar under a wide hat with his wares on his back: no one else looks like him.
+    BodyStyle look;
+    look.height = 1.75f;
+    look.build = 1.15f;
+    look.cloth = Opaque({0.42f, 0.3f, 0.16f});
+    look.trim = Opaque({0.86f, 0.72f, 0.38f});
+    look.skin = Opaque({0.86f, 0.68f, 0.52f});
+    look.head = BodyStyle::Head::WideHat;
+    look.weapon = BodyStyle::Weapon::None;
+    look.scarf = false;
+    look.robe = true;
+    look.pack = true;
+    BuildBody(man, look, p.world.salesmanPoses);
     auto& t = man.Add<SalesManTrigger>();
     t.salsePanel = p.shop.sale;
     t.bloodSalePanel = p.shop.blood;

@@ -119,6 +119,7 @@ WorldTables LoadWorldTables(const std::filesystem::path& dataDir,
                             std::vector<std::string>& errors) {
     WorldTables t;
     tables::Guard(errors, [&] { ReadWorld(dataDir, t); });
+    t.salesmanPoses = ReadPoses(dataDir, "salesman_poses.json", nullptr, errors);
     return t;
 }
 

@@ -21,6 +21,7 @@ namespace content {
 //             stones [{ at [x, z], num }], keys [[x, z]], spawners [{ at [x, z], radius,
 //             destoryTime, points [[x, z]] }], turret { at [x, z], yaw, every, damage },
 //             salesman [x, z]
+// anim/salesman_poses.json: how the salesman stands (an "Idle" track; he has no controller).
 // boss.json:  health, wakeRadius (the wake-up volume), ringRadius (how far the ring's ten points
 // stand), ring, blow
 //             { radius, damage (< 0), lifetime } and slash { radius, damage (< 0, per frame) }
@@ -51,6 +52,7 @@ struct WorldTables {
     glm::vec3 turretAt{0.f};
     float turretYaw = 0.f, turretEvery = 1.f, turretDamage = -1.f;
     glm::vec3 salesman{0.f};
+    std::shared_ptr<const engine::PoseSet> salesmanPoses;
 };
 
 struct BossEffect {

@@ -100,6 +100,21 @@ void CheckOwnershipKeys(const Reader& r, const std::vector<HeroEntry>& heroes) {
     }
 }
 
+engine::Pattern ReadPattern(const Reader& r, const json& skin, const std::string& at) {
+    using P = engine::Pattern;
+    static const std::pair<const char*, P> names[] = {
+        {"plain", P::Plain},       {"stripes", P::Stripes}, {"checks", P::Checks},
+        {"diamonds", P::Diamonds}, {"weave", P::Weave},     {"hems", P::Hems},
+        {"waves", P::Waves}};
+    const std::string name = r.String(skin, "pattern", at);
+    std::string known;
+    for (const auto& [n, pattern] : names) {
+        if (name == n) return pattern;
+        known += known.empty() ? n : std::string(", ") + n;
+    }
+    r.Fail(at + ".pattern", "unknown pattern \"" + name + "\"; one of " + known);
+}
+
 void ReadCharacters(const std::filesystem::path& dir, GamePlayTables& t) {
     const Reader r("characters.json");
     const json root = r.Open(dir);
@@ -132,12 +147,14 @@ void ReadCharacters(const std::filesystem::path& dir, GamePlayTables& t) {
         for (size_t k = 0; k < skins.size(); ++k) {
             const std::string kat = Reader::Index(at + ".skins", k);
             if (!skins[k].is_object()) r.Fail(kat, "must be an object");
-            r.OnlyKeys(skins[k], kat, {"texture", "price", "color", "accent"});
+            r.OnlyKeys(skins[k], kat, {"texture", "price", "color", "accent", "pattern", "ink"});
             SkinEntry skin;
             skin.texture = r.String(skins[k], "texture", kat);
             skin.price = r.Price(skins[k], "price", kat);
             skin.color = r.Color(skins[k], "color", kat);
             skin.accent = r.Color(skins[k], "accent", kat);
+            skin.pattern = ReadPattern(r, skins[k], kat);
+            skin.ink = r.Color(skins[k], "ink", kat);
             h.skins.push_back(std::move(skin));
         }
         const std::string hat = at + ".hero";

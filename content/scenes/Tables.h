@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationController.h"
+#include "engine/render/Material.h"
 #include "engine/render/PoseSet.h"
 
 namespace engine {
@@ -30,7 +31,9 @@ namespace content {
 //                   name is also the store key of the character's ownership; price ≥ 0 in
 //                   coins; owned: bought from the start. Skin: texture (its asset name, and
 //                   the store key of the skin's ownership: unique), price ≥ 0, color and
-//                   accent [r, g, b] (how the texture paints the body and the trims)
+//                   accent [r, g, b] (how the texture paints the body and the trims),
+//                   pattern (plain, stripes, checks, diamonds, weave, hems, waves) drawn on
+//                   the body in ink [r, g, b]
 //                   hero: health, power (both on the 0..100 scale), replySpeed (power per
 //                   second), swordDamage (per frame of a slash window), skillDamage (factor),
 //                   height, body, trim, blade [r, g, b]
@@ -69,6 +72,8 @@ struct SkinEntry {
     std::string texture;
     int price = 0;
     glm::vec3 color{1.f}, accent{1.f};
+    engine::Pattern pattern = engine::Pattern::Plain;
+    glm::vec3 ink{1.f};
 };
 
 struct HeroEntry {

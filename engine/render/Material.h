@@ -10,12 +10,19 @@
 
 namespace engine {
 
+// How a generated texture draws `ink` over its main colour, in the surface's own axes (so
+// it moves with the part it is on). Cells are about a hand's breadth; Hems bands the lower
+// edge of each part.
+enum class Pattern { Plain, Stripes, Checks, Diamonds, Weave, Hems, Waves };
+
 // A named picture for surfaces. Textures are generated, not loaded: a texture is its asset
-// name and the colours it is painted in.
+// name, the colours it is painted in and the pattern they make.
 struct Texture {
     std::string name;
     glm::vec4 color{1.f};   // the main surface
     glm::vec4 accent{1.f};  // trims and bands
+    Pattern pattern = Pattern::Plain;
+    glm::vec4 ink{1.f};  // the pattern's own colour, on the main surface
 };
 using TexturePtr = std::shared_ptr<const Texture>;
 

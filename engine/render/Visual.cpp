@@ -19,6 +19,16 @@ glm::vec4 Visual::SurfaceColor() const {
     return {glm::vec3(paint), color.a * paint.a};
 }
 
+Pattern Visual::SurfacePattern() const {
+    if (accent || !material || !material->mainTexture) return Pattern::Plain;
+    return material->mainTexture->pattern;
+}
+
+glm::vec4 Visual::SurfaceInk() const {
+    if (SurfacePattern() == Pattern::Plain) return SurfaceColor();
+    return material->mainTexture->ink;
+}
+
 void Visual::OnActivate() {
     Engine().GetService<RenderWorld>().Visuals().Join(*this);
 }

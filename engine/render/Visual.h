@@ -38,6 +38,9 @@ class Visual : public Component {
 
     // The colour to draw with.
     glm::vec4 SurfaceColor() const;
+    // The main texture's pattern over that colour, and its ink (trims are plain).
+    Pattern SurfacePattern() const;
+    glm::vec4 SurfaceInk() const;
 
     void OnActivate() override;
     void OnDeactivate() override;

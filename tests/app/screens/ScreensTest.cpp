@@ -24,6 +24,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Widget.h"
 #include "game/enemies/EnemyHealth.h"
+#include "game/frontend/TankSelection.h"
 #include "game/state/Tags.h"
 #include "tests/support/TempDir.h"
 
@@ -175,6 +176,125 @@ TEST_F(Screens, ASkinSetOnTheCharactersMaterialColoursHisBody) {
 
     EXPECT_LT(before, 5) << "the default look is not green";
     EXPECT_GT(after, 60) << "the body wears the skin";
+}
+
+// Of the pixels round a point, those plainly green (the cloth) and those plainly blue (ink).
+std::pair<int, int> GreenAndBlue(const Picture& p, glm::vec2 centre, int r) {
+    int green = 0, blue = 0;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const glm::vec3 c = p.At(centre + glm::vec2(dx, dy));
+            if (c.g > c.r + 0.15f && c.g > c.b + 0.15f) ++green;
+            if (c.b > c.r + 0.15f && c.b > c.g + 0.15f) ++blue;
+        }
+    return {green, blue};
+}
+
+// A skin's pattern is drawn on the cloth: each one shows its ink beside the cloth colour on
+// the character screen's body, and a plain skin shows no ink at all.
+TEST_F(Screens, ASkinsPatternShowsItsInkOnTheCloth) {
+    ASSERT_TRUE(runtime.LoadSceneNow("TankSelection"));
+    runtime.Step(1.f / 60.f);
+    TankSelection* screen = TankSelection::Instance.Get();
+    ASSERT_NE(screen, nullptr);
+    const engine::SceneObject* torso = runtime.Find("Characters/Kaze/hips/spine");
+    ASSERT_NE(torso, nullptr);
+    const engine::Visual* cloth = torso->Get<engine::Visual>();
+    ASSERT_TRUE(cloth && cloth->material);
+    const glm::vec2 chest = OnScreen(torso->Position() + glm::vec3(0.f, 0.3f, 0.f));
+    const engine::TexturePtr worn = cloth->material->mainTexture;
+
+    using P = engine::Pattern;
+    const struct {
+        P pattern;
+        const char* name;
+    } cases[] = {{P::Plain, "plain"},       {P::Stripes, "stripes"}, {P::Checks, "checks"},
+                 {P::Diamonds, "diamonds"}, {P::Weave, "weave"},     {P::Hems, "hems"},
+                 {P::Waves, "waves"}};
+    for (const auto& c : cases) {
+        auto skin = std::make_shared<engine::Texture>();
+        skin->name = std::string("Test_") + c.name;
+        skin->color = {0.1f, 0.8f, 0.1f, 1.f};
+        skin->accent = {0.8f, 0.8f, 0.8f, 1.f};
+        skin->pattern = c.pattern;
+        skin->ink = {0.1f, 0.15f, 0.9f, 1.f};
+        cloth->material->mainTexture = skin;
+        // Hems band the lower edge of each part: look from the waist up.
+        const glm::vec2 at = c.pattern == P::Hems ? chest + glm::vec2(0.f, 30.f) : chest;
+        const auto [green, blue] = GreenAndBlue(Draw(std::string("pattern-") + c.name), at, 24);
+        constexpr int kArea = 49 * 49;
+        EXPECT_GT(green, kArea / 10) << c.name << ": the cloth colour shows";
+        if (c.pattern == P::Plain)
+            EXPECT_EQ(blue, 0) << "a plain skin has no ink";
+        else
+            EXPECT_GT(blue, kArea / 20) << c.name << ": its ink shows on the chest";
+    }
+    cloth->material->mainTexture = worn;  // the material is the run's, shared with later tests
+}
+
+// Two skins of one character, previewed on the character screen, are two different bodies.
+TEST_F(Screens, TwoSkinsOnTheCharacterScreenAreTwoDifferentBodies) {
+    ASSERT_TRUE(runtime.LoadSceneNow("TankSelection"));
+    runtime.Step(1.f / 60.f);
+    TankSelection* screen = TankSelection::Instance.Get();
+    ASSERT_NE(screen, nullptr);
+    screen->Select_Tanks(1);
+    runtime.Step(1.f / 60.f);
+    const engine::SceneObject* torso = runtime.Find("Characters/Tora/hips/spine");
+    ASSERT_NE(torso, nullptr);
+    const glm::vec2 chest = OnScreen(torso->Position() + glm::vec3(0.f, 0.3f, 0.f));
+    screen->ChangeTexture(0);
+    const Picture ember = Draw("selection-Tora_Ember");
+    screen->ChangeTexture(2);
+    const Picture jade = Draw("selection-Tora_Jade");
+    screen->DefaultSkin();
+
+    int differing = 0;
+    constexpr int r = 24;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const glm::vec2 at = chest + glm::vec2(dx, dy);
+            if (glm::distance(ember.At(at), jade.At(at)) > 0.2f) ++differing;
+        }
+    EXPECT_GT(differing, (2 * r + 1) * (2 * r + 1) * 3 / 4) << "the chest changes with the skin";
+}
+
+// The salesman is a body of his own: a wide hat over his head and a robe that flares towards
+// its hem, not a rounded column.
+TEST_F(Screens, TheSalesmanIsARobedFigureUnderAWideHat) {
+    ASSERT_TRUE(runtime.LoadSceneNow("Scene1"));
+    for (int i = 0; i < 3; ++i) runtime.Step(1.f / 60.f);
+    engine::SceneObject* man = runtime.FindByTag(Tags::salesMan);
+    ASSERT_NE(man, nullptr);
+    std::vector<engine::Visual*> parts;
+    man->GetAllInChildren(parts);
+    // His silhouette is what changes when he is hidden; his shadow would blur it.
+    for (engine::Visual* v : parts) v->castShadow = false;
+    engine::Camera* camera = engine::Camera::Main(runtime);
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 feet = man->Position();
+    camera->Object().SetPosition(feet + glm::vec3(0.f, 1.f, 4.5f));
+    camera->Object().LookAt(feet + glm::vec3(0.f, 1.f, 0.f));
+    const Picture with = Draw("salesman");
+    man->SetActive(false);
+    const Picture without = Draw("salesman-hidden");
+    man->SetActive(true);
+
+    // His width in pixels at a height above his feet.
+    auto width = [&](float height) {
+        const glm::vec2 row = OnScreen(feet + glm::vec3(0.f, height, 0.f));
+        int n = 0;
+        for (int dx = -300; dx <= 300; ++dx) {
+            const glm::vec2 at = row + glm::vec2(dx, 0.f);
+            if (glm::distance(with.At(at), without.At(at)) > 0.06f) ++n;
+        }
+        return n;
+    };
+    const int brim = width(1.76f), face = width(1.64f), waist = width(0.95f), hem = width(0.2f);
+    EXPECT_GT(face, 20) << "he is in the picture";
+    EXPECT_GT(brim, face * 2) << "the hat's brim stands wide of his face";
+    EXPECT_GT(brim, waist) << "wider than his shoulders";
+    EXPECT_GT(hem, waist * 11 / 10) << "the robe flares to its hem";
 }
 
 }  // namespace

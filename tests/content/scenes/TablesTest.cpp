@@ -98,6 +98,10 @@ TEST(GamePlayTables, EachBadTableIsNamedAndNothingIsBuilt) {
         {"a skin price below 0", "characters.json",
          [](json& d) { d["characters"][5]["skins"][0]["price"] = -1; },
          "error: characters.json: characters[5].skins[0].price: must not be below 0"},
+        {"a skin pattern the renderer cannot draw", "characters.json",
+         [](json& d) { d["characters"][2]["skins"][0]["pattern"] = "polka"; },
+         "error: characters.json: characters[2].skins[0].pattern: unknown pattern \"polka\"; one "
+         "of plain, stripes, checks, diamonds, weave, hems, waves"},
         {"a character price below 0", "characters.json",
          [](json& d) { d["characters"][1]["price"] = -300; },
          "error: characters.json: characters[1].price: must not be below 0"},
