@@ -124,6 +124,20 @@ void BuildEnemy(engine::SceneObject& root, const EnemyKind& kind,
 
 engine::Visual& AddVisual(engine::SceneObject& object, engine::Primitive shape, glm::vec3 size,
                           glm::vec4 color, glm::vec3 offset = glm::vec3(0.f));
+// What flies off an effect: a burst when it appears, and a stream while `rate` is set.
+struct Sparks {
+    int burst = 14;
+    float rate = 0.f;
+    float speed = 5.f;
+    float lifetime = 0.35f;
+    float size = 0.07f, endSize = 0.02f;
+    float gravity = 9.8f;
+    float spread = 1.f;
+    float radius = 0.f, swirl = 0.f;
+    glm::vec4 color{1.f, 0.95f, 0.6f, 1.f}, endColor{1.f, 0.4f, 0.1f, 0.f};
+};
+void AddSparks(engine::SceneObject& root, const Sparks& s);
+
 inline glm::vec4 Opaque(glm::vec3 rgb) {
     return {rgb, 1.f};
 }

@@ -33,20 +33,6 @@ std::string SkillThreeBurst(int hero) {
     return "SkillThreeBurst " + std::to_string(hero);
 }
 
-namespace {
-
-// What flies off an effect: a burst when it appears, and a stream while `rate` is set.
-struct Sparks {
-    int burst = 14;
-    float rate = 0.f;
-    float speed = 5.f;
-    float lifetime = 0.35f;
-    float size = 0.07f, endSize = 0.02f;
-    float gravity = 9.8f;
-    float spread = 1.f;
-    glm::vec4 color{1.f, 0.95f, 0.6f, 1.f}, endColor{1.f, 0.4f, 0.1f, 0.f};
-};
-
 void AddSparks(engine::SceneObject& root, const Sparks& s) {
     auto& e = root.Add<engine::ParticleEmitter>();
     e.burst = s.burst;
@@ -57,9 +43,13 @@ void AddSparks(engine::SceneObject& root, const Sparks& s) {
     e.endSize = s.endSize;
     e.gravity = s.gravity;
     e.spread = s.spread;
+    e.radius = s.radius;
+    e.swirl = s.swirl;
     e.color = s.color;
     e.endColor = s.endColor;
 }
+
+namespace {
 
 // A flash that shows and goes, with what flies off it.
 engine::TemplateBuilder Flash(engine::Primitive shape, glm::vec3 size, glm::vec4 color,

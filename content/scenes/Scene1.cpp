@@ -40,8 +40,10 @@ namespace content {
 namespace secondpath {
 namespace {
 
+using gameplay::AddSparks;
 using gameplay::AddVisual;
 using gameplay::Opaque;
+using gameplay::Sparks;
 
 // The world: 40 m wide, from z = -40 to 60, cut by two walls with a doorway each.
 constexpr float kHalfWidth = 20.f;
@@ -274,10 +276,41 @@ void DefineWorldTemplates(Parts& p) {
     engine::Scene& s = p.c.scene;
     s.DefineTemplate(kWhirlwind, [](engine::SceneObject& root) {
         root.layer = layers::kEffect;
-        AddVisual(root, engine::Primitive::Cylinder, {1.6f, 2.5f, 1.6f}, {0.8f, 0.85f, 0.9f, 0.45f},
+        AddVisual(root, engine::Primitive::Cylinder, {1.6f, 2.5f, 1.6f}, {0.8f, 0.85f, 0.9f, 0.2f},
                   {0.f, 1.25f, 0.f})
             .castShadow = false;
         root.Add<Lifetime>().seconds = 1.4f;
+        // Wind spinning up round the spot the enemy will stand on, dust kicked up at its foot.
+        Sparks wind;
+        wind.burst = 20;
+        wind.rate = 180.f;
+        wind.speed = 2.6f;
+        wind.spread = 0.12f;
+        wind.gravity = -1.f;
+        wind.radius = 0.5f;
+        wind.swirl = 7.f;
+        wind.lifetime = 1.f;
+        wind.size = 0.12f;
+        wind.endSize = 0.26f;
+        wind.color = {0.8f, 0.85f, 0.95f, 0.5f};
+        wind.endColor = {0.6f, 0.65f, 0.75f, 0.f};
+        AddSparks(root, wind);
+        engine::SceneObject& foot = root.AddChild("Dust");
+        foot.layer = layers::kEffect;
+        Sparks dust;
+        dust.burst = 0;
+        dust.rate = 40.f;
+        dust.speed = 1.5f;
+        dust.spread = 0.6f;
+        dust.gravity = 1.f;
+        dust.radius = 0.9f;
+        dust.swirl = 5.f;
+        dust.lifetime = 0.7f;
+        dust.size = 0.2f;
+        dust.endSize = 0.45f;
+        dust.color = {0.7f, 0.62f, 0.5f, 0.35f};
+        dust.endColor = {0.6f, 0.55f, 0.45f, 0.f};
+        AddSparks(foot, dust);
     });
     s.DefineTemplate(kStoneSparkle, [](engine::SceneObject& root) {
         root.layer = layers::kEffect;

@@ -10,7 +10,9 @@ const ClassInfo& ParticleEmitter::Class() {
                                       .Field("burst", &ParticleEmitter::burst)
                                       .Field("rate", &ParticleEmitter::rate)
                                       .Field("lifetime", &ParticleEmitter::lifetime)
-                                      .Field("speed", &ParticleEmitter::speed);
+                                      .Field("speed", &ParticleEmitter::speed)
+                                      .Field("radius", &ParticleEmitter::radius)
+                                      .Field("swirl", &ParticleEmitter::swirl);
     return info;
 }
 

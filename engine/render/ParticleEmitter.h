@@ -11,9 +11,10 @@ namespace engine {
 // live (a pooled effect placed again bursts again) and `rate` a second while it stays live.
 // Each leaves the object's position at `speed` (m/s) in a random direction that `spread`
 // widens from the object's up axis (0) to any direction (1), falls with `gravity`, and over
-// `lifetime` seconds goes from `size` and `color` to `endSize` and `endColor`. Particles live
-// in the render world's pool; they outlive their emitter and are simulated only while
-// something draws.
+// `lifetime` seconds goes from `size` and `color` to `endSize` and `endColor`. They start on a
+// circle of `radius` round the up axis (0: at the object) and, with `swirl` (radians a second),
+// turn about that axis as they go: a whirl rather than a spray. Particles live in the render
+// world's pool; they outlive their emitter and are simulated only while something draws.
 class ParticleEmitter : public Component {
   public:
     int burst = 12;
@@ -22,6 +23,8 @@ class ParticleEmitter : public Component {
     float speed = 4.f;
     float spread = 1.f;
     float gravity = 9.8f;
+    float radius = 0.f;
+    float swirl = 0.f;
     float size = 0.12f;
     float endSize = 0.02f;
     glm::vec4 color{1.f, 0.9f, 0.5f, 1.f};
@@ -48,6 +51,9 @@ struct Particle {
     float age = 0.f, lifetime = 1.f, gravity = 0.f;
     float size = 0.1f, endSize = 0.f;
     glm::vec4 color{1.f}, endColor{1.f};
+    float swirl = 0.f;     // radians a second about `axis` through `pivot`
+    glm::vec3 pivot{0.f};  // where its emitter stood
+    glm::vec3 axis{0.f, 1.f, 0.f};
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/render/RenderWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
@@ -26,7 +29,10 @@ void RenderWorld::Emit(const ParticleEmitter& e, int count) {
     const SceneObject& o = e.Object();
     const glm::vec3 from = o.Position();
     const glm::vec3 up = o.Up();
+    // The plane of the circle they start on.
+    const glm::vec3 across = o.Right(), along = o.Forward();
     std::uniform_real_distribution<float> unit(-1.f, 1.f);
+    std::uniform_real_distribution<float> turn(0.f, glm::two_pi<float>());
     for (int i = 0; i < count && particles_.size() < kMaxParticles; ++i) {
         glm::vec3 d{unit(random_), unit(random_), unit(random_)};
         if (glm::dot(d, d) < 1e-4f) d = up;
@@ -34,6 +40,10 @@ void RenderWorld::Emit(const ParticleEmitter& e, int count) {
             glm::normalize(glm::mix(up, glm::normalize(d), std::clamp(e.spread, 0.f, 1.f)));
         Particle p;
         p.position = from;
+        if (e.radius > 0.f) {
+            const float a = turn(random_);
+            p.position += e.radius * (std::cos(a) * across + std::sin(a) * along);
+        }
         p.velocity = dir * e.speed * (0.6f + 0.4f * (unit(random_) * 0.5f + 0.5f));
         p.lifetime = std::max(e.lifetime * (0.7f + 0.3f * (unit(random_) * 0.5f + 0.5f)), 1e-3f);
         p.gravity = e.gravity;
@@ -41,6 +51,9 @@ void RenderWorld::Emit(const ParticleEmitter& e, int count) {
         p.endSize = e.endSize;
         p.color = e.color;
         p.endColor = e.endColor;
+        p.swirl = e.swirl;
+        p.pivot = from;
+        p.axis = up;
         particles_.push_back(p);
     }
 }
@@ -71,6 +84,11 @@ void RenderWorld::MoveParticles() {
         }
         p.velocity.y -= p.gravity * dt;
         p.position += p.velocity * dt;
+        if (p.swirl != 0.f) {  // the path it would take, turned with the whirl
+            const glm::quat q = glm::angleAxis(p.swirl * dt, p.axis);
+            p.position = p.pivot + q * (p.position - p.pivot);
+            p.velocity = q * p.velocity;
+        }
         if (p.position.y < 0.02f) {  // they skid on the ground rather than sink into it
             p.position.y = 0.02f;
             p.velocity *= glm::vec3(0.5f, -0.3f, 0.5f);

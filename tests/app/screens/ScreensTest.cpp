@@ -12,6 +12,7 @@
 #include "app/render/UiViewport.h"
 #include "app/window/GlSurface.h"
 #include "content/scenes/BuildList.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -334,6 +335,72 @@ TEST_F(Screens, ACastRaisesTheHandsAndTheDeadLieDown) {
     for (int i = 0; i < 90; ++i) runtime.Step(1.f / 60.f);
     Draw("death");
     EXPECT_LT(enemyHead->Position().y - enemy->Position().y, 0.6f) << "lying, head on the ground";
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels round a point that are brighter in `after` than in `before` by a margin.
+int Brightened(const Picture& before, const Picture& after, glm::vec2 centre, int r) {
+    int n = 0;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const glm::vec2 at = centre + glm::vec2(dx, dy);
+            if (Luminance(after.At(at)) > Luminance(before.At(at)) + 0.15f) ++n;
+        }
+    return n;
+}
+
+// The second path's effects as play sets them off: a whirlwind where a spawner's enemy is
+// about to stand, and the boss's ring of fire running out over the ground past its own
+// patches, then his earth blow.
+TEST_F(Screens, TheBossRingRunsOutOverTheGroundAndAWhirlwindSpins) {
+    ASSERT_TRUE(runtime.LoadSceneNow("Scene1"));
+    const auto step = [&](float seconds) {
+        for (int i = 0; i < int(seconds * 60.f + 0.5f); ++i) runtime.Step(1.f / 60.f);
+    };
+    step(0.1f);
+    engine::SceneObject* hero = runtime.FindByTag(Tags::player);
+    ASSERT_NE(hero, nullptr);
+    const auto place = [&](glm::vec3 at) {
+        if (auto* agent = hero->Get<engine::NavAgent>()) agent->Warp(at);
+        hero->SetPosition(at);
+    };
+    place({13.5f, 0.f, 23.8f});  // in a spawn zone, the whirlwind just ahead on his right
+    step(0.95f);                 // the column full, the enemy about to stand in it
+    Draw("whirlwind");
+
+    place({0.f, 0.f, 50.f});  // the passage to the boss
+    step(0.1f);
+    ASSERT_NE(runtime.Find("BossStartMove"), nullptr) << "in the boss's arena";
+    place({0.f, 0.f, 4.f});  // wakes him; he comes on until he can throw the ring
+    engine::SceneObject* boss = runtime.FindByTag(Tags::boss);
+    ASSERT_NE(boss, nullptr);
+    const engine::Animator* animator = boss->Get<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    int frames = 0;
+    while (!animator->IsInState("Skill1") && ++frames < 600) runtime.Step(1.f / 60.f);
+    ASSERT_LT(frames, 600) << "no ring in ten seconds";
+    const Picture before = Draw("boss-ring-before");  // arms going up, nothing on the ground yet
+    while (!runtime.Find("BossRing") && ++frames < 600) runtime.Step(1.f / 60.f);
+    step(0.25f);
+    const Picture ring = Draw("boss-ring");
+    // Past the patches (3.8 m out, 1.1 m wide) only the embers can light the ground.
+    int lit = 0;
+    for (float deg : {90.f, 120.f, 240.f, 270.f}) {
+        const float a = glm::radians(deg);
+        const glm::vec3 out = 5.8f * glm::vec3(std::sin(a), 0.f, std::cos(a));
+        lit += Brightened(before, ring, OnScreen(boss->Position() + out), 10);
+    }
+    EXPECT_GT(lit, 25) << lit << " pixels lit past the patches";
+
+    place(boss->Position() + 0.4f * boss->Forward());  // close enough for the earth blow
+    frames = 0;
+    while (!runtime.Find("BossBlow") && ++frames < 600) runtime.Step(1.f / 60.f);
+    ASSERT_LT(frames, 600) << "no earth blow in ten seconds";
+    step(0.3f);
+    Draw("boss-blow");
 }
 
 }  // namespace
