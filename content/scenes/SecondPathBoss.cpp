@@ -64,7 +64,7 @@ void BlowDust(engine::SceneObject& root) {
     dust.speed = 5.5f;
     dust.spread = 0.8f;
     dust.gravity = 3.f;
-    dust.radius = 0.6f;
+    dust.radius = 1.2f;
     dust.lifetime = 1.f;
     dust.size = 0.35f;
     dust.endSize = 0.9f;
