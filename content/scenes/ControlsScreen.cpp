@@ -15,13 +15,16 @@ using gameplay::UiObject;
 using ui::Anchor;
 
 // Keys by their place on the keyboard: on any layout they are where a US keyboard has them.
+// One binding a line: wrapped text keeps no runs of spaces to set two apart.
 constexpr const char* kBindings =
     "Move: W A S D, arrows, numpad 8 4 6 2, left stick, or the on-screen stick\n"
-    "Attack: Space, numpad 0, pad A    Skills: 1 2 3, numpad / * -, pad X Y B\n"
+    "Attack: Space, numpad 0, pad A\n"
+    "Skills: 1 2 3, numpad / * -, pad X Y B\n"
     "Pause and resume: P or pad Start; Esc pauses too; leaving the window pauses\n"
     "Menus: arrows, Tab or the stick move, Enter or pad A press, Esc or pad B go back\n"
     "Mouse and touch: press the buttons; several fingers work at once\n"
-    "Full screen: F11 or Alt+Enter    Frame rate: F3";
+    "Full screen: F11 or Alt+Enter\n"
+    "Frame rate: F3";
 
 }  // namespace
 

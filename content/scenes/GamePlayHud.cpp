@@ -155,7 +155,7 @@ void BuildHud(Context& c) {
         AddButton(topRight, "PauseBtn", {Anchor::TopRight, {-60.f, -60.f}, {80.f, 80.f}, 1}, "II");
     pause.Bind(c.screen, "OnButtonPause");
     AddKeys(pause.Object(), {"p", "escape", "focus lost"});
-    AddKeyHint(pause.Object(), {-60.f, -86.f}, Anchor::TopRight, "P \u00b7 Start", 3, 12.f);
+    AddKeyHint(pause.Object(), {-60.f, -86.f}, Anchor::TopRight, "P \u00b7 Start", 3, 13.f);
 
     AddOverlays(camera, c.mainCamera);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/Widget.h"
 
 namespace content::gameplay {
@@ -68,11 +69,14 @@ inline engine::SceneObject& AddKeys(engine::SceneObject& o,
     return o;
 }
 
-// The keys that press a control, on a small dark pill at `at`: "space · A".
+// The keys that press a control, on a small dark pill at `at`: "space · A". The pill is as
+// wide as the text's glyphs (not its bytes: "·" is two) and a little margin, so that it stays
+// within the control it labels.
 inline void AddKeyHint(engine::SceneObject& parent, glm::vec2 at, ui::Anchor anchor,
                        std::string text, int depth, float fontSize = 14.f) {
     engine::SceneObject& o = UiObject(parent, "KeyHint");
-    const glm::vec2 size{0.62f * fontSize * float(text.size()) + fontSize, fontSize * 1.5f};
+    const glm::vec2 size{ui::TextMetrics::EstimatedWidth(text, fontSize) + 0.8f * fontSize,
+                         fontSize * 1.5f};
     AddWidget<ui::Sprite>(o, {anchor, at, size, depth}, {0.f, 0.f, 0.f, 0.55f}).spriteName = "pill";
     AddLabel(o, "Text", {anchor, at, size, depth + 1}, std::move(text), int(fontSize),
              {1.f, 1.f, 1.f, 0.9f});

@@ -171,7 +171,7 @@ void BuildMenus(Parts& p) {
     pauseButton.Bind(&pause, "OnClick");
     AddKeys(pauseButton.Object(), {"p", "focus lost"});
     gameplay::AddKeyHint(pauseButton.Object(), {-60.f, -86.f}, Anchor::TopRight, "P \u00b7 Start",
-                         3, 12.f);
+                         3, 13.f);
     pause.installPanel1 = &install;
     pause.installPanel2 = &install;
     pause.stopPanel = &stop;

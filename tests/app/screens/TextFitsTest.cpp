@@ -1,0 +1,173 @@
+// Every text a player reads, in the game's own font: it fits its box without overflowing, and
+// its box lies inside the panel or button that carries it, at 4:3, 16:9 and 21:9.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/Setup.h"
+#include "app/render/FontAtlas.h"
+#include "content/scenes/BuildList.h"
+#include "content/scenes/PersistentObjects.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/UiScreen.h"
+#include "game/ads/RewardedHandler.h"
+#include "game/enemies/EnemyHealth.h"
+#include "game/frontend/LevelSelection.h"
+#include "game/frontend/TankSelection.h"
+#include "game/level/GamePlayController.h"
+#include "game/level/GamePlayUIController.h"
+#include "game/level/TimeController.h"
+#include "game/player/PlayerHealth.h"
+#include "game/state/Tags.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+class TextFits : public ::testing::Test {
+  protected:
+    testing_support::TempDir data;
+    engine::Runtime runtime;
+    app::FontAtlas font;
+
+    void SetUp() override {
+        engine::SetLogEcho(false);
+        std::string error;
+        ASSERT_TRUE(font.Load(app::FontAtlas::kDefaultFont, error)) << error;
+        app::Options options;
+        options.headless = true;
+        options.dataDir = data.path().string();
+        ASSERT_TRUE(app::SetUpRuntime(runtime, options, error)) << error;
+        content::RegisterScenes(runtime);
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) runtime.Step(1.f / 60.f);
+    }
+
+    std::vector<ui::Label*> Labels() const {
+        std::vector<ui::Label*> labels;
+        for (engine::Scene* scene : runtime.LoadedScenes())
+            for (const auto& root : scene->Roots()) root->GetAllInChildren(labels, true);
+        return labels;
+    }
+
+    // The text as drawn: fitted into its box, no wider or taller than it, and near the size it
+    // was written at (the renderer shrinks what would overflow; a box that needs much of that
+    // is too small, and its text stands out from the rest of the screen).
+    void ExpectFits(const ui::Label& label, const std::string& where) {
+        const glm::vec2 box = label.size;
+        const app::FittedText fit = font.Fit(label.text, box, float(label.fontSize));
+        int lines = 1;
+        for (char c : fit.text) lines += c == '\n';
+        const float height = float(lines - 1) * font.LineHeight(fit.size) + fit.size;
+        EXPECT_LE(font.Measure(fit.text, fit.size), box.x + 0.5f)
+            << where << " \"" << label.text << "\" overflows its width " << box.x;
+        EXPECT_LE(height, box.y + 0.5f)
+            << where << " \"" << label.text << "\" overflows its height " << box.y;
+        EXPECT_GE(fit.size, 0.8f * float(label.fontSize))
+            << where << " \"" << label.text << "\" shrinks to " << fit.size << " to fit";
+    }
+
+    // Its box inside the nearest panel or button above it, on each screen shape.
+    void ExpectInsideItsCarrier(const ui::Label& label, const std::string& where) {
+        const ui::Widget* carrier = nullptr;
+        for (const engine::SceneObject* o = label.Object().Parent(); o && !carrier; o = o->Parent())
+            if (const ui::Widget* w = o->Get<ui::Widget>();
+                w && (dynamic_cast<const ui::Panel*>(w) || dynamic_cast<const ui::Button*>(w)))
+                carrier = w;
+        if (!carrier) return;
+        auto& screen = runtime.GetService<ui::UiScreen>();
+        for (const glm::vec2 size :
+             {glm::vec2{1280, 960}, glm::vec2{1280, 720}, glm::vec2{1680, 720}}) {
+            screen.size = size;
+            const ui::Rect r = label.ScreenRect(), c = carrier->ScreenRect();
+            EXPECT_TRUE(r.min.x >= c.min.x - 0.5f && r.min.y >= c.min.y - 0.5f &&
+                        r.max.x <= c.max.x + 0.5f && r.max.y <= c.max.y + 0.5f)
+                << where << " sticks out of " << carrier->Object().name << " at " << size.x << "x"
+                << size.y;
+        }
+        screen.size = ui::kReferenceSize;
+    }
+
+    void CheckEveryLabel(const std::string& scene) {
+        for (const ui::Label* label : Labels()) {
+            if (label->text.empty()) continue;
+            std::string where = label->Object().name;
+            for (const engine::SceneObject* o = label->Object().Parent(); o; o = o->Parent())
+                where = o->name + "/" + where;
+            where = scene + ": " + where;
+            ExpectFits(*label, where);
+            ExpectInsideItsCarrier(*label, where);
+        }
+    }
+};
+
+TEST_F(TextFits, EveryScreensTextFitsItsBoxAndItsPanel) {
+    for (const char* scene :
+         {"Consent", "MainMenu", "TankSelection", "Loading", "Menu", "Scene1", "Scene2"}) {
+        ASSERT_TRUE(runtime.LoadSceneNow(scene));
+        Frames(30);
+        CheckEveryLabel(scene);
+    }
+}
+
+// The level's texts that only a turn of play writes: every objective, both ways to fail, the
+// win with its reward, and each offer of the reward flow.
+TEST_F(TextFits, TheLevelsMessagesFitTheirPanels) {
+    engine::Store::Of(runtime).SetInt("LevelNo", 20);
+    ASSERT_TRUE(runtime.LoadSceneNow("GamePlay"));
+    content::EnsurePersistentAdObjects(runtime);
+    Frames(2);
+    CheckEveryLabel("GamePlay");
+    const std::string panels = "UI Root/Camera/Anchor-Center/Panels/";
+    const auto label = [&](const std::string& path) {
+        engine::SceneObject* o = runtime.FindIncludingInactive(path);
+        ui::Label* l = o ? o->Get<ui::Label>() : nullptr;
+        EXPECT_NE(l, nullptr) << path;
+        return l;
+    };
+    ui::Label* objective = label(panels + "ObjectivePanel/Message");
+    ui::Label* fail = label(panels + "FailPanel/Message");
+    ui::Label* win = label(panels + "WinPanel/Message");
+    ui::Label* offer =
+        RewardedHandler::_Instance ? RewardedHandler::_Instance->RwdMsg.Get() : nullptr;
+    ASSERT_TRUE(objective && fail && win && offer);
+
+    std::vector<std::pair<ui::Label*, std::string>> texts;
+    std::vector<GamePlayUIController*> controllers;
+    for (engine::Scene* s : runtime.LoadedScenes())
+        for (const auto& root : s->Roots()) root->GetAllInChildren(controllers, true);
+    ASSERT_EQ(controllers.size(), 1u);
+    ASSERT_FALSE(controllers[0]->Objectives.empty());
+    for (const std::string& text : controllers[0]->Objectives) texts.emplace_back(objective, text);
+    texts.emplace_back(fail, PlayerHealth::kFailMessage);
+    texts.emplace_back(fail, TimeController::kTimeUpMessage);
+    for (const char* text : {GamePlayController::kDoubleRewardOffer,
+                             TimeController::kExtraTimeOffer, TankSelection::kFreeCoinsOffer,
+                             LevelSelection::kSkipLevelOffer, RewardedHandler::kApology})
+        texts.emplace_back(offer, text);
+
+    // A won level writes its own message, reward included.
+    for (engine::SceneObject* enemy : runtime.FindAllByTag(Tags::enemy))
+        if (auto* health = enemy->Get<EnemyHealth>()) health->EnemyTakeBlood(100000.f);
+    Frames(5 * 60);
+    ASSERT_FALSE(win->text.empty()) << "the level was won";
+    texts.emplace_back(win, win->text);
+
+    for (auto& [l, text] : texts) {
+        l->text = text;
+        ExpectFits(*l, l->Object().Parent()->name);
+        ExpectInsideItsCarrier(*l, l->Object().Parent()->name);
+    }
+}
+
+}  // namespace
