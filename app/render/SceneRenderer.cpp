@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/render/Frustum.h"
 #include "app/render/PrimitiveMesh.h"
 #include "app/render/WorldShaders.h"
 #include "engine/anim/Animation.h"
@@ -171,15 +172,20 @@ const SceneRenderer::Shape& SceneRenderer::ShapeOf(engine::Primitive primitive, 
         }
         return MeshData{};
     };
-    Shape shape{Upload(make(false)), Upload(make(true)), primitive != engine::Primitive::Plane};
+    const MeshData detailed = make(false);
+    Shape shape{Upload(detailed), Upload(make(true)), primitive != engine::Primitive::Plane};
+    for (const MeshVertex& v : detailed.vertices)
+        shape.radius = std::max(shape.radius, glm::length(v.position));
     return shapes_.emplace(std::make_pair(kind, variant), shape).first->second;
 }
 
-void SceneRenderer::Collect(const engine::Runtime& runtime, glm::vec3 eye, float pixelsPerMetre) {
+void SceneRenderer::Collect(const engine::Runtime& runtime, const View& view) {
     opaque_.clear();
     blended_.clear();
+    casters_.clear();
     engine::RenderWorld* world = runtime.FindService<engine::RenderWorld>();
     if (!world) return;
+    const Frustum seen(view.viewProjection), lit(view.lightViewProjection);
     world->Visuals().ForEachLive([&](const engine::Visual& visual) {
         const glm::vec4 color = visual.SurfaceColor();
         if (color.a <= 0.f) return;
@@ -187,58 +193,67 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, glm::vec3 eye, float
         DrawItem item;
         item.instance.model =
             glm::scale(glm::translate(visual.Object().WorldMatrix(), visual.offset), fit.scale);
+        item.shape = &ShapeOf(visual.primitive, fit.capsuleHeight, visual.taper);
+        const glm::mat3 axes(item.instance.model);
+        const glm::vec3 centre(item.instance.model[3]);
+        const float radius =
+            item.shape->radius *
+            std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+        const bool ground = visual.primitive == engine::Primitive::Plane;
+        item.castShadow = visual.castShadow && !ground;
+        item.inView = seen.Touches(centre, radius);
+        item.inShadow = item.castShadow && lit.Touches(centre, radius);
+        if (!item.inView && !item.inShadow) return;
+
         const glm::mat3 n = NormalMatrix(item.instance.model);
-        const bool mirrored = glm::determinant(glm::mat3(item.instance.model)) < 0.f;
+        const bool mirrored = glm::determinant(axes) < 0.f;
         item.instance.normal0 = glm::vec4(n[0], mirrored ? 1.f : 0.f);
         item.instance.normal1 = glm::vec4(n[1], 0.f);
         item.instance.normal2 = glm::vec4(n[2], 0.f);
         item.instance.color = color;
-        const bool ground = visual.primitive == engine::Primitive::Plane;
         item.instance.surface = glm::vec4(ground ? 1.f : 0.f, 0.f, 0.f, 0.f);
         item.instance.ink =
             glm::vec4(glm::vec3(visual.SurfaceInk()), float(visual.SurfacePattern()));
-        item.shape = &ShapeOf(visual.primitive, fit.capsuleHeight, visual.taper);
-        item.castShadow = visual.castShadow && !ground;
         item.mirrored = mirrored;
-        item.distance = glm::distance(glm::vec3(item.instance.model[3]), eye);
+        item.distance = glm::distance(centre, view.eye);
         // A hand or a foot across a fight is a few pixels: its outline needs no more.
-        const glm::mat3 axes(item.instance.model);
-        const float extent =
-            std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
-        const bool small = extent * pixelsPerMetre < kCoarseBelowPixels * item.distance;
+        const bool small = 2.f * radius * view.pixelsPerMetre < kCoarseBelowPixels * item.distance;
         item.mesh = small && !ground ? &item.shape->coarse : &item.shape->detailed;
-        (color.a < 1.f ? blended_ : opaque_).push_back(item);
+        if (item.inShadow) casters_.push_back(item);
+        if (item.inView) (color.a < 1.f ? blended_ : opaque_).push_back(item);
     });
-    // Like shapes together, so each runs as one instanced draw; the ground last, so the
+    // Like meshes together, so each runs as one instanced draw; the ground last, so the
     // depth test spares its shading wherever something stands in front of it.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
         const bool groundA = a.instance.surface.x > 0.5f, groundB = b.instance.surface.x > 0.5f;
         if (groundA != groundB) return groundB;
-        if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        return a.castShadow != b.castShadow ? a.castShadow > b.castShadow : a.mirrored < b.mirrored;
+        return a.mesh != b.mesh ? a.mesh < b.mesh : a.mirrored < b.mirrored;
     });
     std::stable_sort(blended_.begin(), blended_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    // The shadow map draws every caster coarse.
+    std::sort(casters_.begin(), casters_.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.shape != b.shape ? a.shape < b.shape : a.mirrored < b.mirrored;
+    });
 }
 
 void SceneRenderer::UploadInstances() {
     instances_.clear();
     batches_.clear();
-    for (const DrawItem& item : opaque_) {
-        if (batches_.empty() || batches_.back().mesh != item.mesh ||
-            batches_.back().castShadow != item.castShadow ||
-            batches_.back().mirrored != item.mirrored)
-            batches_.push_back({item.shape, item.mesh, GLint(instances_.size()), 0, item.castShadow,
-                                item.mirrored});
+    shadowBatches_.clear();
+    auto batch = [&](std::vector<Batch>& into, const DrawItem& item, const GpuMesh* mesh) {
+        if (into.empty() || into.back().mesh != mesh || into.back().mirrored != item.mirrored)
+            into.push_back({item.shape, mesh, GLint(instances_.size()), 0, item.mirrored});
         instances_.push_back(item.instance);
-        ++batches_.back().count;
-    }
+        ++into.back().count;
+    };
+    for (const DrawItem& item : opaque_) batch(batches_, item, item.mesh);
     // Translucent ones one by one after the opaque, in their back-to-front order.
     for (const DrawItem& item : blended_) {
-        batches_.push_back(
-            {item.shape, item.mesh, GLint(instances_.size()), 1, false, item.mirrored});
+        batches_.push_back({item.shape, item.mesh, GLint(instances_.size()), 1, item.mirrored});
         instances_.push_back(item.instance);
     }
+    for (const DrawItem& item : casters_) batch(shadowBatches_, item, &item.shape->coarse);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)),
                  instances_.data(), GL_STREAM_DRAW);
@@ -277,9 +292,7 @@ void SceneRenderer::DrawShadows(const glm::mat4& lightViewProjection) {
     glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(depth_.Id());
     glUniformMatrix4fv(depthLightSlot_, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-    const size_t opaqueBatches = batches_.size() - blended_.size();
-    for (size_t i = 0; i < opaqueBatches; ++i)
-        if (batches_[i].castShadow) DrawBatch(batches_[i], batches_[i].shape->coarse, false);
+    for (const Batch& batch : shadowBatches_) DrawBatch(batch, *batch.mesh, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -312,11 +325,6 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
         camera->ProjectionMatrix(float(size.x) / float(size.y)) * camera->ViewMatrix();
     const engine::SceneObject& eyeObject = camera->Object();
     const glm::vec3 eye = eyeObject.Position();
-    const float pixelsPerMetre =
-        float(size.y) / (2.f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
-    Collect(runtime, eye, pixelsPerMetre);
-    UploadInstances();
-
     const glm::vec3 focus = Focus(eye, eyeObject.Forward());
     const glm::mat4 lightView =
         glm::lookAt(focus - kSun * 60.f, focus,
@@ -324,6 +332,11 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     const glm::mat4 lightProjection =
         glm::ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1.f, 140.f);
     const glm::mat4 lightViewProjection = lightProjection * lightView;
+    const float pixelsPerMetre =
+        float(size.y) / (2.f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
+    Collect(runtime, {eye, pixelsPerMetre, viewProjection, lightViewProjection});
+    UploadInstances();
+
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
@@ -332,9 +345,10 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     glDisable(GL_CULL_FACE);
     glViewport(0, 0, size.x, size.y);
 
-    // No culling: planes are seen from below too, and the shader lights back faces with the
-    // flipped normal. The view mirrors the world (see Camera), so front faces are clockwise on
-    // screen; an object's own mirroring (a negative scale) is flagged per instance.
+    // Closed shapes are culled (see DrawBatch); planes are seen from below too, and the shader
+    // lights back faces with the flipped normal. The view mirrors the world (see Camera), so
+    // front faces are clockwise on screen; an object's own mirroring (a negative scale) is
+    // flagged per instance.
     glUseProgram(sky_.Id());
     glUniform3f(skySlots_.horizon, horizon.r, horizon.g, horizon.b);
     DrawSky(viewProjection, kSun);

@@ -52,6 +52,7 @@ class SceneRenderer {
     struct Shape {
         GpuMesh detailed, coarse;
         bool closed = true;  // back faces never show, so they are culled (not the plane)
+        float radius = 0.f;  // of a sphere round the detailed mesh, in its own units
     };
     // One visual as the instanced shaders read it (see WorldShaders.h).
     struct Instance {
@@ -67,6 +68,8 @@ class SceneRenderer {
         bool castShadow;
         bool mirrored;   // a negative scale turns its winding round
         float distance;  // from the eye, for blending back to front
+        bool inView;     // touches the camera's frustum
+        bool inShadow;   // casts into the shadow map's box
         Instance instance;
     };
     // A run of instances of one mesh in the instance buffer.
@@ -75,7 +78,6 @@ class SceneRenderer {
         const GpuMesh* mesh;
         GLint first;
         GLsizei count;
-        bool castShadow;
         bool mirrored;
     };
     struct TrailVertex {
@@ -85,8 +87,15 @@ class SceneRenderer {
 
     const Shape& ShapeOf(engine::Primitive primitive, float capsuleHeight, float taper);
     GpuMesh Upload(const MeshData& data);
-    // `pixelsPerMetre`: the height on screen of one metre one metre from the eye.
-    void Collect(const engine::Runtime& runtime, glm::vec3 eye, float pixelsPerMetre);
+    // What the camera and the sun see; `pixelsPerMetre`: the height on screen of one metre
+    // one metre from the eye.
+    struct View {
+        glm::vec3 eye;
+        float pixelsPerMetre;
+        const glm::mat4& viewProjection;
+        const glm::mat4& lightViewProjection;
+    };
+    void Collect(const engine::Runtime& runtime, const View& view);
     void UploadInstances();
     // `frontClockwise`: how the pass's view winds an unmirrored front face on screen.
     void DrawBatch(const Batch& batch, const GpuMesh& mesh, bool frontClockwise);
@@ -122,9 +131,9 @@ class SceneRenderer {
     int drawCalls_ = 0;
     long triangles_ = 0;
     // Kept between frames so a frame allocates nothing once the scene has settled.
-    std::vector<DrawItem> opaque_, blended_;
+    std::vector<DrawItem> opaque_, blended_, casters_;
     std::vector<Instance> instances_;
-    std::vector<Batch> batches_;
+    std::vector<Batch> batches_, shadowBatches_;
     std::vector<TrailVertex> trailVertices_;
 };
 
