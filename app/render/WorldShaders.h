@@ -24,7 +24,7 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vShadow;
-out vec4 vCloth;
+out vec3 vCloth;
 flat out float vKind;
 flat out float vMirrored;
 flat out vec4 vInk;
@@ -38,9 +38,10 @@ void main() {
     vMirrored = aNormal0.w;
     vShadow = uShadowMatrix * world;
     // Pattern cells in the part's own axes (so the pattern moves with it), about nine
-    // centimetres each whatever the part's size; w: height along the part, -0.5 at its foot.
-    vec3 extent = vec3(length(aModel0.xyz), length(aModel1.xyz), length(aModel2.xyz));
-    vCloth = vec4(aPosition * extent * 11.0, aPosition.y);
+    // centimetres each whatever the part's size: round the part, along it, and the height
+    // along it (-0.5 at its foot).
+    vec3 cells = aPosition * vec3(length(aModel0.xyz), length(aModel1.xyz), length(aModel2.xyz)) * 11.0;
+    vCloth = vec3(cells.x + cells.z, cells.y, aPosition.y);
     vInk = aInk;
     gl_Position = uViewProjection * world;
 }
@@ -54,7 +55,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vShadow;
-in vec4 vCloth;
+in vec3 vCloth;
 flat in float vKind;
 flat in float vMirrored;
 flat in vec4 vInk;
@@ -84,7 +85,7 @@ float shadowAt(vec3 n) {
 }
 // How much of a skin's ink covers this point: a few compares per pattern, no lookups.
 float inkCover() {
-    vec2 q = vec2(vCloth.x + vCloth.z, vCloth.y);  // round the part, along it
+    vec2 q = vCloth.xy;
     vec2 f = fract(q);
     float kind = vInk.w;
     if (kind < 1.5) return step(0.5, f.y);                                    // stripes
@@ -95,7 +96,7 @@ float inkCover() {
         bool across = fract((floor(q.x) + floor(q.y)) * 0.5) > 0.25;
         return 0.7 * (across ? t.x : t.y);
     }
-    if (kind < 5.5) return max(step(vCloth.w, -0.3), step(abs(vCloth.w + 0.18), 0.03));  // hems
+    if (kind < 5.5) return max(step(vCloth.z, -0.3), step(abs(vCloth.z + 0.18), 0.03));  // hems
     return step(0.55, fract(q.y + 0.3 * sin(q.x * 3.1416)));                 // waves
 }
 void main() {
