@@ -12,11 +12,13 @@
 
 namespace {
 
-constexpr std::array<const char*, 12> kTables = {
-    "levels.json",         "characters.json",       "objectives.json",  "world.json",
-    "boss.json",           "anim/hero.json",        "anim/enemy.json",  "anim/boss.json",
-    "anim/iron_door.json", "anim/hero_poses.json",  "anim/enemy_poses.json",
-    "anim/boss_poses.json"};
+// clang-format off
+constexpr std::array<const char*, 13> kTables = {
+    "levels.json",         "characters.json",      "objectives.json",       "world.json",
+    "boss.json",           "anim/hero.json",       "anim/enemy.json",       "anim/boss.json",
+    "anim/iron_door.json", "anim/hero_poses.json", "anim/enemy_poses.json", "anim/boss_poses.json",
+    "anim/salesman_poses.json"};
+// clang-format on
 
 const std::filesystem::path& DataDir() {
     static const std::filesystem::path dir = [] {
