@@ -109,10 +109,11 @@ void BuildShop(Parts& p) {
     sale.SetActive(false);
     p.shop.sale = &sale;
 
+    // Below the number panels, so that it hides neither the tabs nor the bars above them.
     engine::SceneObject& news = UiObject(center, "NewsPanel");
-    AddWidget<ui::Panel>(news, {Anchor::Center, {0.f, 240.f}, {560.f, 70.f}, 40},
+    AddWidget<ui::Panel>(news, {Anchor::Center, {0.f, -225.f}, {520.f, 64.f}, 40},
                          {0.5f, 0.1f, 0.1f, 0.9f});
-    AddLabel(news, "Text", {Anchor::Center, {0.f, 240.f}, {540.f, 60.f}, 41},
+    AddLabel(news, "Text", {Anchor::Center, {0.f, -225.f}, {500.f, 56.f}, 41},
              "Not enough coins or stones!", 28);
     news.SetActive(false);
     p.shop.news = &news;
@@ -144,7 +145,8 @@ void BuildMenus(Parts& p) {
     stop.SetActive(false);
     m.stop = &stop;
 
-    const glm::vec2 size{620.f, 460.f};
+    // Sized as the level's dialogs: inside the HUD's corners at every aspect.
+    const glm::vec2 size{560.f, 420.f};
     engine::SceneObject& install = Screen(center, "InstallPanel", "Paused", {}, size, kDepth, true);
     engine::SceneObject& sound = Screen(center, "SoundPanel", "Sound", {}, size, kDepth, true);
     engine::SceneObject& help = Screen(center, "HelpPanel", "Help", {}, size, kDepth, true);
@@ -230,10 +232,9 @@ void BuildMenus(Parts& p) {
     AddKeys(back.Object(), {"escape"});
     back.installPanel = &install;
 
-    AddLabel(help, "Text", {Anchor::Center, {0.f, 20.f}, {560.f, 220.f}, kDepth + 2},
-             "Run with the stick, slash with the big button, cast with 1-3.\n"
-             "Keys open iron doors; the salesman sells keys for stones.\n"
-             "Potions: 4 heals, 5 restores power.",
+    AddLabel(help, "Text", {Anchor::Center, {0.f, 20.f}, {500.f, 220.f}, kDepth + 2},
+             "Run with the stick, slash with the big button, cast with 1-3. Keys open iron "
+             "doors; the salesman sells keys for stones. Potions: 4 heals, 5 restores power.",
              22);
     auto& closeHelp = Row<CloseHelpButton>(help, "CloseBtn", 0.f, -160.f, kDepth, "Close");
     closeHelp.helpPanel = &help;
@@ -243,7 +244,7 @@ void BuildMenus(Parts& p) {
     closeOption.optionPanel = &option;
     AddKeys(closeOption.Object(), {"escape"});
     closeOption.stopPanel = &stop;
-    AddLabel(attribute, "Text", {Anchor::Center, {0.f, 20.f}, {560.f, 160.f}, kDepth + 2},
+    AddLabel(attribute, "Text", {Anchor::Center, {0.f, 20.f}, {500.f, 160.f}, kDepth + 2},
              "ATK 12   DEF 10", 28);
     // Closing the attributes is a continue: they stopped time and took the joystick.
     auto& closeAttributes =
@@ -282,10 +283,11 @@ std::pair<engine::SceneObject*, engine::SceneObject*> DoorMessages(Parts& p, int
 void BuildBossBar(Parts& p) {
     engine::SceneObject& top = UiObject(*p.c.hud.hudCamera, "Anchor-Top");
     engine::SceneObject& bar = UiObject(top, "BossBar");
-    AddWidget<ui::Sprite>(bar, {Anchor::Top, {0.f, -40.f}, {480.f, 22.f}, 2},
+    // Between the hero's bars on the left and the counters on the right.
+    AddWidget<ui::Sprite>(bar, {Anchor::Top, {0.f, -40.f}, {360.f, 22.f}, 2},
                           {0.85f, 0.15f, 0.1f, 1.f})
         .spriteName = "boss_health";
-    AddWidget<ui::Sprite>(UiObject(bar, "Frame"), {Anchor::Top, {0.f, -40.f}, {490.f, 30.f}, 1},
+    AddWidget<ui::Sprite>(UiObject(bar, "Frame"), {Anchor::Top, {0.f, -40.f}, {370.f, 30.f}, 1},
                           {0.1f, 0.1f, 0.12f, 0.85f})
         .spriteName = "boss_health_frame";
     bar.Add<BossHealthBar>();
@@ -294,10 +296,10 @@ void BuildBossBar(Parts& p) {
 void BuildVictory(Parts& p) {
     constexpr int kDepth = 70;
     engine::SceneObject& victory = UiObject(*p.center, "VictoryPanel");
-    AddWidget<ui::Panel>(victory, {Anchor::Center, {0.f, 150.f}, {700.f, 120.f}, kDepth},
+    AddWidget<ui::Panel>(victory, {Anchor::Center, {0.f, 150.f}, {620.f, 120.f}, kDepth},
                          {0.1f, 0.08f, 0.02f, 0.85f});
-    AddLabel(victory, "Text", {Anchor::Center, {0.f, 150.f}, {680.f, 100.f}, kDepth + 1},
-             "Victory! The boss is defeated.", 44, {1.f, 0.85f, 0.3f, 1.f});
+    AddLabel(victory, "Text", {Anchor::Center, {0.f, 150.f}, {600.f, 100.f}, kDepth + 1},
+             "Victory! The boss is defeated.", 40, {1.f, 0.85f, 0.3f, 1.f});
     victory.SetActive(false);
     p.victoryPanel = &victory;
 

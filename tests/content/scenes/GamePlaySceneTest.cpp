@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
-#include "engine/ui/UiScreen.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/GamePlayUIController.h"
@@ -144,56 +143,6 @@ TEST_F(GamePlaySceneTest, PanelsUpTogetherLeaveEachOthersControlsUncovered) {
             EXPECT_TRUE(apart) << b->Object().name << " lies under " << over;
         }
     }
-}
-
-// The level's panels are dialogs: at 4:3, 16:9 and 21:9 each lies inside the screen and
-// leaves every widget of the HUD round the edges uncovered, so the player keeps his bearings
-// (health, stick, buttons, coins) while one is up.
-TEST_F(GamePlaySceneTest, LevelPanelsLeaveTheHudAtTheScreenEdgesVisibleAtEveryAspect) {
-    Play(2);
-    const std::string panels = "UI Root/Camera/Anchor-Center/Panels/";
-    std::vector<const ui::Panel*> dialogs;
-    for (std::string path : {panels + "WinPanel", panels + "FailPanel", panels + "PausePanel",
-                             panels + "ObjectivePanel", panels + "RatePanel",
-                             std::string("Rewarded UI Root/RewardedPanel")}) {
-        engine::SceneObject* o = runtime.FindIncludingInactive(path);
-        ASSERT_TRUE(o && o->Get<ui::Panel>()) << path;
-        dialogs.push_back(o->Get<ui::Panel>());
-    }
-    // The HUD as it stands in play: every widget outside the panels that is not a backdrop.
-    engine::SceneObject* hud = runtime.Find("UI Root");
-    engine::SceneObject* panelRoot = runtime.Find("UI Root/Camera/Anchor-Center/Panels");
-    ASSERT_TRUE(hud && panelRoot);
-    std::vector<ui::Widget*> widgets;
-    hud->GetAllInChildren(widgets);
-    std::erase_if(widgets, [&](const ui::Widget* w) {
-        for (const engine::SceneObject* o = &w->Object(); o; o = o->Parent())
-            if (o == panelRoot) return true;
-        return w->fillsScreen || w->color.a <= 0.f;
-    });
-    ASSERT_GE(widgets.size(), 10u);
-
-    auto& screen = runtime.GetService<ui::UiScreen>();
-    for (const glm::vec2 size :
-         {glm::vec2{1280, 960}, glm::vec2{1280, 720}, glm::vec2{1680, 720}}) {
-        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        screen.size = size;
-        for (const ui::Panel* dialog : dialogs) {
-            const ui::Rect d = dialog->ScreenRect();
-            EXPECT_TRUE(d.min.x >= 0.f && d.min.y >= 0.f && d.max.x <= size.x && d.max.y <= size.y)
-                << dialog->Object().name << " leaves the screen";
-            for (const ui::Widget* w : widgets) {
-                const ui::Rect r = w->ScreenRect();
-                const bool apart = r.max.x <= d.min.x || r.min.x >= d.max.x || r.max.y <= d.min.y ||
-                                   r.min.y >= d.max.y;
-                EXPECT_TRUE(apart)
-                    << dialog->Object().name << " covers " << w->Object().Parent()->name << "/"
-                    << w->Object().name << " at " << r.min.x << "," << r.min.y << " - " << r.max.x
-                    << "," << r.max.y;
-            }
-        }
-    }
-    screen.size = ui::kReferenceSize;
 }
 
 TEST_F(GamePlaySceneTest, EveryLevelOfTheTableReachesTheControllers) {

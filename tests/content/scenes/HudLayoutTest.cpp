@@ -1,0 +1,111 @@
+// Dialogs in the middle, the HUD round the edges: at 4:3, 16:9 and 21:9 no panel of a play
+// scene covers a widget of its HUD (while a modal one is up the HUD is dead but still the
+// player's bearings; a plain one, like the shop's, sits over a HUD that is live).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Panel.h"
+#include "engine/ui/UiScreen.h"
+#include "engine/ui/Widget.h"
+#include "tests/content/scenes/GamePlayFixture.h"
+
+namespace {
+
+using ::testing::IsEmpty;
+
+class HudLayoutTest : public GamePlayFixture {
+  protected:
+    // One line per fault: a cover outside the screen, or over one of the HUD's widgets (those
+    // live under `hud`, not part of a cover, not a backdrop), on each screen shape.
+    std::vector<std::string> Faults(const std::string& hudPath,
+                                    const std::vector<const ui::Widget*>& covers) {
+        std::vector<std::string> faults;
+        engine::SceneObject* hud = runtime.Find(hudPath);
+        if (!hud) return {"no " + hudPath};
+        const auto under = [](const engine::SceneObject& o, const engine::SceneObject& top) {
+            for (const engine::SceneObject* a = &o; a; a = a->Parent())
+                if (a == &top) return true;
+            return false;
+        };
+        std::vector<ui::Widget*> widgets;
+        hud->GetAllInChildren(widgets);
+        std::erase_if(widgets, [&](const ui::Widget* w) {
+            for (const ui::Widget* c : covers)
+                if (under(w->Object(), c->Object()) || under(c->Object(), w->Object()))
+                    return true;  // its own parts, or what it is part of
+            return w->fillsScreen || w->color.a <= 0.f;
+        });
+        if (widgets.size() < 10) faults.push_back("the HUD has only a few widgets");
+
+        auto& screen = runtime.GetService<ui::UiScreen>();
+        for (const glm::vec2 size :
+             {glm::vec2{1280, 960}, glm::vec2{1280, 720}, glm::vec2{1680, 720}}) {
+            screen.size = size;
+            for (const ui::Widget* cover : covers) {
+                const ui::Rect d = cover->ScreenRect();
+                std::ostringstream at;
+                at << " at " << size.x << "x" << size.y;
+                if (d.min.x < 0.f || d.min.y < 0.f || d.max.x > size.x || d.max.y > size.y)
+                    faults.push_back(cover->Object().name + " leaves the screen" + at.str());
+                for (const ui::Widget* w : widgets) {
+                    const ui::Rect r = w->ScreenRect();
+                    if (r.max.x <= d.min.x || r.min.x >= d.max.x || r.max.y <= d.min.y ||
+                        r.min.y >= d.max.y)
+                        continue;
+                    faults.push_back(cover->Object().name + " covers " +
+                                     w->Object().Parent()->name + "/" + w->Object().name +
+                                     at.str());
+                }
+            }
+        }
+        screen.size = ui::kReferenceSize;
+        return faults;
+    }
+
+    const ui::Widget* WidgetAt(const std::string& path) {
+        engine::SceneObject* o = runtime.FindIncludingInactive(path);
+        const ui::Widget* w = o ? o->Get<ui::Widget>() : nullptr;
+        EXPECT_NE(w, nullptr) << path;
+        return w;
+    }
+};
+
+TEST_F(HudLayoutTest, TheLevelsPanelsLeaveItsHudUncovered) {
+    Play(2);
+    const std::string panels = "UI Root/Camera/Anchor-Center/Panels/";
+    std::vector<const ui::Widget*> covers;
+    for (std::string path : {panels + "WinPanel", panels + "FailPanel", panels + "PausePanel",
+                             panels + "ObjectivePanel", panels + "RatePanel",
+                             std::string("Rewarded UI Root/RewardedPanel")})
+        if (const ui::Widget* w = WidgetAt(path)) covers.push_back(w);
+    ASSERT_EQ(covers.size(), 6u);
+    EXPECT_THAT(Faults("UI Root", covers), IsEmpty());
+}
+
+// The world's menus, its shop, its messages and the victory banner, and the boss's bar across
+// the top. The bindings list over the pause menu is a full screen of its own.
+TEST_F(HudLayoutTest, TheWorldsPanelsAndTheBossBarLeaveItsHudUncovered) {
+    ASSERT_TRUE(runtime.LoadSceneNow("Scene1"));
+    Frames(1);
+    engine::SceneObject* center = runtime.Find("UI Root/Camera/Anchor-Center");
+    ASSERT_NE(center, nullptr);
+    std::vector<ui::Panel*> panels;
+    center->GetAllInChildren(panels, true);
+    std::vector<const ui::Widget*> covers;
+    for (const ui::Panel* p : panels)
+        if (!p->fillsScreen && p->Object().name != "ControlsPanel") covers.push_back(p);
+    ASSERT_GE(covers.size(), 10u);
+    for (const char* path :
+         {"UI Root/Camera/Anchor-Top/BossBar", "UI Root/Camera/Anchor-Top/BossBar/Frame"}) {
+        const ui::Widget* bar = WidgetAt(path);
+        ASSERT_NE(bar, nullptr);
+        covers.push_back(bar);
+    }
+    EXPECT_THAT(Faults("UI Root", covers), IsEmpty());
+}
+
+}  // namespace
