@@ -163,7 +163,7 @@ const SceneRenderer::Shape& SceneRenderer::ShapeOf(engine::Primitive primitive, 
                 return coarse ? MakeCapsule(capsuleHeight, 6, 2)
                               : MakeCapsule(capsuleHeight, 10, 3);
             case engine::Primitive::Cylinder:
-                return MakeCylinder(coarse ? 6 : 16);
+                return MakeCylinder(coarse ? 8 : 24);
             case engine::Primitive::Plane:
                 return MakePlane();
             case engine::Primitive::Limb:

@@ -55,6 +55,16 @@ void Sword(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
     AppendDisc(out, f(-0.57f * along), f.radius * 0.09f, glyph, 16);
 }
 
+// A padlock: a shackle over a body with a keyhole, in brass whatever the image's tint.
+void Lock(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    const glm::vec4 brass{0.86f, 0.76f, 0.48f, std::max(color.a, 0.9f)};
+    AppendRing(out, f(0.f, 0.25f), f.radius * 0.3f, f.radius * 0.46f, Tint(brass, 0.8f), 24);
+    AppendRoundedRect(out, ui::Rect{f(-0.62f, -0.8f), f(0.62f, 0.22f)}, f.radius * 0.15f, brass);
+    AppendDisc(out, f(0.f, -0.22f), f.radius * 0.14f, {0.15f, 0.12f, 0.08f, brass.a}, 12);
+    AppendConvex(out, {f(-0.06f, -0.25f), f(0.06f, -0.25f), f(0.08f, -0.58f), f(-0.08f, -0.58f)},
+                 {0.15f, 0.12f, 0.08f, brass.a});
+}
+
 // Three blades of wind circling the centre.
 void Whirlwind(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
     const glm::vec4 glyph = Glyph(color);
@@ -202,6 +212,8 @@ bool AppendIcon(std::vector<UiVertex>& out, std::string_view name, const ui::Rec
         HurtVignette(out, rect, color);
     } else if (name == "pill") {
         AppendRoundedRect(out, rect, std::min(size.x, size.y) * 0.5f, color);
+    } else if (name == "lock") {
+        Lock(out, f, color);
     } else if (name == "potion") {
         Potion(out, f, color);
     } else {

@@ -50,7 +50,7 @@ void Show(ui::Button& button, engine::SceneObject& show, engine::SceneObject& hi
 void LevelButtons(engine::SceneObject& screen, LevelSelection& selection, int levels) {
     engine::SceneObject& grid = UiObject(screen, "Levels");
     for (int i = 0; i < levels; ++i) {
-        const glm::vec2 at{-360.f + 180.f * float(i % 5), 170.f - 110.f * float(i / 5)};
+        const glm::vec2 at{-360.f + 180.f * float(i % 5), 185.f - 110.f * float(i / 5)};
         const std::string number = std::to_string(i + 1);
         ui::Button& button =
             AddButton(grid, "Level" + number, {Anchor::Center, at, {140.f, 90.f}, 12}, number,
@@ -74,7 +74,8 @@ engine::SceneObject& LevelSelectionScreen(engine::SceneObject& ui, const engine:
     screen.Add<engine::SoundSource>();
     auto& selection = screen.Add<LevelSelection>();
     selection.bsound = click;
-    AddLabel(screen, "Title", {Anchor::Top, {0.f, -50.f}, {600.f, 60.f}, 11}, "Choose a level", 40);
+    // Below the menu's banner ad, which takes the top 50 pixels.
+    AddLabel(screen, "Title", {Anchor::Top, {0.f, -92.f}, {600.f, 60.f}, 11}, "Choose a level", 40);
     LevelButtons(screen, selection, levels);
 
     ui::Button& next = AddButton(
