@@ -23,19 +23,20 @@ constexpr const char* kTerms =
 
 void AddConsentControls(engine::SceneObject& uiRoot, engine::SceneObject& buttonParent,
                         UserConsentManager& manager) {
+    // Below the title, over the whole column of the main menu's buttons when it opens there.
     engine::SceneObject& terms = UiObject(uiRoot, "TermsPanel");
-    auto& panel = AddWidget<ui::Panel>(terms, {Anchor::Center, {0.f, 0.f}, {820.f, 460.f}, 40},
+    auto& panel = AddWidget<ui::Panel>(terms, {Anchor::Center, {0.f, -50.f}, {820.f, 440.f}, 40},
                                        {0.16f, 0.17f, 0.22f, 1.f});
     panel.modal = true;
-    AddLabel(terms, "Title", {Anchor::Center, {0.f, 185.f}, {760.f, 50.f}, 41}, "Your privacy", 34);
-    AddLabel(terms, "Text", {Anchor::Center, {0.f, 50.f}, {740.f, 200.f}, 41}, kTerms, 22);
-    AddButton(terms, "Agree", {Anchor::Center, {-170.f, -120.f}, {280.f, 70.f}, 42}, "I agree",
+    AddLabel(terms, "Title", {Anchor::Center, {0.f, 135.f}, {760.f, 50.f}, 41}, "Your privacy", 34);
+    AddLabel(terms, "Text", {Anchor::Center, {0.f, 0.f}, {740.f, 200.f}, 41}, kTerms, 22);
+    AddButton(terms, "Agree", {Anchor::Center, {-170.f, -170.f}, {280.f, 70.f}, 42}, "I agree",
               {0.2f, 0.55f, 0.25f, 1.f})
         .Bind(&manager, "OnClickYes");
-    AddButton(terms, "Disagree", {Anchor::Center, {170.f, -120.f}, {280.f, 70.f}, 42}, "No, thanks",
+    AddButton(terms, "Disagree", {Anchor::Center, {170.f, -170.f}, {280.f, 70.f}, 42}, "No, thanks",
               {0.45f, 0.2f, 0.2f, 1.f})
         .Bind(&manager, "OnClickNo");
-    AddButton(terms, "PrivacyPolicy", {Anchor::Center, {0.f, -195.f}, {300.f, 44.f}, 42},
+    AddButton(terms, "PrivacyPolicy", {Anchor::Center, {0.f, -243.f}, {300.f, 44.f}, 42},
               "Privacy policy", {0.15f, 0.15f, 0.2f, 1.f})
         .Bind(&manager, "OpenLink", std::string(kPrivacyPolicyUrl));
     terms.SetActive(false);

@@ -107,14 +107,16 @@ engine::SceneObject& LevelSelectionScreen(engine::SceneObject& ui, const engine:
 
 engine::SceneObject& ExitPanel(engine::SceneObject& ui, mainmenu& menu) {
     engine::SceneObject& exit = UiObject(ui, "ExitPanel");
-    AddWidget<ui::Panel>(exit, {Anchor::Center, {0.f, 0.f}, {620.f, 300.f}, 50},
+    // Over the whole column of the menu's buttons, below the title.
+    AddWidget<ui::Panel>(exit, {Anchor::Center, {0.f, -110.f}, {680.f, 340.f}, 50},
                          {0.1f, 0.1f, 0.14f, 0.97f})
         .modal = true;
-    AddLabel(exit, "Text", {Anchor::Center, {0.f, 70.f}, {560.f, 60.f}, 51}, "Leave the game?", 34);
-    AddButton(exit, "Quit", {Anchor::Center, {-140.f, -60.f}, {220.f, 70.f}, 52}, "Yes", kBright)
+    AddLabel(exit, "Text", {Anchor::Center, {0.f, -10.f}, {560.f, 60.f}, 51}, "Leave the game?",
+             34);
+    AddButton(exit, "Quit", {Anchor::Center, {-140.f, -160.f}, {220.f, 70.f}, 52}, "Yes", kBright)
         .Bind(&menu, "Quit");
     ui::Button& no =
-        AddButton(exit, "No", {Anchor::Center, {140.f, -60.f}, {220.f, 70.f}, 52}, "No");
+        AddButton(exit, "No", {Anchor::Center, {140.f, -160.f}, {220.f, 70.f}, 52}, "No");
     no.Bind(&menu, "No");
     AddKeys(no.Object(), {"escape"});
     no.onClick.push_back([panel = engine::Ref<engine::SceneObject>(&exit)] {
@@ -170,7 +172,7 @@ void BuildMainMenu(engine::Scene& scene) {
     });
     AddControlsScreen(
         ui, 60,
-        AddButton(home, "Controls", {Anchor::BottomRight, {-140.f, 50.f}, {220.f, 56.f}, 2},
+        AddButton(home, "Controls", {Anchor::BottomRight, {-130.f, 40.f}, {220.f, 50.f}, 2},
                   "Controls", kPlain));
     AddLabel(home, "Hint", {Anchor::Bottom, {0.f, 40.f}, {600.f, 30.f}, 1}, "Esc: leave the game",
              18, {0.6f, 0.6f, 0.6f, 1.f});

@@ -78,14 +78,17 @@ void BuildMenu(engine::Scene& scene) {
         .fillsScreen = true;
     stop.Add<engine::BoxVolume>().size = {ui::kReferenceSize.x, ui::kReferenceSize.y, 1.f};
     stop.SetActive(false);
+    // Every screen covers the whole column of buttons, from Begin down to Quit, and leaves the
+    // title above it in sight.
     const glm::vec2 size{620.f, 420.f};
-    engine::SceneObject& help = Screen(center, "HelpPanel", "Help", {}, size, kDepth, true);
-    engine::SceneObject& option = Screen(center, "OptionPanel", "Options", {}, size, kDepth, true);
-    engine::SceneObject& sound = Screen(center, "SoundPanel", "Sound", {}, size, kDepth, true);
+    const glm::vec2 at{0.f, -60.f};
+    engine::SceneObject& help = Screen(center, "HelpPanel", "Help", at, size, kDepth, true);
+    engine::SceneObject& option = Screen(center, "OptionPanel", "Options", at, size, kDepth, true);
+    engine::SceneObject& sound = Screen(center, "SoundPanel", "Sound", at, size, kDepth, true);
     engine::SceneObject& attribute =
-        Screen(center, "AttributePanel", "Attributes", {}, size, kDepth, true);
+        Screen(center, "AttributePanel", "Attributes", at, size, kDepth, true);
     engine::SceneObject& quit =
-        Screen(center, "QuitPanel", "Quit the game?", {}, {520.f, 260.f}, kDepth, true);
+        Screen(center, "QuitPanel", "Quit the game?", at, size, kDepth, true);
 
     auto& begin = Clicks<BeginButton>(center, "BeginBtn", {0.f, 100.f}, 2, "Begin");
     begin.Object().Add<ui::KeyShortcut>().key = "return";
@@ -114,46 +117,46 @@ void BuildMenu(engine::Scene& scene) {
     });
     AddKeys(mainMenu.Object(), {"escape"});
 
-    AddLabel(help, "Text", {Anchor::Center, {0.f, 20.f}, {560.f, 200.f}, kDepth + 2},
+    AddLabel(help, "Text", {Anchor::Center, {0.f, -50.f}, {540.f, 200.f}, kDepth + 2},
              "Begin to enter the world: find keys, open the iron doors,\n"
              "trade stones for keys with the salesman, and face the boss.",
              22);
-    auto& closeHelp = Clicks<CloseHelpButton>(help, "CloseBtn", {0.f, -150.f}, kDepth + 2, "Close");
+    auto& closeHelp = Clicks<CloseHelpButton>(help, "CloseBtn", {0.f, -220.f}, kDepth + 2, "Close");
     closeHelp.helpPanel = &help;
     closeHelp.stopPanel = &stop;
     AddKeys(closeHelp.Object(), {"escape"});
 
-    auto& settings = Clicks<InstallButton>(option, "InstallBtn", {0.f, 40.f}, kDepth + 2, "Sound");
+    auto& settings = Clicks<InstallButton>(option, "InstallBtn", {0.f, -30.f}, kDepth + 2, "Sound");
     settings.soundPanel = &sound;
     settings.installPanel = &option;
     // Closing a screen that stopped time starts it again: the menu itself runs on game time.
     auto& closeOption =
-        Clicks<ContinueButton>(option, "CloseBtn", {0.f, -150.f}, kDepth + 2, "Close");
+        Clicks<ContinueButton>(option, "CloseBtn", {0.f, -220.f}, kDepth + 2, "Close");
     closeOption.installPanel = &option;
     closeOption.stopPanel = &stop;
     AddKeys(closeOption.Object(), {"escape"});
 
-    Slider(sound, "MusicSlider", "Music", 90.f, kDepth + 2);
+    Slider(sound, "MusicSlider", "Music", 20.f, kDepth + 2);
     // The slider keeps the player's music volume for every scene's music.
     sound.FindChild("MusicSlider")->Add<ui::StoredSlider>().key = KeptMusicVolume::kKey;
     sound.FindChild("MusicSlider")->Add<MusicControl>();
-    Slider(sound, "SoundSlider", "Sound", 10.f, kDepth + 2);
+    Slider(sound, "SoundSlider", "Sound", -60.f, kDepth + 2);
     sound.FindChild("SoundSlider")->Add<Soundcontrol>();
-    auto& back = Clicks<BackButton>(sound, "BackBtn", {0.f, -150.f}, kDepth + 2, "Back");
+    auto& back = Clicks<BackButton>(sound, "BackBtn", {0.f, -220.f}, kDepth + 2, "Back");
     back.soundPanel = &sound;
     back.installPanel = &option;
     AddKeys(back.Object(), {"escape"});
 
-    AddLabel(attribute, "Text", {Anchor::Center, {0.f, 20.f}, {560.f, 160.f}, kDepth + 2},
+    AddLabel(attribute, "Text", {Anchor::Center, {0.f, -50.f}, {540.f, 160.f}, kDepth + 2},
              "ATK 12   DEF 10", 28);
     auto& closeAttributes =
-        Clicks<ContinueButton>(attribute, "CloseBtn", {0.f, -150.f}, kDepth + 2, "Close");
+        Clicks<ContinueButton>(attribute, "CloseBtn", {0.f, -220.f}, kDepth + 2, "Close");
     closeAttributes.installPanel = &attribute;
     closeAttributes.stopPanel = &stop;
     AddKeys(closeAttributes.Object(), {"escape"});
 
-    Clicks<YesButton>(quit, "YesBtn", {-130.f, -60.f}, kDepth + 2, "Yes");
-    auto& no = Clicks<Nobutton>(quit, "NoBtn", {130.f, -60.f}, kDepth + 2, "No");
+    Clicks<YesButton>(quit, "YesBtn", {-130.f, -110.f}, kDepth + 2, "Yes");
+    auto& no = Clicks<Nobutton>(quit, "NoBtn", {130.f, -110.f}, kDepth + 2, "No");
     no.stopPanel = &stop;
     no.quitPanel = &quit;
     AddKeys(no.Object(), {"escape"});

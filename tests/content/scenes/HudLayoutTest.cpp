@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/Widget.h"
@@ -106,6 +108,60 @@ TEST_F(HudLayoutTest, TheWorldsPanelsAndTheBossBarLeaveItsHudUncovered) {
         covers.push_back(bar);
     }
     EXPECT_THAT(Faults("UI Root", covers), IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A modal screen over a menu hides each of the menu's buttons wholly or leaves it wholly in
+// sight: a button cut by a dialog's edge reads as part of the dialog, yet does not answer.
+TEST_F(HudLayoutTest, MenuScreensCoverTheButtonsUnderThemWhollyOrNotAtAll) {
+    const struct {
+        const char* scene;
+        const char* screen;
+        const char* menu;  // the buttons under it: those below this object, outside any panel
+    } cases[] = {
+        {"MainMenu", "UI Root/ExitPanel", "UI Root/Menu"},
+        {"MainMenu", "UI Root/TermsPanel", "UI Root/Menu"},
+        {"Menu", "UI Root/Camera/Anchor-Center/HelpPanel", "UI Root/Camera/Anchor-Center"},
+        {"Menu", "UI Root/Camera/Anchor-Center/OptionPanel", "UI Root/Camera/Anchor-Center"},
+        {"Menu", "UI Root/Camera/Anchor-Center/SoundPanel", "UI Root/Camera/Anchor-Center"},
+        {"Menu", "UI Root/Camera/Anchor-Center/AttributePanel", "UI Root/Camera/Anchor-Center"},
+        {"Menu", "UI Root/Camera/Anchor-Center/QuitPanel", "UI Root/Camera/Anchor-Center"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + ": " + c.screen);
+        ASSERT_TRUE(runtime.LoadSceneNow(c.scene));
+        Frames(1);
+        const ui::Widget* dialog = WidgetAt(c.screen);
+        engine::SceneObject* menu = runtime.Find(c.menu);
+        ASSERT_TRUE(dialog && menu);
+        std::vector<ui::Button*> buttons;
+        menu->GetAllInChildren(buttons);
+        std::erase_if(buttons, [](const ui::Button* b) {
+            for (const engine::SceneObject* o = b->Object().Parent(); o; o = o->Parent())
+                if (o->Get<ui::Panel>()) return true;
+            return false;
+        });
+        ASSERT_GE(buttons.size(), 3u);
+        auto& screen = runtime.GetService<ui::UiScreen>();
+        for (const glm::vec2 size :
+             {glm::vec2{1280, 960}, glm::vec2{1280, 720}, glm::vec2{1680, 720}}) {
+            screen.size = size;
+            const ui::Rect d = dialog->ScreenRect();
+            for (const ui::Button* b : buttons) {
+                const ui::Rect r = b->ScreenRect();
+                const bool apart = r.max.x <= d.min.x || r.min.x >= d.max.x || r.max.y <= d.min.y ||
+                                   r.min.y >= d.max.y;
+                const bool covered = r.min.x >= d.min.x && r.max.x <= d.max.x &&
+                                     r.min.y >= d.min.y && r.max.y <= d.max.y;
+                EXPECT_TRUE(apart || covered)
+                    << "it cuts " << b->Object().name << " at " << size.x << "x" << size.y;
+            }
+        }
+        screen.size = ui::kReferenceSize;
+    }
 }
 
 }  // namespace
