@@ -20,7 +20,10 @@ namespace app {
 namespace {
 
 constexpr int kShadowSize = 1024;
-constexpr float kShadowReach = 30.f;        // metres round the point the camera looks at
+// The shadow map covers the ground round the point the camera looks at, as far as it sees:
+// a closer camera gets finer shadows from the same texels.
+constexpr float kShadowReachPerMetre = 1.5f;  // of the eye's distance from that point
+constexpr float kShadowReachMin = 8.f, kShadowReachMax = 30.f;
 constexpr float kCoarseBelowPixels = 14.f;  // a part smaller on screen is drawn coarse
 const glm::vec3 kSun = glm::normalize(glm::vec3(-0.35f, -1.f, -0.45f));
 const glm::vec3 kZenith{0.30f, 0.50f, 0.78f};
@@ -329,8 +332,9 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     const glm::mat4 lightView =
         glm::lookAt(focus - kSun * 60.f, focus,
                     std::abs(kSun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0));
-    const glm::mat4 lightProjection =
-        glm::ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1.f, 140.f);
+    const float reach = std::clamp(glm::distance(eye, focus) * kShadowReachPerMetre,
+                                   kShadowReachMin, kShadowReachMax);
+    const glm::mat4 lightProjection = glm::ortho(-reach, reach, -reach, reach, 1.f, 140.f);
     const glm::mat4 lightViewProjection = lightProjection * lightView;
     const float pixelsPerMetre =
         float(size.y) / (2.f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
