@@ -89,7 +89,8 @@ void SkinControls(engine::SceneObject& ui, TankSelection& screen,
         buy.Object().SetActive(false);
         screen.Skin_BuyBtns.push_back(&buy.Object());
     }
-    AddButton(ui, "DefaultSkin", {Anchor::Right, {-120.f, -300.f}, {200.f, 50.f}, 2},
+    // Under the column, hanging from the bottom edge as the play button does.
+    AddButton(ui, "DefaultSkin", {Anchor::BottomRight, {-120.f, 60.f}, {200.f, 50.f}, 2},
               "Default look")
         .Bind(&screen, "DefaultSkin");
 }

@@ -1,6 +1,7 @@
-// Dialogs in the middle, the HUD round the edges: at 4:3, 16:9 and 21:9 no panel of a play
-// scene covers a widget of its HUD (while a modal one is up the HUD is dead but still the
-// player's bearings; a plain one, like the shop's, sits over a HUD that is live).
+// Layouts that hold on 4:3, 16:9 and 21:9 screens: dialogs in the middle, the HUD round the
+// edges and no panel of a play scene over a widget of its HUD (while a modal one is up the HUD
+// is dead but still the player's bearings; a plain one, like the shop's, sits over a live
+// HUD); menu screens that hide whole buttons or none; widgets by an edge hanging from it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -161,6 +162,39 @@ TEST_F(HudLayoutTest, MenuScreensCoverTheButtonsUnderThemWhollyOrNotAtAll) {
             }
         }
         screen.size = ui::kReferenceSize;
+    }
+}
+
+}  // namespace
+namespace {
+
+// A widget laid out against an edge of the 1280×720 layout hangs from that edge, so that on
+// a taller or wider screen it stays there instead of drifting towards the middle.
+TEST_F(HudLayoutTest, WidgetsNearAnEdgeHangFromIt) {
+    using ui::Anchor;
+    for (const char* scene :
+         {"Consent", "MainMenu", "TankSelection", "Loading", "Menu", "GamePlay", "Scene1"}) {
+        ASSERT_TRUE(runtime.LoadSceneNow(scene));
+        Frames(1);
+        std::vector<ui::Widget*> widgets;
+        for (engine::Scene* s : runtime.LoadedScenes())
+            for (const auto& root : s->Roots()) root->GetAllInChildren(widgets, true);
+        for (const ui::Widget* w : widgets) {
+            if (w->fillsScreen) continue;
+            const glm::vec2 p = w->ScreenPosition() - ui::kReferenceSize * 0.5f;
+            const glm::vec2 reach = glm::abs(p) + w->size * 0.5f;  // how far out it spans
+            const Anchor a = w->anchor;
+            const bool hangsSideways =
+                a != Anchor::Center && a != Anchor::Top && a != Anchor::Bottom;
+            const bool hangsUpOrDown =
+                a != Anchor::Center && a != Anchor::Left && a != Anchor::Right;
+            EXPECT_FALSE(reach.x > 560.f && !hangsSideways)
+                << scene << ": " << w->Object().Parent()->name << "/" << w->Object().name
+                << " lies by a side edge but hangs from the middle";
+            EXPECT_FALSE(reach.y > 300.f && !hangsUpOrDown)
+                << scene << ": " << w->Object().Parent()->name << "/" << w->Object().name
+                << " lies by the top or bottom edge but hangs from the middle";
+        }
     }
 }
 
