@@ -393,12 +393,27 @@ void SceneRenderer::DrawParticles(const engine::Runtime& runtime, const glm::mat
                                   const engine::SceneObject& eye) {
     const engine::RenderWorld* world = runtime.FindService<engine::RenderWorld>();
     if (!world || world->Particles().empty()) return;
-    particles_.clear();
+    // Dust and smoke first, back to front, laid over the scene; then what glows, added to it
+    // (in any order, as adding is).
+    const glm::vec3 from = eye.Position();
+    laidOver_.clear();
+    glowing_.clear();
     for (const engine::Particle& p : world->Particles()) {
         const float k = std::clamp(p.age / p.lifetime, 0.f, 1.f);
-        particles_.push_back({glm::vec4(p.position, glm::mix(p.size, p.endSize, k)),
-                              glm::mix(p.color, p.endColor, k)});
+        const ParticleInstance instance{glm::vec4(p.position, glm::mix(p.size, p.endSize, k)),
+                                        glm::mix(p.color, p.endColor, k)};
+        if (p.glow)
+            glowing_.push_back(instance);
+        else
+            laidOver_.push_back({glm::distance(p.position, from), instance});
     }
+    std::sort(laidOver_.begin(), laidOver_.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    particles_.clear();
+    for (const auto& [distance, instance] : laidOver_) particles_.push_back(instance);
+    const size_t laidOver = particles_.size();
+    particles_.insert(particles_.end(), glowing_.begin(), glowing_.end());
+
     glUseProgram(particle_.Id());
     glUniformMatrix4fv(particleSlots_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const glm::vec3 right = eye.Right(), up = eye.Up();
@@ -408,10 +423,20 @@ void SceneRenderer::DrawParticles(const engine::Runtime& runtime, const glm::mat
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(particles_.size() * sizeof(ParticleInstance)),
                  particles_.data(), GL_STREAM_DRAW);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(particles_.size()));
+    auto draw = [&](size_t first, size_t count) {
+        if (count == 0) return;
+        for (GLuint slot = 0; slot < 2; ++slot)
+            glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
+                                  reinterpret_cast<void*>(first * sizeof(ParticleInstance) +
+                                                          slot * sizeof(glm::vec4)));
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(count));
+        ++drawCalls_;
+    };
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    ++drawCalls_;
+    draw(0, laidOver);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    draw(laidOver, particles_.size() - laidOver);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void SceneRenderer::DrawTrails(const engine::Runtime& runtime, const glm::mat4& viewProjection) {

@@ -113,7 +113,8 @@ class SceneRenderer {
         glm::vec4 centreSize;
         glm::vec4 color;
     };
-    std::vector<ParticleInstance> particles_;
+    std::vector<ParticleInstance> particles_, glowing_;
+    std::vector<std::pair<float, ParticleInstance>> laidOver_;  // with its distance from the eye
     GLuint particleVao_ = 0, particleVbo_ = 0;
     struct {
         GLint viewProjection, shadowMatrix, sunDirection, eye, fogColor, fogRange, shadowMap;

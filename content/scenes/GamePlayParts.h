@@ -134,6 +134,7 @@ struct Sparks {
     float gravity = 9.8f;
     float spread = 1.f;
     float radius = 0.f, swirl = 0.f;
+    bool glow = true;  // adds light (sparks); false: dust and smoke laid over the scene
     glm::vec4 color{1.f, 0.95f, 0.6f, 1.f}, endColor{1.f, 0.4f, 0.1f, 0.f};
 };
 void AddSparks(engine::SceneObject& root, const Sparks& s);

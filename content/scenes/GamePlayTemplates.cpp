@@ -45,6 +45,7 @@ void AddSparks(engine::SceneObject& root, const Sparks& s) {
     e.spread = s.spread;
     e.radius = s.radius;
     e.swirl = s.swirl;
+    e.glow = s.glow;
     e.color = s.color;
     e.endColor = s.endColor;
 }
@@ -132,6 +133,7 @@ void DefineTemplates(Context& c) {
     dust.size = 0.18f;
     dust.endSize = 0.4f;
     dust.gravity = 4.f;
+    dust.glow = false;
     dust.color = {0.7f, 0.62f, 0.5f, 0.6f};
     dust.endColor = {0.6f, 0.55f, 0.45f, 0.f};
     Sparks smoke;  // a body's last breath rising
@@ -141,6 +143,7 @@ void DefineTemplates(Context& c) {
     smoke.size = 0.2f;
     smoke.endSize = 0.55f;
     smoke.gravity = -1.5f;
+    smoke.glow = false;
     smoke.color = {0.5f, 0.48f, 0.5f, 0.55f};
     smoke.endColor = {0.3f, 0.3f, 0.32f, 0.f};
     s.DefineTemplate(kHitSpark, Flash(engine::Primitive::Sphere, glm::vec3(0.2f),

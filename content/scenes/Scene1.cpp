@@ -308,6 +308,7 @@ void DefineWorldTemplates(Parts& p) {
         dust.lifetime = 0.7f;
         dust.size = 0.2f;
         dust.endSize = 0.45f;
+        dust.glow = false;
         dust.color = {0.7f, 0.62f, 0.5f, 0.35f};
         dust.endColor = {0.6f, 0.55f, 0.45f, 0.f};
         AddSparks(foot, dust);

@@ -68,6 +68,7 @@ void BlowDust(engine::SceneObject& root) {
     dust.lifetime = 1.f;
     dust.size = 0.35f;
     dust.endSize = 0.9f;
+    dust.glow = false;
     dust.color = {0.6f, 0.5f, 0.38f, 0.35f};
     dust.endColor = {0.5f, 0.42f, 0.32f, 0.f};
     AddSparks(root, dust);
@@ -81,6 +82,7 @@ void BlowDust(engine::SceneObject& root) {
     rock.lifetime = 0.9f;
     rock.size = 0.16f;
     rock.endSize = 0.12f;
+    rock.glow = false;
     rock.color = {0.85f, 0.75f, 0.6f, 1.f};
     rock.endColor = {0.55f, 0.45f, 0.35f, 0.3f};
     AddSparks(stones, rock);

@@ -12,7 +12,8 @@ const ClassInfo& ParticleEmitter::Class() {
                                       .Field("lifetime", &ParticleEmitter::lifetime)
                                       .Field("speed", &ParticleEmitter::speed)
                                       .Field("radius", &ParticleEmitter::radius)
-                                      .Field("swirl", &ParticleEmitter::swirl);
+                                      .Field("swirl", &ParticleEmitter::swirl)
+                                      .Field("glow", &ParticleEmitter::glow);
     return info;
 }
 

@@ -13,7 +13,9 @@ namespace engine {
 // widens from the object's up axis (0) to any direction (1), falls with `gravity`, and over
 // `lifetime` seconds goes from `size` and `color` to `endSize` and `endColor`. They start on a
 // circle of `radius` round the up axis (0: at the object) and, with `swirl` (radians a second),
-// turn about that axis as they go: a whirl rather than a spray. Particles live in the render
+// turn about that axis as they go: a whirl rather than a spray. A `glow` particle adds its light
+// to what is behind it (sparks, embers, glints); otherwise it is laid over it (dust, smoke,
+// stones), so dark ones show too. Particles live in the render
 // world's pool; they outlive their emitter and are simulated only while something draws.
 class ParticleEmitter : public Component {
   public:
@@ -25,6 +27,7 @@ class ParticleEmitter : public Component {
     float gravity = 9.8f;
     float radius = 0.f;
     float swirl = 0.f;
+    bool glow = true;
     float size = 0.12f;
     float endSize = 0.02f;
     glm::vec4 color{1.f, 0.9f, 0.5f, 1.f};
@@ -54,6 +57,7 @@ struct Particle {
     float swirl = 0.f;     // radians a second about `axis` through `pivot`
     glm::vec3 pivot{0.f};  // where its emitter stood
     glm::vec3 axis{0.f, 1.f, 0.f};
+    bool glow = true;
 };
 
 }  // namespace engine

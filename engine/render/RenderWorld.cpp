@@ -52,6 +52,7 @@ void RenderWorld::Emit(const ParticleEmitter& e, int count) {
         p.color = e.color;
         p.endColor = e.endColor;
         p.swirl = e.swirl;
+        p.glow = e.glow;
         p.pivot = from;
         p.axis = up;
         particles_.push_back(p);
