@@ -80,7 +80,7 @@ void FightButtons(Context& c, engine::SceneObject& camera) {
     engine::SceneObject& attack =
         FightButton(ring, "AttackButton", {-150.f, 150.f}, 160.f, {0.85f, 0.3f, 0.2f, 1.f});
     AddKeys(attack, {"space", "pad a"});
-    AddKeyHint(attack, {-150.f, 150.f - 56.f}, Anchor::BottomRight, "space \u00b7 A", 5);
+    AddKeyHint(attack, {-150.f, 150.f - 56.f}, Anchor::BottomRight, "space \u00b7 A", 5, 16.f);
 
     constexpr std::array<glm::vec2, 3> kAt{{{-330.f, 95.f}, {-300.f, 255.f}, {-160.f, 345.f}}};
     constexpr std::array<const char*, 3> kNames{"Skill1", "Skill2", "Skill3"};
@@ -98,7 +98,7 @@ void FightButtons(Context& c, engine::SceneObject& camera) {
         b.Add<ui::KeyShortcut>().key = std::to_string(i + 1);
         if (i == 2) AddKeys(b, {"pad b"});  // X, Y, B cast on a gamepad
         constexpr std::array<const char*, 3> kHints{"1 \u00b7 X", "2 \u00b7 Y", "3 \u00b7 B"};
-        AddKeyHint(b, kAt[i] + glm::vec2(0.f, -34.f), Anchor::BottomRight, kHints[i], 5, 13.f);
+        AddKeyHint(b, kAt[i] + glm::vec2(0.f, -34.f), Anchor::BottomRight, kHints[i], 5, 15.f);
         SkillCD& cd = b.Add<SkillCD>();
         cd.cdTime = c.tables.skills[i].cooldown;
         cd.usePower = -c.tables.skills[i].cost;
@@ -155,7 +155,7 @@ void BuildHud(Context& c) {
         AddButton(topRight, "PauseBtn", {Anchor::TopRight, {-60.f, -60.f}, {80.f, 80.f}, 1}, "II");
     pause.Bind(c.screen, "OnButtonPause");
     AddKeys(pause.Object(), {"p", "escape", "focus lost"});
-    AddKeyHint(pause.Object(), {-60.f, -86.f}, Anchor::TopRight, "P \u00b7 Start", 3, 13.f);
+    AddKeyHint(pause.Object(), {-60.f, -86.f}, Anchor::TopRight, "P \u00b7 Start", 3, 14.f);
 
     AddOverlays(camera, c.mainCamera);
 }

@@ -173,7 +173,7 @@ void BuildMenus(Parts& p) {
     pauseButton.Bind(&pause, "OnClick");
     AddKeys(pauseButton.Object(), {"p", "focus lost"});
     gameplay::AddKeyHint(pauseButton.Object(), {-60.f, -86.f}, Anchor::TopRight, "P \u00b7 Start",
-                         3, 13.f);
+                         3, 14.f);
     pause.installPanel1 = &install;
     pause.installPanel2 = &install;
     pause.stopPanel = &stop;
