@@ -7,6 +7,7 @@
 #include "content/scenes/FrontEnd.h"
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/HudKit.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/Tables.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundBank.h"
@@ -147,9 +148,11 @@ void BuildMainMenu(engine::Scene& scene) {
     source.playOnStart = true;
     music.Add<KeptMusicVolume>();
 
+    // The courtyard shows through, dimmed so the menu reads over it.
+    AddMenuBackdrop(scene);
     AddWidget<ui::Panel>(UiObject(ui, "Background"),
                          {Anchor::Center, {0.f, 0.f}, {1280.f, 720.f}, 0},
-                         {0.06f, 0.05f, 0.07f, 1.f})
+                         {0.06f, 0.05f, 0.07f, 0.35f})
         .fillsScreen = true;
     engine::SceneObject& home = UiObject(ui, "Menu");
     AddLabel(home, "Title", {Anchor::Top, {0.f, -150.f}, {800.f, 120.f}, 1}, "RONIN", 96, kBright);

@@ -1,0 +1,45 @@
+#include "content/scenes/MenuBackdrop.h"
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/CharacterLook.h"
+#include "content/scenes/GamePlayParts.h"
+#include "content/scenes/PoseTable.h"
+#include "content/scenes/Tables.h"
+#include "engine/core/ContentDirectory.h"
+#include "engine/render/Camera.h"
+#include "engine/store/Store.h"
+#include "game/state/GlobalClass.h"
+
+namespace content {
+
+void AddMenuBackdrop(engine::Scene& scene) {
+    std::vector<std::string> errors;
+    const std::vector<HeroEntry> heroes =
+        LoadCharacters(engine::ContentDirectory() / "data", errors);
+    const auto poses =
+        ReadPoses(engine::ContentDirectory() / "data", "hero_poses.json", nullptr, errors);
+    if (!errors.empty() || heroes.empty()) return;
+
+    engine::SceneObject& cam = scene.CreateObject("Main Camera");
+    cam.localPosition = {-0.6f, 1.4f, -6.2f};
+    cam.LookAt({-0.9f, 1.3f, 0.f});
+    auto& lens = cam.Add<engine::Camera>();
+    lens.fieldOfView = 40.f;
+    lens.clearColor = {0.42f, 0.3f, 0.32f, 1.f};  // dusk haze
+
+    engine::SceneObject& ground = scene.CreateObject("Ground");
+    gameplay::AddVisual(ground, engine::Primitive::Plane, {80.f, 0.f, 80.f},
+                        {0.36f, 0.42f, 0.3f, 1.f});
+
+    int chosen = engine::Store::Of(scene.Engine()).GetInt(GlobalClass::SelectedTank, 0);
+    if (chosen < 0 || chosen >= int(heroes.size())) chosen = 0;
+    const HeroEntry& hero = heroes[size_t(chosen)];
+    engine::SceneObject& model = scene.CreateObject("Hero");
+    model.localPosition = {-3.6f, 0.f, 0.5f};
+    model.localRotation = engine::SceneObject::FromEuler(0.f, 200.f, 0.f);
+    BuildCharacterLook(model, hero, chosen, CharacterMaterial(scene.Engine(), hero), poses);
+}
+
+}  // namespace content
