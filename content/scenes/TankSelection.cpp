@@ -59,7 +59,8 @@ void SkinControls(engine::SceneObject& ui, TankSelection& screen,
         if (i > 0) labels = std::min(labels, heroes[i].skins.size());
     }
     if (labels == SIZE_MAX) labels = 0;
-    auto slot = [](size_t k) { return glm::vec2{-120.f, 160.f - 150.f * float(k)}; };
+    // Down the right side, clear of the coins above and the default look below.
+    auto slot = [](size_t k) { return glm::vec2{-120.f, 130.f - 150.f * float(k)}; };
 
     engine::SceneObject& skins = UiObject(ui, "Skins");
     for (size_t i = 0; i < heroes.size(); ++i) {
