@@ -3,9 +3,11 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "content/scenes/Props.h"
 #include "content/scenes/Tables.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Handle.h"
@@ -95,6 +97,8 @@ struct Context {
     Hud hud;
 };
 
+// What dresses the arena; their trunks and posts are in its geometry.
+std::span<const Prop> ArenaProps();
 // The arena's walkable ground and obstacles, for the navigation mesh.
 engine::NavGeometry ArenaGeometry();
 engine::NavSettings ArenaNavSettings();

@@ -7,6 +7,7 @@
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/HudKit.h"
 #include "content/scenes/Layers.h"
+#include "content/scenes/Props.h"
 #include "content/scenes/SecondPathParts.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/SoundBank.h"
@@ -53,10 +54,13 @@ constexpr float kDoorway = 4.f;
 constexpr float kDoorWalls[] = {0.f, 30.f};
 constexpr glm::vec3 kPassage{0.f, 0.f, 50.f};
 
+enum class Look { Wall, Rocks, Shrine };
+
 struct Block {
     const char* name;
     glm::vec3 center;  // on the ground
     glm::vec3 size;
+    Look look = Look::Wall;
 };
 
 std::vector<Block> Walls() {
@@ -76,8 +80,8 @@ std::vector<Block> Walls() {
         {"Wall East",
          {kHalfWidth + 0.5f, 0.f, (kSouth + kNorth) * 0.5f},
          {kWallThickness, kWallHeight, length}},
-        {"Rocks", {-8.f, 0.f, -20.f}, {3.f, 2.f, 3.f}},
-        {"Shrine", {9.f, 0.f, 40.f}, {4.f, 2.5f, 3.f}},
+        {"Rocks", {-8.f, 0.f, -20.f}, {3.f, 2.f, 3.f}, Look::Rocks},
+        {"Shrine", {9.f, 0.f, 40.f}, {4.f, 2.5f, 3.f}, Look::Shrine},
     };
     static const char* names[2][2] = {{"Wall 1 West", "Wall 1 East"},
                                       {"Wall 2 West", "Wall 2 East"}};
@@ -89,10 +93,45 @@ std::vector<Block> Walls() {
     return walls;
 }
 
+// The path between the walls: trees along both sides, a gate before each doorway with a
+// lantern either side of it, bamboo in the corners, lantern posts by the passage on.
+std::vector<Prop> MakeWorldProps() {
+    std::vector<Prop> props;
+    for (float z : kDoorWalls) {
+        props.push_back({PropKind::Gate, {0.f, z - 0.9f}});
+        for (float x : {-4.2f, 4.2f}) props.push_back({PropKind::StoneLantern, {x, z - 1.f}});
+    }
+    // Clear of the pickups, the salesman and the spawn points near the side walls.
+    const float west[] = {-36.f, -28.f, -20.f, -12.f, 5.f, 22.f, 36.f, 44.f, 52.f};
+    const float east[] = {-36.f, -20.f, -11.f, -3.f, 5.f, 13.f, 36.f, 44.f, 52.f};
+    const float x = kHalfWidth - 1.6f;
+    int n = 0;
+    for (float z : west)
+        props.push_back({n++ % 3 == 1 ? PropKind::Pine : PropKind::Tree, {-x, z}, 50.f * float(n)});
+    for (float z : east)
+        props.push_back({n++ % 3 == 1 ? PropKind::Pine : PropKind::Tree, {x, z}, 50.f * float(n)});
+    for (float side : {-1.f, 1.f}) {
+        props.push_back({PropKind::Bamboo, {side * (kHalfWidth - 1.8f), kSouth + 1.8f}});
+        props.push_back({PropKind::Bamboo, {side * (kHalfWidth - 1.8f), kNorth - 1.8f}});
+        props.push_back({PropKind::LanternPost, {side * 6.f, kPassage.z}});
+    }
+    return props;
+}
+
+}  // namespace
+
+std::span<const Prop> WorldProps() {
+    static const std::vector<Prop> props = MakeWorldProps();
+    return props;
+}
+
+namespace {
+
 engine::NavGeometry WorldGeometry() {
     engine::NavGeometry g;
     g.AddGround({0.f, 0.f, (kSouth + kNorth) * 0.5f}, 2.f * kHalfWidth, kNorth - kSouth);
     for (const Block& b : Walls()) g.AddBox({b.center.x, b.size.y * 0.5f, b.center.z}, b.size);
+    AddPropBlocks(g, WorldProps());
     return g;
 }
 
@@ -120,8 +159,19 @@ void BuildEnvironment(Parts& p) {
         o.layer = layers::kEnvironment;
         o.localPosition = {b.center.x, b.size.y * 0.5f, b.center.z};
         o.Add<engine::BoxVolume>().size = b.size;
-        AddVisual(o, engine::Primitive::Box, b.size, Opaque({0.45f, 0.42f, 0.4f}));
+        switch (b.look) {
+            case Look::Wall:
+                DressAsWall(o, b.size, {0.45f, 0.42f, 0.4f});
+                break;
+            case Look::Rocks:
+                DressAsRocks(o, b.size);
+                break;
+            case Look::Shrine:
+                DressAsShrine(o, b.size);
+                break;
+        }
     }
+    AddProps(env.AddChild("Props"), WorldProps());
 }
 
 void BuildPickups(Parts& p, engine::SceneObject& world) {

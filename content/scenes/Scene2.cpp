@@ -5,6 +5,7 @@
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Layers.h"
+#include "content/scenes/Props.h"
 #include "content/scenes/SecondPathTables.h"
 #include "engine/core/ContentDirectory.h"
 #include "engine/nav/NavMesh.h"
@@ -18,7 +19,6 @@ namespace content {
 namespace {
 
 using gameplay::AddVisual;
-using gameplay::Opaque;
 
 // Around the points the carried objects are placed at: the hero at z = -11, the boss at 25.
 constexpr float kHalfWidth = 18.f;
@@ -29,6 +29,7 @@ struct Block {
     const char* name;
     glm::vec3 center;
     glm::vec3 size;
+    bool pillar = false;
 };
 
 constexpr Block kBlocks[] = {
@@ -36,14 +37,43 @@ constexpr Block kBlocks[] = {
     {"Wall North", {0.f, 0.f, kNorth + 0.5f}, {2.f * kHalfWidth + 2.f, 4.f, 1.f}},
     {"Wall West", {-kHalfWidth - 0.5f, 0.f, (kSouth + kNorth) * 0.5f}, {1.f, 4.f, kNorth - kSouth}},
     {"Wall East", {kHalfWidth + 0.5f, 0.f, (kSouth + kNorth) * 0.5f}, {1.f, 4.f, kNorth - kSouth}},
-    {"Pillar West", {-10.f, 0.f, 14.f}, {2.f, 5.f, 2.f}},
-    {"Pillar East", {10.f, 0.f, 14.f}, {2.f, 5.f, 2.f}},
+    {"Pillar West", {-10.f, 0.f, 14.f}, {2.f, 5.f, 2.f}, true},
+    {"Pillar East", {10.f, 0.f, 14.f}, {2.f, 5.f, 2.f}, true},
 };
+
+// The boss's ground: ringed with lanterns along the walls, rocks in the corners, his gate
+// behind him.
+std::vector<Prop> MakeBossArenaProps() {
+    std::vector<Prop> props = {{PropKind::Gate, {0.f, kNorth - 0.6f}}};
+    const float x = kHalfWidth - 1.2f;
+    for (float z = kSouth + 6.f; z < kNorth - 4.f; z += 10.f)
+        for (float side : {-1.f, 1.f}) props.push_back({PropKind::StoneLantern, {side * x, z}});
+    for (float at : {7.f, 13.f})
+        for (float side : {-1.f, 1.f}) {
+            props.push_back({PropKind::StoneLantern, {side * at, kSouth + 1.2f}});
+            props.push_back({PropKind::StoneLantern, {side * at, kNorth - 1.2f}});
+        }
+    for (float side : {-1.f, 1.f}) {
+        props.push_back({PropKind::Rocks, {side * (kHalfWidth - 2.f), kNorth - 2.f}, side * 35.f});
+        props.push_back({PropKind::Rocks, {side * (kHalfWidth - 2.f), kSouth + 2.f}, side * 120.f});
+    }
+    return props;
+}
+
+}  // namespace
+
+std::span<const Prop> BossArenaProps() {
+    static const std::vector<Prop> props = MakeBossArenaProps();
+    return props;
+}
+
+namespace {
 
 engine::NavGeometry ArenaGeometry() {
     engine::NavGeometry g;
     g.AddGround({0.f, 0.f, (kSouth + kNorth) * 0.5f}, 2.f * kHalfWidth, kNorth - kSouth);
     for (const Block& b : kBlocks) g.AddBox({b.center.x, b.size.y * 0.5f, b.center.z}, b.size);
+    AddPropBlocks(g, BossArenaProps());
     return g;
 }
 
@@ -77,8 +107,12 @@ void BuildScene2(engine::Scene& scene) {
         o.layer = layers::kEnvironment;
         o.localPosition = {b.center.x, b.size.y * 0.5f, b.center.z};
         o.Add<engine::BoxVolume>().size = b.size;
-        AddVisual(o, engine::Primitive::Box, b.size, Opaque({0.38f, 0.3f, 0.28f}));
+        if (b.pillar)
+            DressAsPillar(o, b.size, {0.44f, 0.38f, 0.35f});
+        else
+            DressAsWall(o, b.size, {0.38f, 0.3f, 0.28f});
     }
+    AddProps(env.AddChild("Props"), BossArenaProps());
 
     // Crossing this line wakes the boss, once.
     engine::SceneObject& wake = scene.CreateObject("BossStartMove");

@@ -404,3 +404,72 @@ TEST_F(Screens, TheBossRingRunsOutOverTheGroundAndAWhirlwindSpins) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each place dressed: its gate and the lanterns by it drawn where they stand, each lamp lit
+// lighter than the stone round it.
+TEST_F(Screens, ThePlacesAreDressedAndTheirLampsGlow) {
+    struct Look {
+        const char* picture;
+        glm::vec3 eye, target;
+        glm::vec2 gate;
+        std::vector<glm::vec2> lanterns;
+    };
+    auto check = [&](const Look& look) {
+        SCOPED_TRACE(look.picture);
+        engine::SceneObject* props = runtime.Find("Environment/Props");
+        ASSERT_NE(props, nullptr);
+        engine::Camera* camera = engine::Camera::Main(runtime);
+        ASSERT_NE(camera, nullptr);
+        camera->Object().SetPosition(look.eye);
+        camera->Object().LookAt(look.target);
+        const Picture with = Draw(look.picture);
+        props->SetActive(false);
+        const Picture without = Draw(std::string(look.picture) + "-bare");
+        props->SetActive(true);
+        const auto at = [&](glm::vec2 ground, float height) {
+            return OnScreen({ground.x, height, ground.y});
+        };
+        EXPECT_GT(glm::distance(with.Around(at(look.gate, 3.3f), 1),
+                                without.Around(at(look.gate, 3.3f), 1)),
+                  0.1f)
+            << "the gate's cross beam";
+        for (glm::vec2 lantern : look.lanterns) {
+            const glm::vec3 lamp = with.Around(at(lantern, 1.21f), 1);
+            EXPECT_GT(glm::distance(lamp, without.Around(at(lantern, 1.21f), 1)), 0.1f)
+                << "a lantern at " << lantern.x << ", " << lantern.y;
+            EXPECT_GT(Luminance(lamp), Luminance(with.Around(at(lantern, 0.6f), 1)) + 0.1f)
+                << "its lamp over its post";
+        }
+    };
+
+    StartLevel(1);
+    check({"arena",
+           {0.f, 14.f, 8.f},
+           {0.f, 1.f, 34.f},
+           {0.f, 38.9f},
+           {{-5.5f, 38.8f}, {5.5f, 38.8f}}});
+
+    ASSERT_TRUE(runtime.LoadSceneNow("Scene1"));
+    for (int i = 0; i < 3; ++i) runtime.Step(1.f / 60.f);
+    check({"world",
+           {0.f, 10.f, -16.f},
+           {0.f, 1.5f, -1.f},
+           {0.f, -0.9f},
+           {{-4.2f, -1.f}, {4.2f, -1.f}}});
+
+    engine::SceneObject* hero = runtime.FindByTag(Tags::player);
+    ASSERT_NE(hero, nullptr);
+    if (auto* agent = hero->Get<engine::NavAgent>()) agent->Warp({0.f, 0.f, 50.f});
+    hero->SetPosition({0.f, 0.f, 50.f});
+    for (int i = 0; i < 6; ++i) runtime.Step(1.f / 60.f);
+    ASSERT_NE(runtime.Find("BossStartMove"), nullptr) << "in the boss's arena";
+    check({"boss-arena",
+           {0.f, 14.f, 4.f},
+           {0.f, 1.f, 28.f},
+           {0.f, 35.4f},
+           {{-7.f, 34.8f}, {7.f, 34.8f}}});
+}
+
+}  // namespace
