@@ -32,7 +32,8 @@ using ui::Anchor;
 engine::SceneObject& Screen(engine::SceneObject& parent, const char* name, const char* title,
                             glm::vec2 centre, glm::vec2 size, int depth, bool modal) {
     engine::SceneObject& o = UiObject(parent, name);
-    AddWidget<ui::Panel>(o, {Anchor::Center, centre, size, depth}, {0.08f, 0.08f, 0.1f, 0.92f})
+    // Near opaque: the menu's own buttons under a screen must not show through its text.
+    AddWidget<ui::Panel>(o, {Anchor::Center, centre, size, depth}, {0.08f, 0.08f, 0.1f, 0.97f})
         .modal = modal;
     AddLabel(o, "Title",
              {Anchor::Center,
