@@ -200,14 +200,15 @@ void AddPropBlocks(engine::NavGeometry& geometry, std::span<const Prop> props) {
 }
 
 void DressAsRocks(SceneObject& block, glm::vec3 size) {
+    // Three boulders leaning together, each showing, rather than one blob.
     Kit k{block};
     const float floor = -size.y * 0.5f;
-    k.Part(Primitive::Sphere, size * glm::vec3(1.05f, 0.85f, 0.95f), {0.42f, 0.42f, 0.44f},
-           {0.f, floor + size.y * 0.38f, 0.f});
-    k.Part(Primitive::Sphere, size * glm::vec3(0.6f, 0.55f, 0.55f), {0.5f, 0.49f, 0.47f},
-           {size.x * 0.38f, floor + size.y * 0.22f, size.z * 0.32f});
-    k.Part(Primitive::Sphere, size * glm::vec3(0.45f, 0.35f, 0.45f), {0.36f, 0.37f, 0.39f},
-           {-size.x * 0.4f, floor + size.y * 0.14f, -size.z * 0.3f});
+    k.Part(Primitive::Sphere, size * glm::vec3(0.8f, 0.95f, 0.75f), {0.42f, 0.42f, 0.44f},
+           {-size.x * 0.12f, floor + size.y * 0.42f, size.z * 0.05f});
+    k.Part(Primitive::Sphere, size * glm::vec3(0.6f, 0.6f, 0.55f), {0.5f, 0.49f, 0.47f},
+           {size.x * 0.3f, floor + size.y * 0.26f, size.z * 0.25f});
+    k.Part(Primitive::Sphere, size * glm::vec3(0.5f, 0.4f, 0.5f), {0.35f, 0.36f, 0.38f},
+           {size.x * 0.22f, floor + size.y * 0.16f, -size.z * 0.32f});
 }
 
 void DressAsShrine(SceneObject& block, glm::vec3 size) {
