@@ -6,6 +6,7 @@
 #include "content/scenes/CharacterLook.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/PoseTable.h"
+#include "content/scenes/Props.h"
 #include "content/scenes/Tables.h"
 #include "engine/core/ContentDirectory.h"
 #include "engine/render/Camera.h"
@@ -32,6 +33,20 @@ void AddMenuBackdrop(engine::Scene& scene) {
     engine::SceneObject& ground = scene.CreateObject("Ground");
     gameplay::AddVisual(ground, engine::Primitive::Plane, {80.f, 0.f, 80.f},
                         {0.36f, 0.42f, 0.3f, 1.f});
+
+    static const Prop kCourtyard[] = {
+        {PropKind::Gate, {3.f, 15.f}, 0.f, 1.f},
+        {PropKind::StoneLantern, {-1.4f, 5.f}, 20.f, 1.f},
+        {PropKind::StoneLantern, {5.2f, 6.f}, -15.f, 1.f},
+        {PropKind::Tree, {-8.f, 13.f}, 0.f, 1.2f},
+        {PropKind::Tree, {9.f, 15.f}, 40.f, 1.1f},
+        {PropKind::Pine, {-13.f, 20.f}, 0.f, 1.3f},
+        {PropKind::Pine, {4.f, 24.f}, 0.f, 1.4f},
+        {PropKind::Pine, {14.f, 22.f}, 0.f, 1.2f},
+        {PropKind::Bamboo, {-6.5f, 3.5f}, 0.f, 1.f},
+        {PropKind::Rocks, {6.5f, 2.5f}, 30.f, 0.8f},
+    };
+    AddProps(scene.CreateObject("Courtyard"), kCourtyard);
 
     int chosen = engine::Store::Of(scene.Engine()).GetInt(GlobalClass::SelectedTank, 0);
     if (chosen < 0 || chosen >= int(heroes.size())) chosen = 0;
