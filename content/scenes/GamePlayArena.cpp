@@ -45,7 +45,8 @@ std::vector<Prop> MakeArenaProps() {
         for (float end : {-1.f, 1.f})
             props.push_back({PropKind::Bamboo, {corner * (side - 2.2f), end * (side - 2.2f)}});
     int n = 0;
-    for (float z = -34.f; z <= 36.f; z += 10.f, ++n)
+    // Short of the corners, where the bamboo stands.
+    for (float z = -34.f; z < side - 8.f; z += 10.f, ++n)
         for (float x : {-1.f, 1.f}) {
             const PropKind tree = (n + (x > 0.f)) % 2 ? PropKind::Pine : PropKind::Tree;
             props.push_back({tree, {x * (side - 1.7f), z}, 40.f * float(n)});

@@ -102,8 +102,8 @@ std::vector<Prop> MakeWorldProps() {
         for (float x : {-4.2f, 4.2f}) props.push_back({PropKind::StoneLantern, {x, z - 1.f}});
     }
     // Clear of the pickups, the salesman and the spawn points near the side walls.
-    const float west[] = {-36.f, -28.f, -20.f, -12.f, 5.f, 22.f, 36.f, 44.f, 52.f};
-    const float east[] = {-36.f, -20.f, -11.f, -3.f, 5.f, 13.f, 36.f, 44.f, 52.f};
+    const float west[] = {-32.f, -22.f, -12.f, 5.f, 22.f, 36.f, 44.f, 52.f};
+    const float east[] = {-32.f, -20.f, -11.f, -3.f, 5.f, 13.f, 36.f, 44.f, 52.f};
     const float x = kHalfWidth - 1.6f;
     int n = 0;
     for (float z : west)
