@@ -15,14 +15,18 @@ using gameplay::UiObject;
 using ui::Anchor;
 
 // Keys by their place on the keyboard: on any layout they are where a US keyboard has them.
-// One binding a line: wrapped text keeps no runs of spaces to set two apart.
+// Short lines, broken where they read: the list fits a dialog the size of the level's.
 constexpr const char* kBindings =
-    "Move: W A S D, arrows, numpad 8 4 6 2, left stick, or the on-screen stick\n"
+    "Move: W A S D, arrows, numpad 8 4 6 2,\n"
+    "the left stick or the on-screen stick\n"
     "Attack: Space, numpad 0, pad A\n"
     "Skills: 1 2 3, numpad / * -, pad X Y B\n"
-    "Pause and resume: P or pad Start; Esc pauses too; leaving the window pauses\n"
-    "Menus: arrows, Tab or the stick move, Enter or pad A press, Esc or pad B go back\n"
-    "Mouse and touch: press the buttons; several fingers work at once\n"
+    "Pause: P or pad Start; Esc pauses too,\n"
+    "and so does leaving the window\n"
+    "Menus: arrows, Tab or the stick move,\n"
+    "Enter or pad A press, Esc or pad B go back\n"
+    "Mouse and touch: press the buttons,\n"
+    "several fingers at once\n"
     "Full screen: F11 or Alt+Enter\n"
     "Frame rate: F3";
 
@@ -30,15 +34,17 @@ constexpr const char* kBindings =
 
 engine::SceneObject& AddControlsScreen(engine::SceneObject& parent, int depth, ui::Button& opener) {
     engine::SceneObject& screen = UiObject(parent, "ControlsPanel");
-    AddWidget<ui::Panel>(screen, {Anchor::Center, {0.f, 0.f}, {1040.f, 520.f}, depth},
-                         {0.08f, 0.08f, 0.1f, 0.97f})
+    // Inside the HUD's corners, as the level's dialogs are, and over the whole of the pause
+    // menu that opens it (opaque: that menu's text must not show through).
+    AddWidget<ui::Panel>(screen, {Anchor::Center, {0.f, 5.f}, {560.f, 440.f}, depth},
+                         {0.08f, 0.08f, 0.1f, 1.f})
         .modal = true;
-    AddLabel(screen, "Title", {Anchor::Center, {0.f, 200.f}, {900.f, 50.f}, depth + 1}, "Controls",
-             40);
-    AddLabel(screen, "Bindings", {Anchor::Center, {0.f, 10.f}, {980.f, 300.f}, depth + 1},
-             kBindings, 22);
+    AddLabel(screen, "Title", {Anchor::Center, {0.f, 180.f}, {500.f, 46.f}, depth + 1}, "Controls",
+             36);
+    AddLabel(screen, "Bindings", {Anchor::Center, {0.f, 5.f}, {520.f, 290.f}, depth + 1}, kBindings,
+             20);
     ui::Button& close = AddButton(
-        screen, "CloseBtn", {Anchor::Center, {0.f, -200.f}, {200.f, 64.f}, depth + 1}, "Close");
+        screen, "CloseBtn", {Anchor::Center, {0.f, -178.f}, {180.f, 56.f}, depth + 1}, "Close");
     close.onClick.push_back([panel = engine::Ref<engine::SceneObject>(&screen)] {
         if (panel) panel->SetActive(false);
     });

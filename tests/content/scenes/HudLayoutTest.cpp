@@ -81,16 +81,17 @@ TEST_F(HudLayoutTest, TheLevelsPanelsLeaveItsHudUncovered) {
     Play(2);
     const std::string panels = "UI Root/Camera/Anchor-Center/Panels/";
     std::vector<const ui::Widget*> covers;
-    for (std::string path : {panels + "WinPanel", panels + "FailPanel", panels + "PausePanel",
-                             panels + "ObjectivePanel", panels + "RatePanel",
-                             std::string("Rewarded UI Root/RewardedPanel")})
+    for (std::string path :
+         {panels + "WinPanel", panels + "FailPanel", panels + "PausePanel",
+          panels + "ObjectivePanel", panels + "RatePanel", panels + "PausePanel/ControlsPanel",
+          std::string("Rewarded UI Root/RewardedPanel")})
         if (const ui::Widget* w = WidgetAt(path)) covers.push_back(w);
-    ASSERT_EQ(covers.size(), 6u);
+    ASSERT_EQ(covers.size(), 7u);
     EXPECT_THAT(Faults("UI Root", covers), IsEmpty());
 }
 
 // The world's menus, its shop, its messages and the victory banner, and the boss's bar across
-// the top. The bindings list over the pause menu is a full screen of its own.
+// the top.
 TEST_F(HudLayoutTest, TheWorldsPanelsAndTheBossBarLeaveItsHudUncovered) {
     ASSERT_TRUE(runtime.LoadSceneNow("Scene1"));
     Frames(1);
@@ -100,7 +101,7 @@ TEST_F(HudLayoutTest, TheWorldsPanelsAndTheBossBarLeaveItsHudUncovered) {
     center->GetAllInChildren(panels, true);
     std::vector<const ui::Widget*> covers;
     for (const ui::Panel* p : panels)
-        if (!p->fillsScreen && p->Object().name != "ControlsPanel") covers.push_back(p);
+        if (!p->fillsScreen) covers.push_back(p);
     ASSERT_GE(covers.size(), 10u);
     for (const char* path :
          {"UI Root/Camera/Anchor-Top/BossBar", "UI Root/Camera/Anchor-Top/BossBar/Frame"}) {
