@@ -46,9 +46,10 @@ using gameplay::AddVisual;
 using gameplay::Opaque;
 using gameplay::Sparks;
 
-// The world: 40 m wide, from z = -40 to 60, cut by two walls with a doorway each.
+// The world: 40 m wide, from z = -46 to 60, cut by two walls with a doorway each. The south
+// wall stands far enough behind the start that the following camera does not look down on it.
 constexpr float kHalfWidth = 20.f;
-constexpr float kSouth = -40.f, kNorth = 60.f;
+constexpr float kSouth = -46.f, kNorth = 60.f;
 constexpr float kWallHeight = 3.f, kWallThickness = 1.f;
 constexpr float kDoorway = 4.f;
 constexpr float kDoorWalls[] = {0.f, 30.f};
