@@ -87,6 +87,16 @@ void SkinControls(engine::SceneObject& ui, TankSelection& screen,
                       {Anchor::Right, slot(k), {110.f, 110.f}, 2}, "", {skin.color, 1.f})
                 .Bind(&screen, "ChangeTexture", static_cast<int>(k));
         }
+        if (count > 0) {
+            // A dark strip behind the column, prices included: the courtyard shows through
+            // everywhere else, and yellow figures do not read on its lanterns and leaves.
+            // The last child: the screen finds skin k as child k.
+            const float top = slot(0).y + 70.f, bottom = slot(count - 1).y - 100.f;
+            AddWidget<ui::Sprite>(
+                UiObject(selector, "Backdrop"),
+                {Anchor::Right, {-170.f, (top + bottom) * 0.5f}, {250.f, top - bottom}, 1},
+                {0.f, 0.f, 0.f, 0.45f});
+        }
         selector.SetActive(false);
         screen.All_Skins.push_back(&selector);
     }
@@ -206,6 +216,9 @@ void BuildTankSelection(engine::Scene& scene) {
         AddButton(ui, "Back", {Anchor::TopLeft, {110.f, -45.f}, {180.f, 60.f}, 2}, "Back");
     back.Bind(&screen, "Back");
     AddKeys(back.Object(), {"escape"});
+    AddWidget<ui::Sprite>(UiObject(ui, "CoinsBackdrop"),
+                          {Anchor::TopRight, {-175.f, -45.f}, {290.f, 50.f}, 1},
+                          {0.f, 0.f, 0.f, 0.45f});
     AddLabel(ui, "CoinsCaption", {Anchor::TopRight, {-250.f, -45.f}, {120.f, 40.f}, 2}, "Coins",
              24);
     screen.TotalCashTxt =
