@@ -177,8 +177,9 @@ void BuildMainMenu(engine::Scene& scene) {
         ui, 60,
         AddButton(home, "Controls", {Anchor::BottomRight, {-130.f, 40.f}, {220.f, 50.f}, 2},
                   "Controls", kPlain));
+    // Light enough to read on the courtyard's ground as well as on a dark screen.
     AddLabel(home, "Hint", {Anchor::Bottom, {0.f, 40.f}, {600.f, 30.f}, 1}, "Esc: leave the game",
-             18, {0.6f, 0.6f, 0.6f, 1.f});
+             20, {0.9f, 0.9f, 0.85f, 1.f});
 
     // The play button shows the interstitial and, as the scene's own wiring, the level
     // selection in place of the menu.
