@@ -72,7 +72,8 @@ void MakeRewardFlow(engine::Runtime& runtime) {
     backdrop.size = {560.f, 280.f};
     backdrop.depth = 100;
     backdrop.modal = true;
-    backdrop.color = {0.08f, 0.08f, 0.12f, 0.92f};
+    // Lighter than the menus it opens over, so it reads as a dialog there too.
+    backdrop.color = {0.17f, 0.18f, 0.25f, 1.f};
     panel.SetActive(false);
 
     engine::SceneObject& message = panel.AddChild("RwdMsg");
