@@ -85,7 +85,9 @@ void BuildMenu(engine::Scene& scene) {
     root.layer = layers::kUi;
     root.localPosition = {0.f, -1000.f, 0.f};
     engine::SceneObject& center = UiObject(UiObject(root, "Camera"), "Anchor-Center");
-    AddLabel(center, "Title", {Anchor::Center, {0.f, 240.f}, {800.f, 90.f}, 1}, "RONIN", 80,
+    // Hung from the top, as the main menu's: on a taller screen it rises into the sky instead
+    // of sitting on the courtyard's gate.
+    AddLabel(center, "Title", {Anchor::Top, {0.f, -120.f}, {800.f, 90.f}, 1}, "RONIN", 80,
              {0.95f, 0.85f, 0.5f, 1.f});
 
     constexpr int kDepth = 20;
@@ -135,8 +137,8 @@ void BuildMenu(engine::Scene& scene) {
     AddKeys(mainMenu.Object(), {"escape"});
 
     AddLabel(help, "Text", {Anchor::Center, {0.f, -50.f}, {540.f, 200.f}, kDepth + 2},
-             "Begin to enter the world: find keys, open the iron doors,\n"
-             "trade stones for keys with the salesman, and face the boss.",
+             "Begin to enter the world: find keys, open the iron doors, trade stones for keys "
+             "with the salesman, and face the boss.",
              22);
     auto& closeHelp = Clicks<CloseHelpButton>(help, "CloseBtn", {0.f, -220.f}, kDepth + 2, "Close");
     closeHelp.helpPanel = &help;
