@@ -320,6 +320,8 @@ TEST_F(Screens, ACastRaisesTheHandsAndTheDeadLieDown) {
     Draw("skill");
     EXPECT_GT(handL->Position().y, head->Position().y);
     EXPECT_GT(handR->Position().y, head->Position().y);
+    for (int i = 0; i < 100; ++i) runtime.Step(1.f / 60.f);  // the slam and its ring of blasts
+    Draw("skill-blast");
 
     engine::SceneObject* enemy = runtime.FindByTag(Tags::enemy);
     ASSERT_NE(enemy, nullptr);
