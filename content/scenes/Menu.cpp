@@ -4,7 +4,7 @@
 
 #include "content/scenes/HudKit.h"
 #include "content/scenes/Layers.h"
-#include "content/scenes/Props.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/SecondPathParts.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundBank.h"
@@ -29,7 +29,6 @@ namespace {
 using gameplay::AddButton;
 using gameplay::AddKeys;
 using gameplay::AddLabel;
-using gameplay::AddVisual;
 using gameplay::AddWidget;
 using gameplay::UiObject;
 using secondpath::Screen;
@@ -62,8 +61,6 @@ void BuildMenu(engine::Scene& scene) {
     camera.LookAt({0.f, 1.f, 0.f});
     camera.Add<engine::Camera>();
     // The road's first courtyard behind the menu, as the main menu stands in its own.
-    AddVisual(scene.CreateObject("Ground"), engine::Primitive::Plane, {80.f, 0.f, 80.f},
-              {0.36f, 0.42f, 0.3f, 1.f});
     static const Prop kCourtyard[] = {
         {PropKind::Gate, {0.f, 18.f}, 0.f, 1.f},
         {PropKind::StoneLantern, {-4.2f, 2.f}, 20.f, 1.f},
@@ -75,7 +72,7 @@ void BuildMenu(engine::Scene& scene) {
         {PropKind::Bamboo, {-9.f, 3.f}, 0.f, 1.f},
         {PropKind::Rocks, {8.5f, 3.f}, 30.f, 0.9f},
     };
-    AddProps(scene.CreateObject("Courtyard"), kCourtyard);
+    AddCourtyard(scene, kCourtyard);
     std::string error;
     auto& music = camera.Add<MusicChange>();
     music.scene1Music = engine::SoundBank::Get("music_menu", &error);

@@ -6,7 +6,6 @@
 #include "content/scenes/CharacterLook.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/PoseTable.h"
-#include "content/scenes/Props.h"
 #include "content/scenes/Tables.h"
 #include "engine/core/ContentDirectory.h"
 #include "engine/render/Camera.h"
@@ -14,6 +13,12 @@
 #include "game/state/GlobalClass.h"
 
 namespace content {
+
+void AddCourtyard(engine::Scene& scene, std::span<const Prop> props, float groundY) {
+    gameplay::AddVisual(scene.CreateObject("Ground"), engine::Primitive::Plane, {80.f, 0.f, 80.f},
+                        {0.36f, 0.42f, 0.3f, 1.f}, {0.f, groundY, 0.f});
+    AddProps(scene.CreateObject("Courtyard"), props);
+}
 
 void AddMenuBackdrop(engine::Scene& scene) {
     std::vector<std::string> errors;
@@ -28,12 +33,7 @@ void AddMenuBackdrop(engine::Scene& scene) {
     cam.LookAt({-0.9f, 1.3f, 0.f});
     auto& lens = cam.Add<engine::Camera>();
     lens.fieldOfView = 40.f;
-    lens.clearColor = {0.42f, 0.3f, 0.32f, 1.f};  // dusk haze
-
-    engine::SceneObject& ground = scene.CreateObject("Ground");
-    gameplay::AddVisual(ground, engine::Primitive::Plane, {80.f, 0.f, 80.f},
-                        {0.36f, 0.42f, 0.3f, 1.f});
-
+    lens.clearColor = kDusk;
     static const Prop kCourtyard[] = {
         {PropKind::Gate, {3.f, 15.f}, 0.f, 1.f},
         {PropKind::StoneLantern, {-1.4f, 5.f}, 20.f, 1.f},
@@ -46,7 +46,7 @@ void AddMenuBackdrop(engine::Scene& scene) {
         {PropKind::Bamboo, {-6.5f, 3.5f}, 0.f, 1.f},
         {PropKind::Rocks, {6.5f, 2.5f}, 30.f, 0.8f},
     };
-    AddProps(scene.CreateObject("Courtyard"), kCourtyard);
+    AddCourtyard(scene, kCourtyard);
 
     int chosen = engine::Store::Of(scene.Engine()).GetInt(GlobalClass::SelectedTank, 0);
     if (chosen < 0 || chosen >= int(heroes.size())) chosen = 0;

@@ -9,8 +9,8 @@
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/HudKit.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/PoseTable.h"
-#include "content/scenes/Props.h"
 #include "content/scenes/Tables.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundSource.h"
@@ -43,14 +43,11 @@ void Stage(engine::Scene& scene) {
     cam.LookAt({0.f, 1.1f, 0.f});
     auto& lens = cam.Add<engine::Camera>();
     lens.fieldOfView = 45.f;
-    lens.clearColor = {0.42f, 0.3f, 0.32f, 1.f};  // the menu's dusk
+    lens.clearColor = kDusk;
     engine::SceneObject& podium = scene.CreateObject("Podium");
     AddVisual(podium, engine::Primitive::Cylinder, {2.2f, 0.2f, 2.2f}, {0.35f, 0.3f, 0.28f, 1.f},
               {0.f, -0.1f, 0.f});
     // The courtyard of the menu behind him, far enough back to stay out of his outline.
-    engine::SceneObject& ground = scene.CreateObject("Ground");
-    AddVisual(ground, engine::Primitive::Plane, {80.f, 0.f, 80.f}, {0.36f, 0.42f, 0.3f, 1.f},
-              {0.f, -0.2f, 0.f});
     static const Prop kCourtyard[] = {
         {PropKind::Gate, {0.f, 16.f}, 0.f, 1.f},
         {PropKind::StoneLantern, {-4.5f, 7.f}, 20.f, 1.f},
@@ -60,7 +57,7 @@ void Stage(engine::Scene& scene) {
         {PropKind::Tree, {-7.f, 12.f}, 0.f, 1.1f},
         {PropKind::Tree, {7.5f, 13.f}, 30.f, 1.1f},
     };
-    AddProps(scene.CreateObject("Courtyard"), kCourtyard);
+    AddCourtyard(scene, kCourtyard, -0.2f);
 }
 
 // The characters' skins, the buy buttons and the price labels, as the size rules ask: a
