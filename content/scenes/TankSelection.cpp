@@ -81,7 +81,7 @@ void SkinControls(engine::SceneObject& ui, TankSelection& screen,
         for (size_t k = 0; k < count; ++k) {
             const SkinEntry& skin = heroes[i].skins[k];
             AddButton(selector, "Skin" + std::to_string(k),
-                      {Anchor::Right, slot(k), {110.f, 110.f}, 2}, "", {skin.color, 1.f})
+                      {Anchor::Right, slot(k), {100.f, 100.f}, 2}, "", {skin.color, 1.f})
                 .Bind(&screen, "ChangeTexture", static_cast<int>(k));
         }
         if (count > 0) {
@@ -107,7 +107,7 @@ void SkinControls(engine::SceneObject& ui, TankSelection& screen,
     for (size_t k = 0; k < buys; ++k) {
         ui::Button& buy = AddButton(
             ui, "SkinBuy" + std::to_string(k),
-            {Anchor::Right, slot(k) + glm::vec2(0.f, -70.f), {110.f, 36.f}, 3}, "Buy", kGreen);
+            {Anchor::Right, slot(k) + glm::vec2(0.f, -72.f), {110.f, 36.f}, 3}, "Buy", kGreen);
         buy.Bind(&screen, "BuySkin");
         buy.Object().SetActive(false);
         screen.Skin_BuyBtns.push_back(&buy.Object());
