@@ -19,27 +19,17 @@
 #include "engine/store/Store.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/Widget.h"
-#include "tests/support/TempDir.h"
+#include "tests/app/screens/OffscreenGame.h"
 
 namespace {
 
 constexpr glm::ivec2 kSurface{1280, 720};
 
 TEST(HudAspects, TheCornerControlsAreDrawnAtTheWindowsCornersAtEveryAspect) {
-    engine::SetLogEcho(false);
-    testing_support::TempDir data;
-    engine::Runtime runtime;
-    app::GlSurface surface;
-    app::Renderer renderer;
+    OffscreenGame game;
     std::string error;
-    ASSERT_TRUE(surface.Open(kSurface, error)) << error;
-    ASSERT_TRUE(renderer.Init(error)) << error;
-    app::Options options;
-    options.headless = true;
-    options.dataDir = data.path().string();
-    ASSERT_TRUE(app::SetUpRuntime(runtime, options, error)) << error;
-    content::RegisterScenes(runtime);
-    runtime.GetService<engine::RenderWorld>().SetPosing(true);
+    ASSERT_TRUE(game.Open(kSurface, error)) << error;
+    engine::Runtime& runtime = game.runtime;
 
     engine::Store::Of(runtime).SetInt("LevelNo", 1);
     ASSERT_TRUE(runtime.LoadSceneNow("GamePlay"));
@@ -71,7 +61,7 @@ TEST(HudAspects, TheCornerControlsAreDrawnAtTheWindowsCornersAtEveryAspect) {
         const glm::ivec2 size = shape.window;
         const app::UiViewport fit = app::UiViewport::Fit(glm::vec2(size));
         runtime.GetService<ui::UiScreen>().size = fit.screen;
-        renderer.Draw(runtime, size);
+        game.renderer.Draw(runtime, size);
         const std::vector<uint8_t> rgba = app::ReadPixels(size);
         std::filesystem::create_directories(RONIN_SCREENS_DIR);
         EXPECT_TRUE(app::SavePng(std::string(RONIN_SCREENS_DIR) + "/" + shape.name + ".png", size,

@@ -27,7 +27,7 @@
 #include "game/enemies/EnemyHealth.h"
 #include "game/frontend/TankSelection.h"
 #include "game/state/Tags.h"
-#include "tests/support/TempDir.h"
+#include "tests/app/screens/OffscreenGame.h"
 
 namespace {
 
@@ -54,24 +54,11 @@ float Luminance(glm::vec3 c) {
     return glm::dot(c, glm::vec3(0.2126f, 0.7152f, 0.0722f));
 }
 
-class Screens : public ::testing::Test {
+class Screens : public ::testing::Test, protected OffscreenGame {
   protected:
-    testing_support::TempDir data;
-    engine::Runtime runtime;
-    app::GlSurface surface;
-    app::Renderer renderer;
-
     void SetUp() override {
-        engine::SetLogEcho(false);
         std::string error;
-        ASSERT_TRUE(surface.Open(kSize, error)) << error;
-        ASSERT_TRUE(renderer.Init(error)) << error;
-        app::Options options;
-        options.headless = true;
-        options.dataDir = data.path().string();
-        ASSERT_TRUE(app::SetUpRuntime(runtime, options, error)) << error;
-        content::RegisterScenes(runtime);
-        runtime.GetService<engine::RenderWorld>().SetPosing(true);
+        ASSERT_TRUE(Open(kSize, error)) << error;
     }
 
     // Level `level` with its objective closed and the hero standing where he starts.

@@ -1,0 +1,36 @@
+#pragma once
+// The game on a throwaway save, drawn by the window's renderer into an offscreen GL surface:
+// what every screen test starts from.
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "app/Options.h"
+#include "app/Setup.h"
+#include "app/render/Renderer.h"
+#include "app/window/GlSurface.h"
+#include "content/scenes/BuildList.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/RenderWorld.h"
+#include "tests/support/TempDir.h"
+
+struct OffscreenGame {
+    testing_support::TempDir data;
+    engine::Runtime runtime;
+    app::GlSurface surface;
+    app::Renderer renderer;
+
+    // A `size` surface and a headless runtime with every scene, posing its rigs as a window
+    // would; false with the reason in `error`.
+    bool Open(glm::ivec2 size, std::string& error) {
+        engine::SetLogEcho(false);
+        if (!surface.Open(size, error) || !renderer.Init(error)) return false;
+        app::Options options;
+        options.headless = true;
+        options.dataDir = data.path().string();
+        if (!app::SetUpRuntime(runtime, options, error)) return false;
+        content::RegisterScenes(runtime);
+        runtime.GetService<engine::RenderWorld>().SetPosing(true);
+        return true;
+    }
+};
