@@ -1,8 +1,10 @@
 #include "content/scenes/PoseTable.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "content/scenes/TableReader.h"
 
 namespace content {
 
@@ -11,20 +13,10 @@ std::shared_ptr<const engine::PoseSet> ReadPoses(const std::filesystem::path& da
                                                  const engine::AnimationController* controller,
                                                  std::vector<std::string>& errors) {
     const std::string name = "anim/" + file;
-    std::ifstream in(dataDir / "anim" / file);
-    if (!in) {
-        errors.push_back(name + ": cannot be opened in " + dataDir.string());
-        return nullptr;
-    }
-    nlohmann::json data;
-    try {
-        data = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        errors.push_back(name + ": not valid JSON: " + e.what());
-        return nullptr;
-    }
+    const std::optional<nlohmann::json> data = tables::ReadAnimJson(dataDir, file, errors);
+    if (!data) return nullptr;
     std::string error;
-    auto poses = engine::PoseSet::Parse(data, name, error);
+    auto poses = engine::PoseSet::Parse(*data, name, error);
     if (!poses) {
         errors.push_back(error);
         return nullptr;
@@ -39,7 +31,7 @@ std::shared_ptr<const engine::PoseSet> ReadPoses(const std::filesystem::path& da
             if (!poses->Find(clip.name))
                 errors.push_back(name + ": clips." + clip.name + ": missing, " +
                                  controller->SourceName() + " plays it");
-        for (const auto& item : data["clips"].items()) {
+        for (const auto& item : (*data)["clips"].items()) {
             const std::string& track = item.key();  // clang 14 lambdas cannot capture bindings
             const bool known =
                 std::any_of(controller->Clips().begin(), controller->Clips().end(),

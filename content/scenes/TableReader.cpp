@@ -2,24 +2,24 @@
 
 namespace content::tables {
 
+std::optional<json> ReadAnimJson(const std::filesystem::path& dir, const std::string& file,
+                                 std::vector<std::string>& errors) {
+    try {
+        return Reader("anim/" + file).Open(dir);
+    } catch (const TableError& e) {
+        errors.push_back(e.what());
+        return std::nullopt;
+    }
+}
+
 std::shared_ptr<const engine::AnimationController> ReadController(
     const std::filesystem::path& dir, const std::string& file, const Needs& needs,
     std::vector<std::string>& errors) {
     const std::string name = "anim/" + file;
-    std::ifstream in(dir / "anim" / file);
-    if (!in) {
-        errors.push_back(name + ": cannot be opened in " + dir.string());
-        return nullptr;
-    }
-    nlohmann::json data;
-    try {
-        data = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {  // also a number too big for a double
-        errors.push_back(name + ": not valid JSON: " + e.what());
-        return nullptr;
-    }
+    const std::optional<json> data = ReadAnimJson(dir, file, errors);
+    if (!data) return nullptr;
     std::string error;
-    auto controller = engine::AnimationController::Parse(data, name, error);
+    auto controller = engine::AnimationController::Parse(*data, name, error);
     if (!controller) {
         errors.push_back(error);
         return nullptr;

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -142,6 +143,11 @@ struct Needs {
     std::vector<const char*> states;
     std::vector<const char*> parameters;
 };
+
+// The JSON of anim/`file` under `dir`; null with one line in `errors` naming "anim/`file`" when
+// it cannot be opened or is not JSON (a number too big for a double included).
+std::optional<json> ReadAnimJson(const std::filesystem::path& dir, const std::string& file,
+                                 std::vector<std::string>& errors);
 
 // anim/`file` under `dir`, checked for what the game's components ask of it; null (with its
 // problems in `errors`) when it will not do.

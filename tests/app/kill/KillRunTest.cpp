@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "engine/store/Store.h"
+#include "tests/support/StoreIntegrity.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -74,20 +74,7 @@ Killed RunAndKill(const std::vector<std::string>& args, std::chrono::microsecond
     return k;
 }
 
-std::string IntegrityCheck(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-        result.clear();
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            result += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return result;
-}
+using testing_support::IntegrityCheck;
 
 int EnvInt(const char* name, int def) {
     const char* v = std::getenv(name);

@@ -10,6 +10,8 @@
 
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/GamePlayParts.h"
+#include "content/scenes/PoseTable.h"
+#include "content/scenes/TableReader.h"
 #include "content/scenes/Tables.h"
 #include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
@@ -173,6 +175,20 @@ TEST(GamePlayTables, EachBadTableIsNamedAndNothingIsBuilt) {
         EXPECT_EQ(roots[0]->ChildCount(), 0);
     }
     engine::SetLogEcho(true);
+}
+
+// The JSON library throws for a number past a double's range; that is a bad file, not a crash.
+TEST(GamePlayTables, ANumberTooBigForADoubleIsReportedNotThrown) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "anim");
+    for (const char* file : {"poses.json", "controller.json"})
+        std::ofstream(dir.path() / "anim" / file) << R"({"bones": [1e400]})";
+    std::vector<std::string> errors;
+    EXPECT_EQ(content::ReadPoses(dir.path(), "poses.json", nullptr, errors), nullptr);
+    EXPECT_EQ(content::tables::ReadController(dir.path(), "controller.json", {}, errors), nullptr);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind("anim/poses.json: not valid JSON: ", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[1].rfind("anim/controller.json: not valid JSON: ", 0), 0u) << errors[1];
 }
 
 TEST(GamePlayTables, TheRealTablesHoldTogether) {

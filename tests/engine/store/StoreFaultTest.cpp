@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <functional>
 #include <map>
@@ -9,6 +8,7 @@
 
 #include "engine/store/Store.h"
 #include "tests/engine/store/FaultyDisk.h"
+#include "tests/support/StoreIntegrity.h"
 #include "tests/support/TempDir.h"
 
 using engine::Store;
@@ -54,20 +54,7 @@ Values Snapshot(const Store& store) {
     return v;
 }
 
-std::string IntegrityCheck(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-        result.clear();
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            result += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return result;
-}
+using testing_support::IntegrityCheck;
 
 struct Session {
     Values final;      // what the game held in memory at the end
