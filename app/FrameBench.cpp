@@ -20,6 +20,7 @@
 #include "engine/store/Store.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/player/PlayerHealth.h"
+#include "game/state/StoreKeys.h"
 #include "game/state/Tags.h"
 
 namespace app {
@@ -77,7 +78,7 @@ int RunFrameBench(engine::Runtime& runtime, const FrameBenchOptions& options, st
         return 1;
     }
     runtime.GetService<engine::RenderWorld>().SetPosing(true);
-    engine::Store::Of(runtime).SetInt("LevelNo", options.level);
+    engine::Store::Of(runtime).SetInt(StoreKeys::LevelNo, options.level);
     runtime.LoadSceneNow("GamePlay");
     constexpr float kFrame = 1.f / 60.f;
     runtime.Step(kFrame);

@@ -12,6 +12,7 @@
 #include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
+#include "game/state/StoreKeys.h"
 
 namespace app {
 namespace {
@@ -53,9 +54,9 @@ LevelResult PlayLevel(engine::Runtime& runtime, int level, const BotOptions& opt
                       const std::string& scene, const HudPaths& paths) {
     // What the level and character screens would have stored.
     engine::Store& store = engine::Store::Of(runtime);
-    store.SetInt("LevelNo", level);
-    store.SetInt("SelectedTank", options.character);
-    if (store.GetInt("LevelOpen") < level) store.SetInt("LevelOpen", level);
+    store.SetInt(StoreKeys::LevelNo, level);
+    store.SetInt(StoreKeys::SelectedTank, options.character);
+    if (store.GetInt(StoreKeys::LevelOpen) < level) store.SetInt(StoreKeys::LevelOpen, level);
 
     content::EnsurePersistentAdObjects(runtime);
     if (!runtime.LoadSceneNow(scene)) {

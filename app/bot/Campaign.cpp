@@ -12,6 +12,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/state/StoreKeys.h"
 
 namespace app {
 namespace {
@@ -85,7 +86,7 @@ class Player {
         return WaitFor([&] { return screen_.Scene() == name; });
     }
     bool Tap(const std::string& path) { return hands_.Tap(path, kFrame); }
-    int Coins() const { return engine::Store::Of(runtime_).GetInt("TotalCoin", 0); }
+    int Coins() const { return engine::Store::Of(runtime_).GetInt(StoreKeys::TotalCoin, 0); }
 
     bool Consent();
     bool ChooseLevel();

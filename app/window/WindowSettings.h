@@ -6,13 +6,9 @@ class Store;
 
 namespace app {
 
-// The window as the player left it, kept in the settings store across runs. Only the
-// window reads these; the game's own values are named in GlobalClass.
+// The window as the player left it, kept in the settings store across runs (under the
+// StoreKeys window keys). Only the window reads these.
 struct WindowSettings {
-    static constexpr const char* kFullscreen = "Fullscreen";
-    static constexpr const char* kWidth = "WindowWidth";
-    static constexpr const char* kHeight = "WindowHeight";
-    static constexpr const char* kVsync = "Vsync";
     static constexpr int kMinSize = 64;
 
     int width = 1280;

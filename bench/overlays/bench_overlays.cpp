@@ -8,6 +8,7 @@
 #include "game/ads/AdScreen.h"
 #include "game/overlays/FrameRateDisplay.h"
 #include "game/overlays/Radar.h"
+#include "game/state/StoreKeys.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ T* FindComponent(engine::Runtime& runtime) {
 void BM_OverlaysFrame(benchmark::State& state) {
     HeadlessGame game;
     engine::Store::Of(game.runtime).SetInt("LevelNo", 20);
-    engine::Store::Of(game.runtime).SetInt(FrameRateDisplay::kSettingKey, 1);
+    engine::Store::Of(game.runtime).SetInt(StoreKeys::ShowFps, 1);
     content::EnsureAdScreen(game.runtime);
     game.runtime.LoadSceneNow("GamePlay");
     for (int i = 0; i < 30; ++i) game.runtime.Step(1.f / 60.f);

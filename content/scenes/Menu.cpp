@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/StoredSlider.h"
 #include "game/state/SceneNames.h"
+#include "game/state/StoreKeys.h"
 #include "game/state/Tags.h"
 #include "game/world/BeginStopPanel.h"
 #include "game/world/KeptMusicVolume.h"
@@ -154,7 +155,7 @@ void BuildMenu(engine::Scene& scene) {
 
     Slider(sound, "MusicSlider", "Music", 20.f, kDepth + 2);
     // The slider keeps the player's music volume for every scene's music.
-    sound.FindChild("MusicSlider")->Add<ui::StoredSlider>().key = KeptMusicVolume::kKey;
+    sound.FindChild("MusicSlider")->Add<ui::StoredSlider>().key = StoreKeys::MusicVolume;
     sound.FindChild("MusicSlider")->Add<MusicControl>();
     Slider(sound, "SoundSlider", "Sound", -60.f, kDepth + 2);
     sound.FindChild("SoundSlider")->Add<Soundcontrol>();

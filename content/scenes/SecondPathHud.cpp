@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/StoredSlider.h"
 #include "game/enemies/BossHealthBar.h"
+#include "game/state/StoreKeys.h"
 #include "game/world/KeptMusicVolume.h"
 #include "game/world/MenuButtons.h"
 #include "game/world/MusicControl.h"
@@ -219,7 +220,7 @@ void BuildMenus(Parts& p) {
     AddWidget<ui::Slider>(music, {Anchor::Center, {60.f, 90.f}, {320.f, 36.f}, kDepth + 2},
                           {0.9f, 0.8f, 0.3f, 1.f});
     music.Add<engine::BoxVolume>().size = {320.f, 36.f, 1.f};
-    music.Add<ui::StoredSlider>().key = KeptMusicVolume::kKey;
+    music.Add<ui::StoredSlider>().key = StoreKeys::MusicVolume;
     music.Add<MusicControl>();
     AddLabel(sound, "SoundText", {Anchor::Center, {-200.f, 10.f}, {160.f, 40.f}, kDepth + 2},
              "Sound", 26);

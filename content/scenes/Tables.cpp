@@ -12,6 +12,7 @@
 #include "content/scenes/TableReader.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/nav/NavMesh.h"
+#include "game/state/StoreKeys.h"
 
 namespace content {
 namespace {
@@ -84,19 +85,20 @@ void ReadLevels(const std::filesystem::path& dir, GamePlayTables& t) {
 // Ownership lives in the store under these names: two entries sharing one would be bought
 // together, and a game key among them would be overwritten by a purchase.
 void CheckOwnershipKeys(const Reader& r, const std::vector<HeroEntry>& heroes) {
-    std::map<std::string, std::string> seen = {
-        {"TotalCoin", "the game"},    {"LevelNo", "the game"},     {"LevelOpen", "the game"},
-        {"SelectedTank", "the game"}, {"GameMusic", "the game"},   {"userConsent", "the game"},
-        {"TermsShown", "the game"},   {"MusicVolume", "the game"}, {"Sound", "the game"}};
-    auto claim = [&](const std::string& key, const std::string& at) {
-        auto [it, fresh] = seen.emplace(key, at);
+    std::map<std::string, std::string, std::less<>> seen;
+    for (const std::string_view key : StoreKeys::All) seen.emplace(key, "the game");
+    auto claim = [&](const std::string& key, const std::string& at, const std::string& as) {
+        auto [it, fresh] = seen.emplace(key, as);
         if (!fresh) r.Fail(at, "ownership key \"" + key + "\" is already used by " + it->second);
     };
     for (size_t i = 0; i < heroes.size(); ++i) {
         const std::string at = Reader::Index("characters", i);
-        claim(heroes[i].name, at + ".name");
-        for (size_t k = 0; k < heroes[i].skins.size(); ++k)
-            claim(heroes[i].skins[k].texture, Reader::Index(at + ".skins", k) + ".texture");
+        claim(heroes[i].name, at + ".name", at + ".name");
+        claim(StoreKeys::SkinChoice(heroes[i].name), at + ".name", "the skin choice of " + at);
+        for (size_t k = 0; k < heroes[i].skins.size(); ++k) {
+            const std::string kat = Reader::Index(at + ".skins", k) + ".texture";
+            claim(heroes[i].skins[k].texture, kat, kat);
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
+#include "game/state/StoreKeys.h"
 #include "game/state/Tags.h"
 #include "game/world/KeptMusicVolume.h"
 
@@ -133,7 +134,7 @@ void Characters(engine::Scene& scene, engine::SceneObject& ui, TankSelection& sc
 
         Tanks tank;
         tank.Name = h.name;
-        tank.SkinPrefs = h.name + "Skin";
+        tank.SkinPrefs = StoreKeys::SkinChoice(h.name);
         tank.Defaultskin = DefaultTexture(h);
         tank.TankModel = &model;
         tank.TankPrice = h.price;

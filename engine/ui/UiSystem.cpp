@@ -21,8 +21,6 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kSoundKey = "Sound";
-
 // Where an object sits on screen: its widget's position, or for a bare listener the screen
 // centre plus its placement under the UI root.
 glm::vec2 ScreenPositionOf(const engine::SceneObject& object) {

@@ -50,6 +50,7 @@ class UiSystem : public engine::Service {
 
     // The toolkit's global sound volume, 0..1, kept in the store as the float "Sound"
     // (default 1); written only when it changes.
+    static constexpr const char* kSoundKey = "Sound";
     static float SoundVolume(engine::Runtime& runtime);
     static void SetSoundVolume(engine::Runtime& runtime, float volume);
 

@@ -16,6 +16,7 @@
 #include "game/ads/RewardedHandler.h"
 #include "game/state/GlobalClass.h"
 #include "game/state/SceneNames.h"
+#include "game/state/StoreKeys.h"
 #include "services/analytics/Analytics.h"
 
 namespace {
@@ -50,11 +51,11 @@ void LevelSelection::OnCreate() {
     engine::Publish(RewardTargets::levelSelection, this);
 
     engine::Store& store = engine::Store::Of(Engine());
-    if (store.GetInt("LevelOpen", 0) <= 0) store.SetInt("LevelOpen", 1);
+    if (store.GetInt(StoreKeys::LevelOpen, 0) <= 0) store.SetInt(StoreKeys::LevelOpen, 1);
     // A screen authored without buttons must not take the player's progress down with it.
-    if (LevelCount() > 0 && store.GetInt("LevelOpen", 0) > LevelCount())
-        store.SetInt("LevelOpen", LevelCount());
-    levelOpen = store.GetInt("LevelOpen", 0);
+    if (LevelCount() > 0 && store.GetInt(StoreKeys::LevelOpen, 0) > LevelCount())
+        store.SetInt(StoreKeys::LevelOpen, LevelCount());
+    levelOpen = store.GetInt(StoreKeys::LevelOpen, 0);
 
     if (AdsController* placements = AdsController::_Instance.Get())
         placements->ShowAds(Ads_Type::Banner);
@@ -67,7 +68,7 @@ void LevelSelection::OnRemove() {
 }
 
 void LevelSelection::OnFrame() {
-    levelOpen = engine::Store::Of(Engine()).GetInt("LevelOpen", 0);
+    levelOpen = engine::Store::Of(Engine()).GetInt(StoreKeys::LevelOpen, 0);
     // Creation keeps the stored value within 1..the level count; bounds are still taken from the
     // list, so a value changed behind the screen's back never reaches past it.
     const int buttons = static_cast<int>(levelBtn.size());
@@ -124,5 +125,5 @@ void LevelSelection::SkipLevel() {
 void LevelSelection::SkipLevelReward() {
     if (levelOpen >= LevelCount()) return;
     engine::Store& store = engine::Store::Of(Engine());
-    store.SetInt("LevelOpen", store.GetInt("LevelOpen", 0) + 1);
+    store.SetInt(StoreKeys::LevelOpen, store.GetInt(StoreKeys::LevelOpen, 0) + 1);
 }

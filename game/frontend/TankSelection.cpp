@@ -11,6 +11,7 @@
 #include "game/ads/RewardedHandler.h"
 #include "game/state/GlobalClass.h"
 #include "game/state/SceneNames.h"
+#include "game/state/StoreKeys.h"
 
 namespace {
 constexpr float kMoveDelay = 2.f;
@@ -50,9 +51,9 @@ const engine::ClassInfo& TankSelection::Class() {
 void TankSelection::OnCreate() {
     engine::Publish(Instance, this);
     engine::Store& store = engine::Store::Of(Engine());
-    if (store.GetInt("GameMusic", 0) == 1) {
+    if (store.GetInt(StoreKeys::GameMusic, 0) == 1) {
         if (Bg_Audio) Bg_Audio->SetEnabled(true);
-    } else if (store.GetInt("GameMusic", 0) == 2) {
+    } else if (store.GetInt(StoreKeys::GameMusic, 0) == 2) {
         if (Bg_Audio) Bg_Audio->SetEnabled(false);
     }
 }

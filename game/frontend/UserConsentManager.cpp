@@ -6,6 +6,7 @@
 #include "engine/store/Store.h"
 #include "game/ads/AdsPlugin.h"
 #include "game/ads/MediationSettings.h"
+#include "game/state/StoreKeys.h"
 
 namespace {
 constexpr float kAfterAnswer = 1.f;
@@ -40,9 +41,9 @@ void UserConsentManager::OnStart() {
         return;
     }
     engine::Store& store = engine::Store::Of(Engine());
-    if (store.GetInt("TermsShown", 0) != 0) {
+    if (store.GetInt(StoreKeys::TermsShown, 0) != 0) {
         // Any stored answer other than 0 is agreement.
-        MediationSettings::userConsent = store.GetInt("userConsent", 0) != 0;
+        MediationSettings::userConsent = store.GetInt(StoreKeys::UserConsent, 0) != 0;
         LogConsent();
         CallLater("LoadNextScene", kAfterStoredAnswer);
         return;
@@ -60,8 +61,8 @@ void UserConsentManager::OnClickNo() {
 
 void UserConsentManager::Answer(bool agreed) {
     engine::Store& store = engine::Store::Of(Engine());
-    store.SetInt("userConsent", agreed ? 1 : 0);
-    store.SetInt("TermsShown", 1);
+    store.SetInt(StoreKeys::UserConsent, agreed ? 1 : 0);
+    store.SetInt(StoreKeys::TermsShown, 1);
     MediationSettings::userConsent = agreed;
     LogConsent();
     if (TermsPanel) TermsPanel->SetActive(false);

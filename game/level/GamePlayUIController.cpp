@@ -54,7 +54,7 @@ void GamePlayUIController::OnCreate() {
 void GamePlayUIController::OnStart() {
     engine::Store& store = engine::Store::Of(Engine());
     lvlNo = store.GetInt(GlobalClass::LevelNo, 0);
-    unLockedLvls = store.GetInt(GlobalClass::UnLockedLevel, 0);
+    unLockedLvls = store.GetInt(StoreKeys::UnLockedLevel, 0);
     isStart = true;
     if (ui::Label* text = LvlNbrTxt.Get()) text->text = "Level_" + std::to_string(lvlNo);
     if (AdsPlugin* ads = AdsPlugin::Instance(Engine())) ads->hideRectangleAd();

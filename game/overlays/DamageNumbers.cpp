@@ -11,7 +11,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/UiScreen.h"
 #include "game/state/EnemyStrikes.h"
-#include "game/state/GlobalClass.h"
+#include "game/state/StoreKeys.h"
 
 const engine::ClassInfo& DamageNumbers::Class() {
     static const engine::ClassInfo info =
@@ -20,7 +20,7 @@ const engine::ClassInfo& DamageNumbers::Class() {
 }
 
 bool DamageNumbers::Shown(engine::Runtime& runtime) {
-    return engine::Store::Of(runtime).GetInt(GlobalClass::DamageNumbers, 1) != 0;
+    return engine::Store::Of(runtime).GetInt(StoreKeys::DamageNumbers, 1) != 0;
 }
 
 int DamageNumbers::Showing() const {

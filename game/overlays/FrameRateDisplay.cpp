@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/FrameTiming.h"
 #include "engine/store/Store.h"
+#include "game/state/StoreKeys.h"
 
 const engine::ClassInfo& FrameRateDisplay::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("FrameRateDisplay")
@@ -16,11 +17,11 @@ const engine::ClassInfo& FrameRateDisplay::Class() {
 }
 
 bool FrameRateDisplay::Shown(engine::Runtime& runtime) {
-    return engine::Store::Of(runtime).GetInt(kSettingKey, 0) != 0;
+    return engine::Store::Of(runtime).GetInt(StoreKeys::ShowFps, 0) != 0;
 }
 
 void FrameRateDisplay::Toggle() {
-    engine::Store::Of(Engine()).SetInt(kSettingKey, Shown(Engine()) ? 0 : 1);
+    engine::Store::Of(Engine()).SetInt(StoreKeys::ShowFps, Shown(Engine()) ? 0 : 1);
 }
 
 namespace {

@@ -6,12 +6,10 @@
 #include "engine/ui/Label.h"
 
 // Two frame-rate read-outs: the last frame's rate and a smoothed average. Off by default;
-// the setting lives in the store under `settingKey` (0 off, 1 on) so it survives restarts,
+// the setting lives in the store under StoreKeys::ShowFps (0 off, 1 on) so it survives restarts,
 // and `toggleKey` or the Toggle operation flips it.
 class FrameRateDisplay : public engine::Component {
   public:
-    static constexpr const char* kSettingKey = "ShowFps";
-
     engine::Ref<ui::Label> lastLabel;
     engine::Ref<ui::Label> averageLabel;
     std::string toggleKey = "f3";

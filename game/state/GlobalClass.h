@@ -1,21 +1,23 @@
 #pragma once
-#include <string>
+#include <string_view>
 
-// Names of the persisted values and the two level counters. They are plain fields (not
-// constants) because the rest of the game treats them as such.
+#include "game/state/StoreKeys.h"
+
+// The level counters, and the names under which the game's first screens knew some of the
+// stored values (the keys themselves are StoreKeys').
 class GlobalClass {
   public:
-    static inline std::string TotalCash = "TotalCoin";
-    static inline std::string LevelNo = "LevelNo";
-    static inline std::string LevelOpen = "LevelOpen";
-    static inline std::string SelectedCar = "SelectedCar";
+    static constexpr std::string_view TotalCash = StoreKeys::TotalCoin;
+    static constexpr std::string_view LevelNo = StoreKeys::LevelNo;
+    static constexpr std::string_view LevelOpen = StoreKeys::LevelOpen;
+    static constexpr std::string_view SelectedTank = StoreKeys::SelectedTank;
+    // Named and never read or written.
+    static constexpr std::string_view SelectedCar = "SelectedCar";
+    static constexpr std::string_view PickedItem = "";
+    static constexpr std::string_view Mode = "Mode";
+    static constexpr std::string_view Tutorial = "tutorial";
+    static constexpr std::string_view GP_Tutorial = "GP_Tutorial";
+
     static inline int EnemyCounter = 0;  // enemies killed in the current level
     static inline int TotalEnemies = 0;  // enemies of the current level
-    static inline std::string PickedItem;
-    static inline std::string SelectedTank = "SelectedTank";
-    static inline std::string Mode = "Mode";
-    static inline std::string Tutorial = "tutorial";
-    static inline std::string GP_Tutorial = "GP_Tutorial";
-    static inline std::string DamageNumbers = "DamageNumbers";  // 0 hides the hit numbers
-    static inline std::string UnLockedLevel = "unLockedLevel";  // read once, used by nothing
 };

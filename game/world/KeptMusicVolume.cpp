@@ -6,6 +6,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/Store.h"
+#include "game/state/StoreKeys.h"
 
 const engine::ClassInfo& KeptMusicVolume::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("KeptMusicVolume");
@@ -15,6 +16,6 @@ const engine::ClassInfo& KeptMusicVolume::Class() {
 void KeptMusicVolume::OnFrame() {
     engine::SoundSource* music = Object().Get<engine::SoundSource>();
     if (!music) return;
-    const float v = engine::Store::Of(Engine()).GetFloat(kKey, 1.f);
+    const float v = engine::Store::Of(Engine()).GetFloat(StoreKeys::MusicVolume, 1.f);
     music->volume = std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 1.f;
 }

@@ -5,8 +5,6 @@
 // sliders), read every frame like every other shown value.
 class KeptMusicVolume : public engine::Component {
   public:
-    static constexpr const char* kKey = "MusicVolume";
-
     ENGINE_CLASS_INFO();
 
     void OnFrame() override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/store/Store.h"
+#include "game/state/StoreKeys.h"
 
 const engine::ClassInfo& KeyNum::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("KeyNum")
@@ -13,7 +14,7 @@ const engine::ClassInfo& KeyNum::Class() {
 }
 
 void KeyNum::OnCreate() {
-    engine::Store::Of(Engine()).SetInt("keyNum", keyNum);
+    engine::Store::Of(Engine()).SetInt(StoreKeys::KeyNum, keyNum);
     keyNumLabel = Object().GetInChildren<ui::Label>(true);
 }
 void KeyNum::KeyNumAdd(int num) {

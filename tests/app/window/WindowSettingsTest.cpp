@@ -2,6 +2,7 @@
 
 #include "app/window/WindowSettings.h"
 #include "engine/store/Store.h"
+#include "game/state/StoreKeys.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST(WindowSettings, SurviveARestartAndABrokenSizeFallsBackWhole) {
         EXPECT_EQ(s.height, 900);
         EXPECT_TRUE(s.fullscreen);
         EXPECT_FALSE(s.vsync);
-        store.SetInt(app::WindowSettings::kHeight, 3);
+        store.SetInt(StoreKeys::WindowHeight, 3);
         const app::WindowSettings broken = app::WindowSettings::Load(store);
         EXPECT_EQ(broken.width, 1280);
         EXPECT_EQ(broken.height, 720);

@@ -115,6 +115,22 @@ TEST(GamePlayTables, EachBadTableIsNamedAndNothingIsBuilt) {
          [](json& d) { d["characters"][3]["skins"][0]["texture"] = "TotalCoin"; },
          "error: characters.json: characters[3].skins[0].texture: ownership key \"TotalCoin\" is "
          "already used by the game"},
+        // Every key the game keeps is taken: these would share a stored value with the game.
+        {"a skin named after the door-key count", "characters.json",
+         [](json& d) { d["characters"][2]["skins"][1]["texture"] = "keyNum"; },
+         "error: characters.json: characters[2].skins[1].texture: ownership key \"keyNum\" is "
+         "already used by the game"},
+        {"a character named after a window setting", "characters.json",
+         [](json& d) { d["characters"][6]["name"] = "Vsync"; },
+         "error: characters.json: characters[6].name: ownership key \"Vsync\" is already used "
+         "by the game"},
+        {"a character whose skin choice is a game key", "characters.json",
+         [](json& d) {
+             d["characters"][1]["name"] = "Damage";
+             d["characters"][1]["skins"][0]["texture"] = "DamageSkin";
+         },
+         "error: characters.json: characters[1].skins[0].texture: ownership key \"DamageSkin\" is "
+         "already used by the skin choice of characters[1]"},
         {"a skill without cooldown", "characters.json",
          [](json& d) { d["skills"][1]["cooldown"] = 0; },
          "error: characters.json: skills[1].cooldown: must lie within 0.1..600"},

@@ -7,7 +7,7 @@
 #include "engine/ui/UiScreen.h"
 #include "game/overlays/DamageNumbers.h"
 #include "game/state/EnemyStrikes.h"
-#include "game/state/GlobalClass.h"
+#include "game/state/StoreKeys.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -59,11 +59,11 @@ TEST_F(DamageNumbersTest, ANumberRisesFromTheBlowAndFadesOutThenItsLabelIsReused
 }
 
 TEST_F(DamageNumbersTest, TheSettingTurnsThemOffAndAPointBehindTheEyeShowsNothing) {
-    engine::Store::Of(runtime).SetInt(GlobalClass::DamageNumbers, 0);
+    engine::Store::Of(runtime).SetInt(StoreKeys::DamageNumbers, 0);
     EnemyStrikes::Report(runtime, hit, 10.f);
     EXPECT_EQ(numbers->Showing(), 0);
 
-    engine::Store::Of(runtime).SetInt(GlobalClass::DamageNumbers, 1);
+    engine::Store::Of(runtime).SetInt(StoreKeys::DamageNumbers, 1);
     EnemyStrikes::Report(runtime, {0.f, 2.f, -20.f}, 10.f);
     ASSERT_NE(Shown(), nullptr);
     EXPECT_EQ(Shown()->color.a, 0.f) << "behind the camera: not drawn anywhere";

@@ -14,6 +14,7 @@
 #include "game/overlays/LinkText.h"
 #include "game/overlays/Radar.h"
 #include "game/overlays/RadarBlip.h"
+#include "game/state/StoreKeys.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(Overlays, FrameRatesAreOffByDefaultAndTheSettingAndKeyTurnThemOn) {
 
     runtime.GetService<engine::Input>().SetKey("f3", true);
     Frames(1);
-    EXPECT_EQ(engine::Store::Of(runtime).GetInt(FrameRateDisplay::kSettingKey), 1);
+    EXPECT_EQ(engine::Store::Of(runtime).GetInt(StoreKeys::ShowFps), 1);
     EXPECT_TRUE(last->Object().ActiveSelf());
     EXPECT_EQ(last->text, "60 fps");  // headless: every fixed step counts
 
