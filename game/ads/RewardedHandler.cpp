@@ -35,7 +35,7 @@ void RewardedHandler::OnCreate() {
     rewardgiven = false;
     Rwd_Value = 0;
     Object().KeepAcrossLoads();
-    // An offer belongs to the screen that made it: a load closes it, unpaid, and forgets it.
+    // A load closes the offer's panel; what is still owed is for CloseOffer to say.
     Engine().AddSceneChangeHook([self = engine::Ref<RewardedHandler>(this)] {
         if (RewardedHandler* flow = self.Get()) flow->CloseOffer();
     });
@@ -116,7 +116,9 @@ void RewardedHandler::Cancel() {
 
 void RewardedHandler::CloseOffer() {
     if (RewardedPanel) RewardedPanel->SetActive(false);
-    Rwd_Value = 0;
+    // Skip, double and extra time pay into the screen that offered them, which the load
+    // ends; free coins go to the store, so a video watched across the load still pays.
+    if (Rwd_Value != kFreeCoins) Rwd_Value = 0;
 }
 
 void RewardedHandler::LoadRewarded() {

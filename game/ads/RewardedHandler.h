@@ -27,7 +27,8 @@ class RewardedHandler : public engine::Component {
 
     // The flow created last.
     static inline engine::Ref<RewardedHandler> _Instance;
-    // Set by the offering screen right after it opens the panel; cleared by a scene load.
+    // Set by the offering screen right after it opens the panel; a scene load clears every
+    // kind but free coins.
     static inline int Rwd_Value = 0;
 
     engine::Ref<engine::SceneObject> RewardedPanel;
@@ -41,7 +42,8 @@ class RewardedHandler : public engine::Component {
     void WatchVideo();
     void Cancel();
     void LoadRewarded();
-    // Closes the panel and forgets the pending kind, paying nothing (every scene load does).
+    // Closes the panel (every scene load does) and forgets a pending kind whose screen dies
+    // with the load; free coins stay owed until their video ends.
     void CloseOffer();
     void Reward();
     // Waits a second of real time, then rewards. Nothing in the game starts it.
