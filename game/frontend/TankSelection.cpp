@@ -108,7 +108,7 @@ void TankSelection::PlaySound() {
 }
 
 void TankSelection::Select_Tanks(int value) {
-    if (!ValidTank(value)) return;
+    if (chosen_ || !ValidTank(value)) return;
     SetActive(SkinPricesObj, ShowsSkinPrices(value));
     Cur_Tank = value;
     for (int i = 0; i < int(AllTanks.size()); ++i) {
@@ -162,7 +162,7 @@ void TankSelection::OffSkinBuyBtns() {
 }
 
 void TankSelection::ChangeTexture(int value) {
-    if (!ValidTank(Cur_Tank)) return;
+    if (chosen_ || !ValidTank(Cur_Tank)) return;
     Tanks& tank = AllTanks[Cur_Tank];
     if (value < 0 || value >= int(tank.AllSkins.size())) return;
     Cur_Skin = value;
@@ -193,7 +193,7 @@ void TankSelection::ChangeTexture(int value) {
 }
 
 void TankSelection::BuyTank() {
-    if (!ValidTank(Cur_Tank)) return;
+    if (chosen_ || !ValidTank(Cur_Tank)) return;
     Tanks& tank = AllTanks[Cur_Tank];
     if (tank.TankPrice > TotalCash) {
         SetActive(OutOfCashPanel, true);
@@ -215,7 +215,7 @@ void TankSelection::BuyTank() {
 }
 
 void TankSelection::BuySkin() {
-    if (!ValidTank(Cur_Tank)) return;
+    if (chosen_ || !ValidTank(Cur_Tank)) return;
     Tanks& tank = AllTanks[Cur_Tank];
     if (Cur_Skin < 0 || Cur_Skin >= int(tank.SkinPrices.size()) ||
         Cur_Skin >= int(tank.AllSkins.size()))
@@ -236,7 +236,7 @@ void TankSelection::BuySkin() {
 }
 
 void TankSelection::DefaultSkin() {
-    if (!ValidTank(Cur_Tank)) return;
+    if (chosen_ || !ValidTank(Cur_Tank)) return;
     Wear(AllTanks[Cur_Tank], AllTanks[Cur_Tank].Defaultskin);
     Select_Tanks(Cur_Tank);
     // The stored choice stays; what is worn into the level is the default.
@@ -245,6 +245,8 @@ void TankSelection::DefaultSkin() {
 }
 
 void TankSelection::Select() {
+    if (chosen_) return;
+    chosen_ = true;
     engine::Store::Of(Engine()).SetInt(GlobalClass::SelectedTank, Cur_Tank);
     PlaySound();
     if (ui::Image* image = LoadingImg.Get()) image->Object().SetActive(true);

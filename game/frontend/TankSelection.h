@@ -63,6 +63,9 @@ class TankSelection : public engine::Component {
     void Move();
     void PlaySound();
     bool ValidTank(int index) const { return index >= 0 && index < int(AllTanks.size()); }
+    // Play was pressed: the character and look on show are what the level gets, so the
+    // choosing and buying controls do nothing while it loads.
+    bool chosen_ = false;
     // The stored skin choice of `tank`, or -1 (the default) with an error line when it
     // names no skin of that character.
     int StoredSkin(const Tanks& tank);

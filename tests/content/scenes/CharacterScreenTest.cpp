@@ -51,6 +51,31 @@ TEST_F(CharacterScreenTest, TheSkinChosenOnTheScreenIsWornInTheLevel) {
     EXPECT_EQ(Worn(runtime, "AllPlayers/Tora"), "Tora_Default");
 }
 
+// Once Play is pressed the choice is made: the skin and character buttons of the two
+// seconds before the level loads cannot put an unowned look on the chosen one.
+TEST_F(CharacterScreenTest, OnlyAnOwnedLookReachesTheLevel) {
+    auto& store = engine::Store::Of(runtime);
+    store.SetInt("Tora", 1);
+    store.SetInt("Tora_Jade", 1);
+    ASSERT_TRUE(runtime.LoadSceneNow("TankSelection"));
+    Frames(1);
+    TankSelection* screen = TankSelection::Instance.Get();
+    ASSERT_NE(screen, nullptr);
+    screen->Select_Tanks(1);
+    screen->ChangeTexture(2);
+    screen->Select();
+    screen->ChangeTexture(0);  // Ember, not owned
+    screen->Select_Tanks(2);
+    screen->ChangeTexture(1);
+    EXPECT_EQ(screen->Cur_Skin, 2);
+    EXPECT_EQ(screen->Cur_Tank, 1);
+    EXPECT_EQ(Worn(runtime, "Characters/Tora"), "Tora_Jade");
+    Frames(130);
+    ASSERT_NE(runtime.Find("AllPlayers/Tora"), nullptr);
+    EXPECT_EQ(Worn(runtime, "AllPlayers/Tora"), "Tora_Jade");
+    EXPECT_EQ(store.GetInt("SelectedTank"), 1);
+}
+
 // The first display goes by the authored ownership; the stored one shows from the next.
 TEST_F(CharacterScreenTest, OwnershipFromTheStoreShowsFromTheNextDisplay) {
     engine::Store::Of(runtime).SetInt("Kaze", 1);
