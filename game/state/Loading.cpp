@@ -16,10 +16,16 @@ std::string Loading::Text(float progress) {
     return "Loading " + std::to_string(static_cast<int>(progress * 100.f)) + "%";
 }
 
-void Loading::OnStart() {
+// The scene's first picture is drawn before its first frame: the bar and label show an
+// empty load from the start, not as they were authored.
+void Loading::OnCreate() {
     loadingUI = Object().Get<ui::Sprite>();
     if (ui::Sprite* bar = loadingUI.Get()) bar->SetFillAmount(0.f);
     loadingLabel = Object().GetInChildren<ui::Label>();
+    if (ui::Label* label = loadingLabel.Get()) label->text = Text(0.f);
+}
+
+void Loading::OnStart() {
     StartSequence(LoadScene());
 }
 

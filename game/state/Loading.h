@@ -23,6 +23,7 @@ class Loading : public engine::Component {
     // before the load is done.
     static std::string Text(float progress);
 
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 

@@ -35,7 +35,9 @@ TEST_F(LoadingScreen, ShowsProgressThenHandsOverToTheNamedScene) {
     runtime.LoadSceneNow("Loading");
     auto* bar = runtime.Find("Bar")->Get<ui::Sprite>();
     auto* loading = runtime.Find("Bar")->Get<Loading>();
-    EXPECT_EQ(bar->FillAmount(), 1.f);  // as authored until the screen starts
+    // The first picture is drawn before the screen's first frame: already an empty bar.
+    EXPECT_EQ(bar->FillAmount(), 0.f);
+    EXPECT_EQ(runtime.Find("Bar/Label")->Get<ui::Label>()->text, "Loading 0%");
 
     Frames(1);
     ASSERT_TRUE(loading->async);
