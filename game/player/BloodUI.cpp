@@ -25,12 +25,17 @@ void BloodUI::OnStart() {
     if (PlayerHealth* health = ph.Get()) maxBlood = health->playerHealth;
 }
 
+// The fraction is a whole health over the maximum; times the maximum again it lands a hair
+// either side of that whole (0.53f × 100 is 52.99997), so it is rounded, not cut.
+int BloodUI::WholeHealth() const {
+    return static_cast<int>(std::lround(realBlood));
+}
+
 void BloodUI::OnFrame() {
     PlayerHealth* health = ph.Get();
     if (!health) return;
     if (ui::Sprite* sprite = bloodUI.Get()) sprite->SetFillAmount(health->bloodPercent);
     realBlood = health->bloodPercent * maxBlood;
     if (ui::Label* label = bloodText.Get())
-        label->text = std::to_string(static_cast<int>(std::trunc(realBlood))) + "/" +
-                      engine::FormatValue(maxBlood);
+        label->text = std::to_string(WholeHealth()) + "/" + engine::FormatValue(maxBlood);
 }

@@ -22,6 +22,7 @@ class BloodUI : public engine::Component {
     void OnFrame() override;
 
   private:
+    int WholeHealth() const;
     engine::Ref<engine::SceneObject> player;
     engine::Ref<PlayerHealth> ph;
 };

@@ -168,6 +168,15 @@ TEST_F(HudTest, DisplaysShowFractionsAndMaxima) {
     EXPECT_EQ(healthMax->text, "100");
     EXPECT_EQ(powerMax->text, "80");
 
+    // The text names the whole health the bar shows, at every health: in float, 0.53 × 100
+    // is just under 53. Downwards, so the hero dies only at the last one.
+    for (int whole = 100; whole >= 0; --whole) {
+        health->realHealth = float(whole) + 0.25f * float(whole % 4);
+        Frames(1);
+        EXPECT_FLOAT_EQ(bloodSprite->FillAmount(), float(whole) / 100.f) << whole;
+        EXPECT_EQ(bloodText->text, std::to_string(whole) + "/100") << whole;
+    }
+
     health->playerHealth = 0;  // a bad maximum reads as an empty fraction, not a division by 0
     Frames(1);
     EXPECT_EQ(health->bloodPercent, 0.f);
