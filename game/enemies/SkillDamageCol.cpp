@@ -19,6 +19,8 @@ void SkillDamageCol::OnCreate() {
 }
 
 void SkillDamageCol::OnFrame() {
+    // An effect frozen against the hero (pause, level end) waits for time to run again.
+    if (Engine().Time().deltaTime <= 0.f) return;
     WeapCol();
 }
 

@@ -234,6 +234,8 @@ TEST_F(BossTest, DiesOnceAtZeroAndANegativeAmountHealsWithoutCap) {
     EXPECT_EQ(health->bossRealHealth, 0.f);
 }
 
+// While time stands still (pause, level end) an effect touching the hero waits, as every
+// other strike volume does; the first frame of running time hurts.
 TEST_F(BossTest, ASkillEffectHurtsOncePerSolidVolumeInItsFrameThenVanishes) {
     hero->SetPosition({0.f, 0.f, 30.f});
     auto& second = hero->Add<engine::SphereVolume>();
@@ -246,8 +248,13 @@ TEST_F(BossTest, ASkillEffectHurtsOncePerSolidVolumeInItsFrameThenVanishes) {
         hit.radius = 2.f;
         hit.damageCount = -7.f;
     });
+    runtime.SetTimeScale(0.f);
     engine::Ref<engine::SceneObject> effect =
         runtime.Spawn("Hit", {0.f, 0.f, 30.f}, glm::quat(1.f, 0.f, 0.f, 0.f));
+    Frames(3);
+    EXPECT_FLOAT_EQ(heroHealth->realHealth, 100.f) << "time stands still";
+    EXPECT_TRUE(effect);
+    runtime.SetTimeScale(1.f);
     Frames(1);
     EXPECT_FLOAT_EQ(heroHealth->realHealth, 86.f) << "two solid volumes, the trigger skipped";
     Frames(2);
