@@ -5,6 +5,7 @@
 #include "content/scenes/OverlayKit.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/core/Lifetime.h"
 #include "engine/physics/Volume.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Sprite.h"
@@ -16,7 +17,6 @@
 #include "game/player/SkillDamageBoss.h"
 #include "game/player/SkillEffect.h"
 #include "game/world/CoinsTrigger.h"
-#include "game/world/Lifetime.h"
 
 namespace content::gameplay {
 
@@ -58,7 +58,7 @@ engine::TemplateBuilder Flash(engine::Primitive shape, glm::vec3 size, glm::vec4
     return [=](engine::SceneObject& root) {
         root.layer = layers::kEffect;
         AddVisual(root, shape, size, color).castShadow = false;
-        root.Add<Lifetime>().seconds = seconds;
+        root.Add<engine::Lifetime>().seconds = seconds;
         if (sparks.burst > 0 || sparks.rate > 0.f) AddSparks(root, sparks);
         if (shake) root.Add<CameraShake>();  // the dust of the blow jolts
     };
@@ -80,7 +80,7 @@ engine::TemplateBuilder Blast(float radius, float damage, float seconds, glm::ve
         boss.radius = radius;
         boss.damageCount = damage;
         boss.damageEffect = kSkillHit;
-        root.Add<Lifetime>().seconds = seconds;
+        root.Add<engine::Lifetime>().seconds = seconds;
         Sparks s;  // a swirl of the skill's colour while it bites
         s.burst = 24;
         s.rate = 80.f;
@@ -109,7 +109,7 @@ engine::TemplateBuilder Bolt(std::string burst) {
         effect.ignoreLayers = layers::kTravellerPassesThrough;
         effect.skillEffectPrefab = burst;
         effect.radius = 0.45f;
-        root.Add<Lifetime>().seconds = 1.5f;  // out of range: fizzles
+        root.Add<engine::Lifetime>().seconds = 1.5f;  // out of range: fizzles
     };
 }
 

@@ -4,10 +4,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Sprite.h"
-#include "game/world/BloodNum.h"
+#include "game/player/BloodNum.h"
+#include "game/player/PowerNum.h"
 #include "game/world/CoinsNum.h"
 #include "game/world/KeyNum.h"
-#include "game/world/PowerNum.h"
 #include "game/world/Stones.h"
 
 namespace content::gameplay {

@@ -13,6 +13,7 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/ContentDirectory.h"
+#include "engine/core/Lifetime.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/Volume.h"
@@ -28,7 +29,6 @@
 #include "game/world/DoorBarrier.h"
 #include "game/world/KeyNum.h"
 #include "game/world/KeyTrigger.h"
-#include "game/world/Lifetime.h"
 #include "game/world/MusicChange.h"
 #include "game/world/NextSceneTrigger.h"
 #include "game/world/SalesManTrigger.h"
@@ -330,7 +330,7 @@ void DefineWorldTemplates(Parts& p) {
         AddVisual(root, engine::Primitive::Cylinder, {1.6f, 2.5f, 1.6f}, {0.8f, 0.85f, 0.9f, 0.2f},
                   {0.f, 1.25f, 0.f})
             .castShadow = false;
-        root.Add<Lifetime>().seconds = 1.4f;
+        root.Add<engine::Lifetime>().seconds = 1.4f;
         // Wind spinning up round the spot the enemy will stand on, dust kicked up at its foot.
         Sparks wind;
         wind.burst = 20;
@@ -368,7 +368,7 @@ void DefineWorldTemplates(Parts& p) {
         root.layer = layers::kEffect;
         AddVisual(root, engine::Primitive::Sphere, glm::vec3(0.9f), {0.8f, 0.85f, 1.f, 0.6f})
             .castShadow = false;
-        root.Add<Lifetime>().seconds = 0.4f;
+        root.Add<engine::Lifetime>().seconds = 0.4f;
     });
     const float damage = p.world.turretDamage;
     s.DefineTemplate(kBullet, [damage](engine::SceneObject& root) {

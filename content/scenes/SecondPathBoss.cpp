@@ -7,6 +7,7 @@
 #include "engine/anim/WeaponTrail.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/core/Lifetime.h"
 #include "engine/physics/Volume.h"
 #include "game/enemies/BossAI.h"
 #include "game/enemies/BossHealth.h"
@@ -16,7 +17,6 @@
 #include "game/player/CameraShake.h"
 #include "game/state/Tags.h"
 #include "game/world/KeepOnMesh.h"
-#include "game/world/Lifetime.h"
 
 namespace content::secondpath {
 namespace {
@@ -99,7 +99,7 @@ engine::TemplateBuilder Effect(const BossEffect& e, glm::vec4 color, bool shake,
         hit.playerMask = layers::kEnemyStrikes;
         hit.radius = e.radius;
         hit.damageCount = e.damage;
-        root.Add<Lifetime>().seconds = e.lifetime;
+        root.Add<engine::Lifetime>().seconds = e.lifetime;
         if (shake) root.Add<CameraShake>();
         particles(root);
     };

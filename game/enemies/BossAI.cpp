@@ -14,7 +14,7 @@ const engine::ClassInfo& BossAI::Class() {
 void BossAI::OnCreate() {
     boss = Object().Get<engine::Animator>();
     player = Engine().FindByTag(Tags::player);
-    if (engine::SceneObject* hero = player.Get()) ph = hero->FindComponent("PlayerHealth");
+    if (engine::SceneObject* hero = player.Get()) ph = hero->Get<HeroHealth>();
     bh = Object().Get<BossHealth>();
 }
 
@@ -25,7 +25,7 @@ void BossAI::OnFrame() {
     const float d = glm::distance(hero->Position(), self.Position());
     if (BossHealth* health = bh.Get(); health && health->bossRealHealth > 0.f)
         self.LookAt(hero->Position(), glm::vec3(0.f, 1.f, 0.f));
-    if (HeroDown()) {
+    if (const HeroHealth* health = ph.Get(); health && health->Down()) {
         Set(skill1_, false);
         Set(skill2_, false);
         Set(skill3_, false);
@@ -57,13 +57,4 @@ void BossAI::OnFrame() {
 
 void BossAI::Set(const engine::ParameterId& parameter, bool value) {
     if (engine::Animator* a = boss.Get()) a->SetBool(parameter, value);
-}
-
-bool BossAI::HeroDown() {
-    engine::Component* health = ph.Get();
-    if (!health) return false;
-    if (heroHealth_.Target() != health)
-        heroHealth_ = engine::BoundField<float>(health, "realHealth");
-    const float* f = heroHealth_.Get();
-    return f && *f <= 0.f;
 }

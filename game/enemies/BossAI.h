@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/anim/Animator.h"
-#include "engine/core/Bound.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "game/state/HeroHealth.h"
 
 class BossHealth;
 
@@ -23,16 +23,14 @@ class BossAI : public engine::Component {
 
   private:
     void Set(const engine::ParameterId& parameter, bool value);
-    bool HeroDown();
 
     engine::Ref<engine::Animator> boss;
     engine::Ref<engine::SceneObject> player;
-    engine::Ref<engine::Component> ph;  // the hero's PlayerHealth, by published names
+    engine::Ref<HeroHealth> ph;
     engine::Ref<BossHealth> bh;
 
     engine::ParameterId walk_{"Walk"};
     engine::ParameterId skill1_{"Skill1"};
     engine::ParameterId skill2_{"Skill2"};
     engine::ParameterId skill3_{"Skill3"};
-    engine::BoundField<float> heroHealth_;  // `ph`'s realHealth, bound when `ph` changes
 };

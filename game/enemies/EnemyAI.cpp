@@ -24,7 +24,7 @@ void EnemyAI::OnStart() {
         if (engine::SceneObject* first = navMeshTransforms[0].Get()) agent->Warp(first->Position());
     enemyTransform = &self;
     eh = self.Get<EnemyHealth>();
-    if (engine::SceneObject* hero = player.Get()) ph = hero->FindComponent("PlayerHealth");
+    if (engine::SceneObject* hero = player.Get()) ph = hero->Get<HeroHealth>();
 }
 
 void EnemyAI::OnFrame() {
@@ -53,7 +53,8 @@ void EnemyAI::OnFrame() {
         if (agent) agent->Stop();
         if (engine::CapsuleVolume* capsule = col.Get()) capsule->SetEnabled(false);
     }
-    if (HeroDown()) EnemyVictory();
+    // A hero that is gone is not a defeated hero.
+    if (const HeroHealth* health = ph.Get(); health && health->Down()) EnemyVictory();
     if (victory) EnemyIsVictory();
 }
 
@@ -104,15 +105,4 @@ void EnemyAI::SetBool(const engine::ParameterId& parameter, bool value) {
 
 void EnemyAI::SetFloat(const engine::ParameterId& parameter, float value) {
     if (engine::Animator* a = anim.Get()) a->SetFloat(parameter, value);
-}
-
-bool EnemyAI::HeroDown() {
-    // By published field: this library may not depend on the hero's. A hero that is gone,
-    // or a health without the field, is not a defeated hero.
-    engine::Component* health = ph.Get();
-    if (!health) return false;
-    if (heroHealth_.Target() != health)
-        heroHealth_ = engine::BoundField<float>(health, "realHealth");
-    const float* f = heroHealth_.Get();
-    return f && *f <= 0.f;
 }

@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Bound.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Volume.h"
+#include "game/state/HeroHealth.h"
 
 class EnemyHealth;
 
@@ -27,7 +27,7 @@ class EnemyAI : public engine::Component {
     engine::Ref<engine::SceneObject> player;
     engine::Ref<engine::Animator> anim;
     engine::Ref<EnemyHealth> eh;
-    engine::Ref<engine::Component> ph;  // the hero's PlayerHealth, reached by published names
+    engine::Ref<HeroHealth> ph;
     bool victory = false;
 
     ENGINE_CLASS_INFO();
@@ -44,12 +44,10 @@ class EnemyAI : public engine::Component {
   private:
     void SetBool(const engine::ParameterId& parameter, bool value);
     void SetFloat(const engine::ParameterId& parameter, float value);
-    bool HeroDown();
 
     engine::ParameterId speed_{"Speed"};
     engine::ParameterId attack_{"Attack"};
     engine::ParameterId run_{"Run"};
     engine::ParameterId victory_{"Victory"};
     engine::StateId stand_{"Base Layer.Stand"};
-    engine::BoundField<float> heroHealth_;  // `ph`'s realHealth, bound when `ph` changes
 };

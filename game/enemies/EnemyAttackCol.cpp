@@ -14,7 +14,7 @@ const engine::ClassInfo& EnemyAttackCol::Class() {
 }
 void EnemyAttackCol::OnCreate() {
     player = Engine().FindByTag(Tags::player);
-    if (engine::SceneObject* hero = player.Get()) ph = hero->FindComponent("PlayerHealth");
+    if (engine::SceneObject* hero = player.Get()) ph = hero->Get<HeroHealth>();
 }
 
 void EnemyAttackCol::OnFrame() {
@@ -33,10 +33,6 @@ void EnemyAttackCol::WeapCol() {
     for (engine::Volume* volume : found_) {
         if (volume->isTrigger) continue;
         collided = true;
-        engine::Component* health = ph.Get();
-        if (!health) continue;
-        if (takeBlood_.Target() != health) takeBlood_ = engine::BoundOp<float>(health, "TakeBlood");
-        // A health without the operation goes by name, which says what is wrong.
-        if (!takeBlood_(damageCount)) health->Invoke("TakeBlood", damageCount);
+        if (HeroHealth* health = ph.Get()) health->TakeBlood(damageCount);
     }
 }

@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Bound.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Volume.h"
+#include "game/state/HeroHealth.h"
 
 // On an enemy's strike volume, active only while its strike window is open: every frame,
 // hands damageCount to the hero's health once for each solid volume within the sphere.
@@ -18,7 +18,7 @@ class EnemyAttackCol : public engine::Component {
     engine::Ref<engine::SceneObject> hitPoint;
     float damageCount = 0.f;  // added to the hero's health: damage is negative
     engine::Ref<engine::SceneObject> player;
-    engine::Ref<engine::Component> ph;  // the hero's PlayerHealth, reached by operation name
+    engine::Ref<HeroHealth> ph;
 
     ENGINE_CLASS_INFO();
 
@@ -29,5 +29,4 @@ class EnemyAttackCol : public engine::Component {
 
   private:
     std::vector<engine::Volume*> found_;
-    engine::BoundOp<float> takeBlood_;  // `ph`'s TakeBlood, bound when `ph` changes
 };

@@ -15,7 +15,7 @@ const engine::ClassInfo& SkillDamageCol::Class() {
 
 void SkillDamageCol::OnCreate() {
     player = Engine().FindByTag(Tags::player);
-    if (engine::SceneObject* hero = player.Get()) ph = hero->FindComponent("PlayerHealth");
+    if (engine::SceneObject* hero = player.Get()) ph = hero->Get<HeroHealth>();
 }
 
 void SkillDamageCol::OnFrame() {
@@ -31,12 +31,7 @@ void SkillDamageCol::WeapCol() {
     for (engine::Volume* volume : found_) {
         if (volume->isTrigger) continue;
         collided = true;
-        if (engine::Component* health = ph.Get()) {
-            if (takeBlood_.Target() != health)
-                takeBlood_ = engine::BoundOp<float>(health, "TakeBlood");
-            // A health without the operation goes by name, which says what is wrong.
-            if (!takeBlood_(damageCount)) health->Invoke("TakeBlood", damageCount);
-        }
+        if (HeroHealth* health = ph.Get()) health->TakeBlood(damageCount);
         Object().Remove();
     }
 }

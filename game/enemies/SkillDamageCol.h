@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Bound.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Volume.h"
+#include "game/state/HeroHealth.h"
 
 // On a boss's skill effect: the first frame it finds the hero's body it hurts him, once per
 // solid volume found in that frame, and removes itself.
@@ -17,7 +17,7 @@ class SkillDamageCol : public engine::Component {
     bool collided = false;    // set on a hit; never cleared
     float damageCount = 0.f;  // added to the hero's health: damage is negative
     engine::Ref<engine::SceneObject> player;
-    engine::Ref<engine::Component> ph;  // the hero's PlayerHealth, by published names
+    engine::Ref<HeroHealth> ph;
 
     ENGINE_CLASS_INFO();
 
@@ -28,5 +28,4 @@ class SkillDamageCol : public engine::Component {
 
   private:
     std::vector<engine::Volume*> found_;
-    engine::BoundOp<float> takeBlood_;  // `ph`'s TakeBlood, bound when `ph` changes
 };

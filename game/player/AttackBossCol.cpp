@@ -1,8 +1,8 @@
 #include "game/player/AttackBossCol.h"
 
+#include "engine/core/EffectPool.h"
 #include "engine/core/Runtime.h"
 #include "game/player/SolidHits.h"
-#include "game/world/EffectPool.h"
 
 const engine::ClassInfo& AttackBossCol::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("AttackBossCol")
@@ -15,11 +15,11 @@ void AttackBossCol::OnFrame() {
     if (!point) return;
     ForEachSolidHit(Engine(), point->Position(), radius, ignoreLayers, found_,
                     [&](engine::Volume& volume) {
-                        engine::Component* boss = strike_.HealthOf(volume.Object());
+                        BossHealth* boss = volume.Object().Get<BossHealth>();
                         if (!boss) return;  // not the boss: nothing to damage
                         bh = boss;
-                        Engine().GetService<EffectPool>().Spawn(
+                        Engine().GetService<engine::EffectPool>().Spawn(
                             attackEffectPrefab, point->Position(), point->Rotation());
-                        strike_.Strike(*boss, damageCount);
+                        boss->BossTakeBlood(damageCount);
                     });
 }

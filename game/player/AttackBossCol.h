@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Volume.h"
-#include "game/player/BossStrike.h"
+#include "game/enemies/BossHealth.h"
 
 // The sword's strike against the boss: like AttackCol, on the same hit point.
 class AttackBossCol : public engine::Component {
@@ -16,8 +16,8 @@ class AttackBossCol : public engine::Component {
     float radius = 0.5f;
     std::string attackEffectPrefab;
     engine::Ref<engine::SceneObject> hitPoint;
-    float damageCount = 0.f;            // per body per frame
-    engine::Ref<engine::Component> bh;  // the boss's BossHealth
+    float damageCount = 0.f;  // per body per frame
+    engine::Ref<BossHealth> bh;
 
     ENGINE_CLASS_INFO();
 
@@ -25,5 +25,4 @@ class AttackBossCol : public engine::Component {
 
   private:
     std::vector<engine::Volume*> found_;
-    BossStrike strike_;
 };

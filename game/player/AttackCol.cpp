@@ -1,9 +1,9 @@
 #include "game/player/AttackCol.h"
 
+#include "engine/core/EffectPool.h"
 #include "engine/core/Runtime.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/player/SolidHits.h"
-#include "game/world/EffectPool.h"
 
 const engine::ClassInfo& AttackCol::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("AttackCol")
@@ -20,7 +20,7 @@ void AttackCol::OnFrame() {
                         EnemyHealth* enemy = volume.Object().Get<EnemyHealth>();
                         if (!enemy) return;
                         attackTarget = enemy;
-                        Engine().GetService<EffectPool>().Spawn(
+                        Engine().GetService<engine::EffectPool>().Spawn(
                             attackEffectPrefab, point->Position(), point->Rotation());
                         enemy->EnemyTakeBlood(damageCount);
                     });

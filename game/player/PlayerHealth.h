@@ -7,10 +7,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
+#include "game/state/HeroHealth.h"
 
 // The hero's health on a fixed 0..100 scale: the red flash on damage, the dying steps that
 // fail the level (once), and the victory pose.
-class PlayerHealth : public engine::Component {
+class PlayerHealth : public HeroHealth {
   public:
     static constexpr const char* kFailMessage = "Better Luck Next Time...";
 
@@ -30,7 +31,8 @@ class PlayerHealth : public engine::Component {
     ENGINE_CLASS_INFO();
 
     // Negative is damage, positive heals; clamped and checked for death in the next frame.
-    void TakeBlood(float amount);
+    void TakeBlood(float amount) override;
+    float Health() const override { return realHealth; }
     void Victory();
     void PlayerDying();
     void PlayerDead();

@@ -1,10 +1,10 @@
 #include "game/player/SkillDamage.h"
 
+#include "engine/core/EffectPool.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/player/SolidHits.h"
-#include "game/world/EffectPool.h"
 
 const engine::ClassInfo& SkillDamage::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("SkillDamage")
@@ -14,12 +14,13 @@ const engine::ClassInfo& SkillDamage::Class() {
 }
 void SkillDamage::OnFrame() {
     const engine::SceneObject& self = Object();
-    ForEachSolidHit(
-        Engine(), self.Position(), radius, ignoreLayers, found_, [&](engine::Volume& volume) {
-            EnemyHealth* enemy = volume.Object().Get<EnemyHealth>();
-            if (!enemy) return;  // not an enemy: nothing to damage
-            attackTarget = enemy;
-            Engine().GetService<EffectPool>().Spawn(damageEffect, self.Position(), self.Rotation());
-            enemy->EnemyTakeBlood(damageCount);
-        });
+    ForEachSolidHit(Engine(), self.Position(), radius, ignoreLayers, found_,
+                    [&](engine::Volume& volume) {
+                        EnemyHealth* enemy = volume.Object().Get<EnemyHealth>();
+                        if (!enemy) return;  // not an enemy: nothing to damage
+                        attackTarget = enemy;
+                        Engine().GetService<engine::EffectPool>().Spawn(
+                            damageEffect, self.Position(), self.Rotation());
+                        enemy->EnemyTakeBlood(damageCount);
+                    });
 }

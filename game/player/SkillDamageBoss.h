@@ -6,15 +6,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/Volume.h"
-#include "game/player/BossStrike.h"
+#include "game/enemies/BossHealth.h"
 
 // A skill's damage effect against the boss: like SkillDamage.
 class SkillDamageBoss : public engine::Component {
   public:
     uint32_t ignoreLayers = 0;  // despite the name: the layers struck
     float radius = 1.f;
-    float damageCount = 0.f;                      // per body per frame
-    engine::Ref<engine::Component> attackTarget;  // the boss's BossHealth
+    float damageCount = 0.f;  // per body per frame
+    engine::Ref<BossHealth> attackTarget;
     std::string damageEffect;
 
     ENGINE_CLASS_INFO();
@@ -23,5 +23,4 @@ class SkillDamageBoss : public engine::Component {
 
   private:
     std::vector<engine::Volume*> found_;
-    BossStrike strike_;
 };

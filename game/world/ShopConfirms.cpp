@@ -1,13 +1,13 @@
 #include "game/world/ShopConfirms.h"
 
 #include "engine/store/Store.h"
+#include "game/player/BloodNum.h"
+#include "game/player/PowerNum.h"
 #include "game/state/GlobalClass.h"
-#include "game/world/BloodNum.h"
 #include "game/world/CoinsNum.h"
 #include "game/world/HudPaths.h"
 #include "game/world/KeyNum.h"
 #include "game/world/NumLabel.h"
-#include "game/world/PowerNum.h"
 #include "game/world/Stones.h"
 
 void ShopConfirm::Refuse() {

@@ -25,27 +25,22 @@
 #include "game/enemies/EnemyBloodPanel.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/state/GlobalClass.h"
+#include "game/state/HeroHealth.h"
 #include "tests/support/SceneFixture.h"
 
-// Stands in for the hero's health: the enemies reach it by the published names only.
-class HeroHealthDouble : public engine::Component {
+// Stands in for the hero's health: the enemies know it only as HeroHealth.
+class HeroHealthDouble : public HeroHealth {
   public:
     float realHealth = 100.f;
-    int hits = 0;
 
     static const engine::ClassInfo& Class() {
-        static const engine::ClassInfo info =
-            engine::ClassInfo("PlayerHealth")
-                .Op("TakeBlood", &HeroHealthDouble::TakeBlood)
-                .Field("realHealth", &HeroHealthDouble::realHealth);
+        static const engine::ClassInfo info = engine::ClassInfo("HeroHealthDouble");
         return info;
     }
     const engine::ClassInfo& Info() const override { return Class(); }
 
-    void TakeBlood(float amount) {
-        realHealth += amount;
-        ++hits;
-    }
+    void TakeBlood(float amount) override { realHealth += amount; }
+    float Health() const override { return realHealth; }
 };
 
 inline constexpr int kHeroLayer = 8;

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "HeroFixture.h"
+#include "game/enemies/BossHealth.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/player/AttackBossCol.h"
 #include "game/player/AttackCol.h"
@@ -21,19 +22,6 @@ constexpr uint32_t Layer(int n) {
     return 1u << n;
 }
 
-// Stands in for the boss's health, reached by class name as the hero's code reaches it.
-class BossDouble : public engine::Component {
-  public:
-    float bossRealHealth = 1000.f;
-    static const engine::ClassInfo& Class() {
-        static const engine::ClassInfo info =
-            engine::ClassInfo("BossHealth").Op("BossTakeBlood", &BossDouble::BossTakeBlood);
-        return info;
-    }
-    const engine::ClassInfo& Info() const override { return Class(); }
-    void BossTakeBlood(float amount) { bossRealHealth -= amount; }
-};
-
 class StrikeTest : public HeroFixture {
   protected:
     SwordTrail* trail = nullptr;
@@ -43,7 +31,7 @@ class StrikeTest : public HeroFixture {
     EnemyHealth* twoBodies = nullptr;  // two solid bodies in reach
     EnemyHealth* zone = nullptr;       // a trigger on the enemy layer, in reach
     EnemyHealth* elsewhere = nullptr;  // solid, in reach, on a layer not struck
-    BossDouble* boss = nullptr;
+    BossHealth* boss = nullptr;
 
     static EnemyHealth& Enemy(engine::Scene& s, const char* name, glm::vec3 at, int layer) {
         engine::SceneObject& o = s.CreateObject(name);
@@ -95,7 +83,8 @@ class StrikeTest : public HeroFixture {
             engine::SceneObject& b = s.CreateObject("Boss");
             b.layer = kBossLayer;
             b.localPosition = {0, 1, -0.3f};  // in the sword's reach, out of the wave's
-            boss = &b.Add<BossDouble>();
+            boss = &b.Add<BossHealth>();
+            boss->bossRealHealth = 1000.f;
             b.Add<engine::SphereVolume>();
         });
     }
@@ -131,7 +120,7 @@ TEST_F(StrikeTest, SlashWindowOpenForNFramesStrikesEachSolidBodyNTimes) {
     EXPECT_FLOAT_EQ(zone->realHealth, 1000) << "triggers are never struck";
     EXPECT_FLOAT_EQ(elsewhere->realHealth, 1000) << "not on a struck layer";
     EXPECT_EQ(CountRoots("Spark"), 30) << "one spark per body struck per frame";
-    EXPECT_FLOAT_EQ(boss->bossRealHealth, 1000 - 10 * 3) << "the boss variant, by name";
+    EXPECT_FLOAT_EQ(boss->bossRealHealth, 1000 - 10 * 3) << "the boss variant";
 }
 
 TEST_F(StrikeTest, InterruptedSlashKeepsStrikingUntilAnyEndEvent) {

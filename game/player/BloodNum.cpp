@@ -1,10 +1,10 @@
-#include "game/world/BloodNum.h"
+#include "game/player/BloodNum.h"
 
 #include <string>
 
 #include "game/level/TheHero.h"
 #include "game/player/PlayerHealth.h"
-#include "game/world/PotionCooldown.h"
+#include "game/player/PotionCooldown.h"
 
 const engine::ClassInfo& BloodNum::Class() {
     static const engine::ClassInfo info =

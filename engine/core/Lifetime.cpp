@@ -1,14 +1,15 @@
-#include "game/world/Lifetime.h"
+#include "engine/core/Lifetime.h"
 
 #include "engine/core/ClassInfo.h"
+#include "engine/core/EffectPool.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "game/world/EffectPool.h"
 
-const engine::ClassInfo& Lifetime::Class() {
-    static const engine::ClassInfo info = engine::ClassInfo("Lifetime")
-                                              .Op("Expire", &Lifetime::Expire)
-                                              .Field("seconds", &Lifetime::seconds);
+namespace engine {
+
+const ClassInfo& Lifetime::Class() {
+    static const ClassInfo info =
+        ClassInfo("Lifetime").Op("Expire", &Lifetime::Expire).Field("seconds", &Lifetime::seconds);
     return info;
 }
 void Lifetime::OnCreate() {
@@ -28,3 +29,5 @@ void Lifetime::Expire() {
     }
     Object().Remove();
 }
+
+}  // namespace engine

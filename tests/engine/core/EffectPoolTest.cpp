@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/EffectPool.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/SceneObject.h"
-#include "game/world/EffectPool.h"
-#include "game/world/Lifetime.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -18,12 +18,12 @@ class EffectPoolTest : public testing_support::SceneFixture {
         Load(
             [](engine::Scene& s) {
                 s.DefineTemplate("Spark", [](engine::SceneObject& root) {
-                    root.Add<Lifetime>().seconds = kSparkSeconds;
+                    root.Add<engine::Lifetime>().seconds = kSparkSeconds;
                 });
             },
             name);
     }
-    EffectPool& Pool() { return runtime.GetService<EffectPool>(); }
+    engine::EffectPool& Pool() { return runtime.GetService<engine::EffectPool>(); }
     // Sparks built, and those showing.
     std::pair<int, int> Sparks() const {
         int built = 0, showing = 0;

@@ -1,10 +1,10 @@
-#include "game/world/PowerNum.h"
+#include "game/player/PowerNum.h"
 
 #include <string>
 
 #include "game/level/TheHero.h"
 #include "game/player/PlayerPower.h"
-#include "game/world/PotionCooldown.h"
+#include "game/player/PotionCooldown.h"
 
 const engine::ClassInfo& PowerNum::Class() {
     static const engine::ClassInfo info =

@@ -1,12 +1,14 @@
-#include "game/world/EffectPool.h"
+#include "engine/core/EffectPool.h"
 
-const engine::ClassInfo& PooledEffect::Class() {
-    static const engine::ClassInfo info = engine::ClassInfo("PooledEffect");
+namespace engine {
+
+const ClassInfo& PooledEffect::Class() {
+    static const ClassInfo info = ClassInfo("PooledEffect");
     return info;
 }
 
-engine::SceneObject* EffectPool::Spawn(const std::string& prefab, const glm::vec3& at,
-                                       const glm::quat& rotation) {
+SceneObject* EffectPool::Spawn(const std::string& prefab, const glm::vec3& at,
+                               const glm::quat& rotation) {
     if (prefab.empty()) return nullptr;
     size_t kind = 0;
     while (kind < kinds_.size() && kinds_[kind].prefab != prefab) ++kind;
@@ -14,7 +16,7 @@ engine::SceneObject* EffectPool::Spawn(const std::string& prefab, const glm::vec
     auto& idle = kinds_[kind].idle;
     // Effects of a scene since unloaded have gone with it.
     while (!idle.empty()) {
-        engine::SceneObject* effect = idle.back().Get();
+        SceneObject* effect = idle.back().Get();
         idle.pop_back();
         if (!effect) continue;
         effect->SetPosition(at);
@@ -22,15 +24,17 @@ engine::SceneObject* EffectPool::Spawn(const std::string& prefab, const glm::vec
         effect->SetActive(true);
         return effect;
     }
-    engine::SceneObject* effect = runtime_.Spawn(prefab, at, rotation);
+    SceneObject* effect = runtime_.Spawn(prefab, at, rotation);
     if (effect) effect->Add<PooledEffect>().kind = kind;
     return effect;
 }
 
-bool EffectPool::Release(engine::SceneObject& effect) {
+bool EffectPool::Release(SceneObject& effect) {
     const PooledEffect* mark = effect.Get<PooledEffect>();
     if (!mark || mark->kind >= kinds_.size()) return false;
     effect.SetActive(false);
     kinds_[mark->kind].idle.emplace_back(&effect);
     return true;
 }
+
+}  // namespace engine
