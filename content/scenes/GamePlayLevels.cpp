@@ -44,35 +44,18 @@ engine::SceneObject& StrikePoint(engine::SceneObject& enemy, const char* name, f
     return p;
 }
 
-// Each kind reads apart at a distance: build, headgear, armour and weapon grow with rank.
+// Each kind reads apart at a distance by its build, headgear, armour and weapon (levels.json).
 BodyStyle EnemyStyle(const EnemyKind& kind) {
-    using H = BodyStyle::Head;
     BodyStyle style;
     style.cloth = Opaque(kind.color);
     style.trim = Opaque(kind.color * 0.45f + glm::vec3(0.05f));
     style.blade = {0.62f, 0.62f, 0.66f, 1.f};
-    style.scarf = false;
-    if (kind.name == "scout") {
-        style.build = 0.85f;
-        style.head = H::Hood;
-        style.scarf = true;
-    } else if (kind.name == "grunt") {
-        style.head = H::Cap;
-    } else if (kind.name == "soldier") {
-        style.build = 1.05f;
-        style.head = H::Helmet;
-    } else if (kind.name == "veteran") {
-        style.build = 1.12f;
-        style.head = H::Helmet;
-        style.armour = true;
-        style.metal = {0.35f, 0.33f, 0.34f, 1.f};
-    } else {  // captains and any new rank above them
-        style.build = 1.2f;
-        style.head = H::Horns;
-        style.armour = true;
-        style.metal = {0.72f, 0.55f, 0.2f, 1.f};
-        style.weapon = BodyStyle::Weapon::Heavy;
-    }
+    style.metal = Opaque(kind.metal);
+    style.build = kind.build;
+    style.head = kind.head;
+    style.scarf = kind.scarf;
+    style.armour = kind.armour;
+    style.weapon = kind.weapon;
     return style;
 }
 

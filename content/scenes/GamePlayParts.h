@@ -28,7 +28,8 @@ class TimeController;
 namespace content::gameplay {
 
 // Template names.
-inline constexpr const char* kEnemy = "Enemy";
+// An enemy of the kind, as the second path's spawners place one; it guards where it stands.
+std::string EnemyTemplate(const EnemyKind& kind);
 inline constexpr const char* kCoin = "CoinPickup";
 inline constexpr const char* kHitSpark = "HitSpark";
 inline constexpr const char* kEnemyStrikeSpark = "EnemyStrikeSpark";

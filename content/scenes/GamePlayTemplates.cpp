@@ -219,17 +219,18 @@ void DefineTemplates(Context& c) {
         bar.visual = &visual;
     });
 
-    // Spawners place this one; it guards where it stands.
-    const EnemyKind* kind = &c.tables.kinds.front();
-    for (const EnemyKind& k : c.tables.kinds)
-        if (k.name == "grunt") kind = &k;
-    s.DefineTemplate(
-        kEnemy, [kind = *kind, sounds, anim = c.tables.enemyAnimation, poses = c.tables.enemyPoses,
-                 mesh = c.mesh](engine::SceneObject& root) {
-            engine::SceneObject& post = root.AddChild("Post");
-            BuildEnemy(root, kind, anim, poses, sounds, {engine::Ref<engine::SceneObject>(&post)},
-                       mesh);
-        });
+    for (const EnemyKind& kind : c.tables.kinds)
+        s.DefineTemplate(EnemyTemplate(kind),
+                         [kind, sounds, anim = c.tables.enemyAnimation, poses = c.tables.enemyPoses,
+                          mesh = c.mesh](engine::SceneObject& root) {
+                             engine::SceneObject& post = root.AddChild("Post");
+                             BuildEnemy(root, kind, anim, poses, sounds,
+                                        {engine::Ref<engine::SceneObject>(&post)}, mesh);
+                         });
+}
+
+std::string EnemyTemplate(const EnemyKind& kind) {
+    return "Enemy (" + kind.name + ")";
 }
 
 }  // namespace content::gameplay

@@ -255,7 +255,7 @@ void BuildSpawners(Parts& p, engine::SceneObject& world) {
             zone.Add<engine::SoundSource>();
             auto& spawner = zone.Add<EnemyInstance>();
             spawner.longjuanfeng = kWhirlwind;
-            spawner.enemy = gameplay::kEnemy;
+            spawner.enemy = gameplay::EnemyTemplate(p.c.tables.kinds[s.kind]);
             spawner.enemyInstantPoint = &point;
             spawner.destoryTime = s.destoryTime;
             spawner.windSound = wind;
@@ -394,7 +394,7 @@ bool BuildScene1(engine::Scene& scene, const std::filesystem::path& dataDir) {
     using namespace secondpath;
     std::vector<std::string> errors;
     const GamePlayTables tables = LoadGamePlayTables(dataDir, errors);
-    const WorldTables world = LoadWorldTables(dataDir, errors);
+    const WorldTables world = LoadWorldTables(dataDir, tables.kinds, errors);
     const BossTables boss = LoadBossTables(dataDir, errors);
     scene.ReportProgress(0.1f);
     std::shared_ptr<engine::NavMesh> mesh;

@@ -32,7 +32,20 @@ std::vector<glm::vec3> Points(const Reader& r, const json& parent, const char* k
     return out;
 }
 
-void ReadWorld(const std::filesystem::path& dir, WorldTables& t) {
+int Kind(const Reader& r, const json& spawner, const std::string& at,
+         const std::vector<EnemyKind>& kinds) {
+    const std::string name = r.String(spawner, "kind", at);
+    std::string known;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i].name == name) return static_cast<int>(i);
+        known += (i ? ", " : "") + kinds[i].name;
+    }
+    if (kinds.empty()) return 0;  // levels.json's own error says why
+    r.Fail(at + ".kind", "unknown kind \"" + name + "\"; one of " + known);
+}
+
+void ReadWorld(const std::filesystem::path& dir, const std::vector<EnemyKind>& kinds,
+               WorldTables& t) {
     const Reader r("world.json");
     const json root = r.Open(dir);
     if (!root.is_object()) r.Fail("(top)", "must be an object");
@@ -68,11 +81,12 @@ void ReadWorld(const std::filesystem::path& dir, WorldTables& t) {
         const std::string at = Reader::Index("spawners", i);
         const json& s = spawners[i];
         if (!s.is_object()) r.Fail(at, "must be an object");
-        r.OnlyKeys(s, at, {"at", "radius", "destoryTime", "points"});
+        r.OnlyKeys(s, at, {"at", "radius", "destoryTime", "kind", "points"});
         SpawnerEntry e;
         e.at = Point(r, s.value("at", json()), at + ".at");
         e.radius = r.Number(s, "radius", at, 0.5f, 20.f);
         e.destoryTime = r.Number(s, "destoryTime", at, 0.f, 600.f);
+        e.kind = Kind(r, s, at, kinds);
         e.points = Points(r, s, "points", at);
         if (e.points.empty()) r.Fail(at + ".points", "no spawn point");
         t.spawners.push_back(std::move(e));
@@ -116,9 +130,9 @@ void ReadBoss(const std::filesystem::path& dir, BossTables& t) {
 }  // namespace
 
 WorldTables LoadWorldTables(const std::filesystem::path& dataDir,
-                            std::vector<std::string>& errors) {
+                            const std::vector<EnemyKind>& kinds, std::vector<std::string>& errors) {
     WorldTables t;
-    tables::Guard(errors, [&] { ReadWorld(dataDir, t); });
+    tables::Guard(errors, [&] { ReadWorld(dataDir, kinds, t); });
     t.salesmanPoses = ReadPoses(dataDir, "salesman_poses.json", nullptr, errors);
     return t;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/Tables.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/render/PoseSet.h"
 
@@ -19,7 +20,8 @@ namespace content {
 // world.json: start { stones, keys, bloodPotions, powerPotions, bloodAdd, powerAdd } (what
 //             the HUD counters start the world with), coinValue, coins [[x, z]],
 //             stones [{ at [x, z], num }], keys [[x, z]], spawners [{ at [x, z], radius,
-//             destoryTime, points [[x, z]] }], turret { at [x, z], yaw, every, damage },
+//             destoryTime, kind (of levels.json), points [[x, z]] }],
+//             turret { at [x, z], yaw, every, damage },
 //             salesman [x, z]
 // anim/salesman_poses.json: how the salesman stands (an "Idle" track; he has no controller).
 // boss.json:  health, wakeRadius (the wake-up volume), ringRadius (how far the ring's ten points
@@ -33,6 +35,7 @@ struct SpawnerEntry {
     glm::vec3 at{0.f};
     float radius = 3.f;
     float destoryTime = 5.f;
+    int kind = 0;  // index into the level table's kinds
     std::vector<glm::vec3> points;
 };
 
@@ -71,8 +74,10 @@ struct BossTables {
 };
 
 // Each problem is one line naming the file, the entry and the field; empty `errors` means the
-// tables are whole. Pure: safe on a scene-building thread.
-WorldTables LoadWorldTables(const std::filesystem::path& dataDir, std::vector<std::string>& errors);
+// tables are whole. Pure: safe on a scene-building thread. A spawner's kind is one of `kinds`
+// (levels.json's); when that table could not be read (no kinds) the names go unchecked.
+WorldTables LoadWorldTables(const std::filesystem::path& dataDir,
+                            const std::vector<EnemyKind>& kinds, std::vector<std::string>& errors);
 BossTables LoadBossTables(const std::filesystem::path& dataDir, std::vector<std::string>& errors);
 
 // One line for each point of world.json the hero must reach (pickups, spawners and their

@@ -22,6 +22,37 @@ using tables::Guard;
 using tables::ReadController;
 using tables::Reader;
 
+// One of a few names, each standing for a value: anything else names the ones there are.
+template <class T, size_t N>
+T Choice(const Reader& r, const json& parent, const char* key, const std::string& at,
+         const std::pair<const char*, T> (&names)[N]) {
+    const std::string name = r.String(parent, key, at);
+    std::string known;
+    for (const auto& [n, value] : names) {
+        if (name == n) return value;
+        known += known.empty() ? n : std::string(", ") + n;
+    }
+    r.Fail(Reader::Join(at, key),
+           "unknown " + std::string(key) + " \"" + name + "\"; one of " + known);
+}
+
+void ReadLook(const Reader& r, const json& k, const std::string& at, EnemyKind& kind) {
+    using H = BodyStyle::Head;
+    using W = BodyStyle::Weapon;
+    static const std::pair<const char*, H> heads[] = {
+        {"hood", H::Hood},       {"band", H::Band},     {"strawHat", H::StrawHat},
+        {"topknot", H::Topknot}, {"helmet", H::Helmet}, {"horns", H::Horns},
+        {"flower", H::Flower},   {"cap", H::Cap},       {"wideHat", H::WideHat}};
+    static const std::pair<const char*, W> weapons[] = {
+        {"katana", W::Katana}, {"heavy", W::Heavy}, {"none", W::None}};
+    kind.build = r.Number(k, "build", at, 0.5f, 2.f);
+    kind.head = Choice(r, k, "head", at, heads);
+    kind.scarf = r.Flag(k, "scarf", at);
+    kind.armour = r.Flag(k, "armour", at);
+    kind.metal = r.Color(k, "metal", at);
+    kind.weapon = Choice(r, k, "weapon", at, weapons);
+}
+
 void ReadLevels(const std::filesystem::path& dir, GamePlayTables& t) {
     const Reader r("levels.json");
     const json root = r.Open(dir);
@@ -33,7 +64,9 @@ void ReadLevels(const std::filesystem::path& dir, GamePlayTables& t) {
     for (const auto& [name, k] : kinds.items()) {
         const std::string at = "kinds." + name;
         if (!k.is_object()) r.Fail(at, "must be an object");
-        r.OnlyKeys(k, at, {"health", "strike", "chaseSpeed", "walkSpeed", "scale", "color"});
+        r.OnlyKeys(k, at,
+                   {"health", "strike", "chaseSpeed", "walkSpeed", "scale", "color", "build",
+                    "head", "scarf", "armour", "metal", "weapon"});
         EnemyKind kind;
         kind.name = name;
         kind.health = r.Number(k, "health", at, 1.f, 1e6f);
@@ -42,6 +75,7 @@ void ReadLevels(const std::filesystem::path& dir, GamePlayTables& t) {
         kind.walkSpeed = r.Number(k, "walkSpeed", at, 0.1f, 20.f);
         kind.scale = r.Number(k, "scale", at, 0.25f, 4.f);
         kind.color = r.Color(k, "color", at);
+        ReadLook(r, k, at, kind);
         t.kinds.push_back(kind);
     }
 
@@ -108,13 +142,7 @@ engine::Pattern ReadPattern(const Reader& r, const json& skin, const std::string
         {"plain", P::Plain},       {"stripes", P::Stripes}, {"checks", P::Checks},
         {"diamonds", P::Diamonds}, {"weave", P::Weave},     {"hems", P::Hems},
         {"waves", P::Waves}};
-    const std::string name = r.String(skin, "pattern", at);
-    std::string known;
-    for (const auto& [n, pattern] : names) {
-        if (name == n) return pattern;
-        known += known.empty() ? n : std::string(", ") + n;
-    }
-    r.Fail(at + ".pattern", "unknown pattern \"" + name + "\"; one of " + known);
+    return Choice(r, skin, "pattern", at, names);
 }
 
 void ReadCharacters(const std::filesystem::path& dir, GamePlayTables& t) {

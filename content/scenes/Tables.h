@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/CharacterBody.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/render/Material.h"
 #include "engine/render/PoseSet.h"
@@ -23,7 +24,10 @@ namespace content {
 //                   Level: time (seconds to finish it), extraPanel (its win also shows the
 //                   extra level-end panel), enemies [ Enemy ]
 //                   EnemyKind: health, strike (hero health per frame of a strike window, < 0),
-//                   chaseSpeed, walkSpeed, scale, color [r, g, b]
+//                   chaseSpeed, walkSpeed, scale, color [r, g, b], and its look: build
+//                   (breadth, 1 plain), head (hood, band, strawHat, topknot, helmet, horns,
+//                   flower, cap, wideHat), scarf, armour (plates on chest and shoulders), metal
+//                   [r, g, b] (plates, helmet rim, sword guard), weapon (katana, heavy, none)
 //                   Enemy: kind, patrol [[x, z], …] (metres on the ground; the first point is
 //                   where the enemy starts)
 // characters.json:  { "skills": [ { cooldown, cost } × 3 ],
@@ -50,6 +54,12 @@ struct EnemyKind {
     float walkSpeed = 2.f;
     float scale = 1.f;
     glm::vec3 color{0.5f};
+    float build = 1.f;
+    BodyStyle::Head head = BodyStyle::Head::Hood;
+    bool scarf = false;
+    bool armour = false;
+    glm::vec3 metal{0.45f};
+    BodyStyle::Weapon weapon = BodyStyle::Weapon::Katana;
 };
 
 struct EnemyEntry {

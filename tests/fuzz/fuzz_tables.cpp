@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto shipped = engine::ContentDirectory() / "data" / kTables[data[0] % kTables.size()];
     fuzz::WriteFile(file, fuzz::Text(data + 1, size - 1));
     std::vector<std::string> errors;
-    content::LoadGamePlayTables(dir, errors);
-    content::LoadWorldTables(dir, errors);
+    const content::GamePlayTables tables = content::LoadGamePlayTables(dir, errors);
+    content::LoadWorldTables(dir, tables.kinds, errors);
     content::LoadBossTables(dir, errors);
     std::filesystem::copy_file(shipped, file, std::filesystem::copy_options::overwrite_existing);
     return 0;

@@ -268,7 +268,7 @@ TEST_F(GamePlaySceneTest, ASpawnedEnemyGuardsWhereItStands) {
     Play(1);
     const glm::vec3 post{25.f, 0.f, -30.f};
     engine::Ref<engine::SceneObject> enemy =
-        runtime.Spawn("Enemy", post, glm::quat(1.f, 0.f, 0.f, 0.f));
+        runtime.Spawn("Enemy (grunt)", post, glm::quat(1.f, 0.f, 0.f, 0.f));
     ASSERT_TRUE(enemy);
     Seconds(2.f);
     ASSERT_TRUE(enemy);

@@ -10,6 +10,8 @@
 #include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/enemies/EnemyHealth.h"
+#include "game/enemies/EnemyInstance.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -86,6 +88,62 @@ TEST(SecondPathTables, EachBadTableIsNamedAndNothingIsBuilt) {
         const auto& roots = runtime.ActiveScene()->Roots();
         ASSERT_EQ(roots.size(), 1u);
         EXPECT_EQ(roots[0]->name, "Content Error");
+    }
+    engine::SetLogEcho(true);
+}
+
+// A copy of the real tables, edited, and the world built from it.
+struct EditedWorld {
+    testing_support::TempDir dir;
+    engine::LogCapture log;
+    engine::Runtime runtime;
+    bool built = false;
+
+    explicit EditedWorld(const std::function<void(json& levels, json& world)>& edit) {
+        fs::copy(engine::ContentDirectory() / "data", dir.path(), fs::copy_options::recursive);
+        json levels, world;
+        std::ifstream(dir.path() / "levels.json") >> levels;
+        std::ifstream(dir.path() / "world.json") >> world;
+        edit(levels, world);
+        std::ofstream(dir.path() / "levels.json") << levels.dump(1);
+        std::ofstream(dir.path() / "world.json") << world.dump(1);
+        runtime.AddScene("Scene1",
+                         [&](engine::Scene& s) { built = content::BuildScene1(s, dir.path()); });
+        EXPECT_TRUE(runtime.LoadSceneNow("Scene1"));
+    }
+
+    // What the spawner's template makes, without walking the hero into its zone.
+    float SpawnedHealth(const char* spawner) {
+        engine::SceneObject* zone = runtime.Find(spawner);
+        if (!zone || !zone->Get<EnemyInstance>()) return -1.f;
+        engine::SceneObject* enemy =
+            runtime.Spawn(zone->Get<EnemyInstance>()->enemy, glm::vec3(0.f), glm::quat(1, 0, 0, 0));
+        return enemy && enemy->Get<EnemyHealth>() ? enemy->Get<EnemyHealth>()->realHealth : -1.f;
+    }
+};
+
+// A spawner names the kind it spawns; a kind renamed in the level table is not quietly
+// replaced by another.
+TEST(SecondPathTables, ASpawnerSpawnsTheKindItNames) {
+    engine::SetLogEcho(false);
+    {
+        EditedWorld w([](json&, json& world) { world["spawners"][1]["kind"] = "scout"; });
+        EXPECT_TRUE(w.built) << ::testing::PrintToString(w.log.Lines());
+        EXPECT_EQ(w.SpawnedHealth("World/EnemyInstance1"), 60.f) << "a grunt";
+        EXPECT_EQ(w.SpawnedHealth("World/EnemyInstance3"), 40.f) << "a scout";
+    }
+    {
+        EditedWorld w([](json& levels, json&) {
+            levels["kinds"]["footman"] = levels["kinds"]["grunt"];
+            levels["kinds"].erase("grunt");
+            for (json& level : levels["levels"])
+                for (json& enemy : level["enemies"])
+                    if (enemy["kind"] == "grunt") enemy["kind"] = "footman";
+        });
+        EXPECT_FALSE(w.built);
+        EXPECT_THAT(w.log.Lines(),
+                    ElementsAre("error: world.json: spawners[0].kind: unknown kind \"grunt\"; "
+                                "one of captain, footman, scout, soldier, veteran"));
     }
     engine::SetLogEcho(true);
 }

@@ -79,6 +79,13 @@ TEST(GamePlayTables, EachBadTableIsNamedAndNothingIsBuilt) {
          "error: levels.json: levels[2].enemies[1].kind: unknown kind \"dragon\""},
         {"a misspelt field", "levels.json", [](json& d) { d["kinds"]["grunt"]["helth"] = 5; },
          "error: levels.json: kinds.grunt.helth: unknown field"},
+        {"a kind without its look", "levels.json",
+         [](json& d) { d["kinds"]["veteran"].erase("armour"); },
+         "error: levels.json: kinds.veteran.armour: missing"},
+        {"headgear no body is built with", "levels.json",
+         [](json& d) { d["kinds"]["scout"]["head"] = "crown"; },
+         "error: levels.json: kinds.scout.head: unknown head \"crown\"; one of hood, band, "
+         "strawHat, topknot, helmet, horns, flower, cap, wideHat"},
         {"a level more than objectives", "levels.json",
          [](json& d) { d["levels"].push_back(d["levels"][0]); },
          "error: objectives.json: objectives: 20 entries; one per level needs 21"},
