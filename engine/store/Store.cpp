@@ -237,7 +237,7 @@ void Store::Put(std::string_view key, StoreValue value) {
     it->second = std::move(value);
     if (file_.empty()) return;
     pending_.emplace(key);
-    Flush();
+    if (groups_ == 0) Flush();
 }
 
 void Store::DeleteKey(std::string_view key) {
@@ -246,11 +246,20 @@ void Store::DeleteKey(std::string_view key) {
     values_.erase(it);
     if (file_.empty()) return;
     pending_.emplace(key);
-    Flush();
+    if (groups_ == 0) Flush();
+}
+
+Store::Group::Group(Store& store) : store_(store) {
+    ++store_.groups_;
+}
+
+Store::Group::~Group() {
+    if (--store_.groups_ == 0) store_.Flush();
 }
 
 bool Store::Flush() {
     if (file_.empty() || pending_.empty()) return true;
+    if (groups_ > 0) return false;  // half a group is not a save
     std::string failure;
     int rc = ReopenIfMoved(failure);
     if (rc == SQLITE_OK) rc = Commit();

@@ -22,11 +22,11 @@ using StoreValue = std::variant<int, float, std::string>;
 // The settings store: named ints, floats and strings that survive restarts.
 //
 // Reads come from memory (components read keys every frame). Every write updates memory and
-// is committed to the file before it returns. A write the file refuses (full disk, I/O error)
-// stays in memory, is reported once with what to do, and is committed again with the next
-// change and on Flush (the destructor flushes too). A value in the file wider than these
-// types (another tool's 64-bit int, a double beyond a float's range) is reported and reads as
-// unset; its row is left as it is. Main thread only.
+// is committed to the file before it returns (a Group's, when the group ends). A write the file
+// refuses (full disk, I/O error) stays in memory, is reported once with what to do, and is
+// committed again with the next change and on Flush (the destructor flushes too). A value in the
+// file wider than these types (another tool's 64-bit int, a double beyond a float's range) is
+// reported and reads as unset; its row is left as it is. Main thread only.
 class Store : public Service {
   public:
     // Opens (or creates) the store file, creating its directory if missing. An empty path gives
@@ -58,6 +58,20 @@ class Store : public Service {
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
+
+    // Writes that belong together (a price and what it buys): each is visible at once, and
+    // they reach the file in one transaction when the outermost group ends, all or none.
+    // Groups nest; a Flush inside one waits for it.
+    class Group {
+      public:
+        explicit Group(Store& store);
+        ~Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+      private:
+        Store& store_;
+    };
 
     // Empty for an in-memory store.
     const std::filesystem::path& File() const { return file_; }
@@ -96,6 +110,7 @@ class Store : public Service {
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     bool writeFailing_ = false;  // reports a failing disk once, not on every write
+    int groups_ = 0;             // open Groups; writes wait for the last to end
     FaultListener faultListener_;
 };
 

@@ -7,6 +7,8 @@
 #include "game/ads/AdsPlugin.h"
 #include "game/ads/MediationSettings.h"
 #include "game/ads/RewardTargets.h"
+#include "game/state/Ledger.h"
+#include "game/state/StoreKeys.h"
 
 namespace {
 constexpr int kFreeCoinsAmount = 200;
@@ -95,8 +97,7 @@ void RewardedHandler::Reward() {
             break;
         case kFreeCoins: {
             engine::Log("Cash reward");
-            engine::Store& store = engine::Store::Of(Engine());
-            store.SetInt("TotalCoin", store.GetInt("TotalCoin", 0) + kFreeCoinsAmount);
+            Ledger::Add(engine::Store::Of(Engine()), StoreKeys::TotalCoin, kFreeCoinsAmount);
             break;
         }
         default:

@@ -10,6 +10,7 @@
 #include "game/ads/AdsPlugin.h"
 #include "game/ads/RewardedHandler.h"
 #include "game/state/GlobalClass.h"
+#include "game/state/Ledger.h"
 #include "game/state/SceneNames.h"
 #include "game/state/StoreKeys.h"
 
@@ -195,12 +196,11 @@ void TankSelection::ChangeTexture(int value) {
 void TankSelection::BuyTank() {
     if (chosen_ || !ValidTank(Cur_Tank)) return;
     Tanks& tank = AllTanks[Cur_Tank];
-    if (tank.TankPrice > TotalCash) {
+    engine::Store& store = engine::Store::Of(Engine());
+    engine::Store::Group purchase(store);  // the price and the character, saved together
+    if (!Ledger::Spend(store, GlobalClass::TotalCash, tank.TankPrice)) {
         SetActive(OutOfCashPanel, true);
     } else {
-        engine::Store& store = engine::Store::Of(Engine());
-        store.SetInt(GlobalClass::TotalCash,
-                     store.GetInt(GlobalClass::TotalCash, 0) - tank.TankPrice);
         TotalCash = store.GetInt(GlobalClass::TotalCash, 0);
         store.SetInt(tank.Name, 1);
         tank.IsPurchased = true;
@@ -221,11 +221,11 @@ void TankSelection::BuySkin() {
         Cur_Skin >= int(tank.AllSkins.size()))
         return;  // this character has no such skin
     const int price = tank.SkinPrices[Cur_Skin];
-    if (price > TotalCash) {
+    engine::Store& store = engine::Store::Of(Engine());
+    engine::Store::Group purchase(store);  // the price, the skin and its choice, together
+    if (!Ledger::Spend(store, GlobalClass::TotalCash, price)) {
         SetActive(OutOfCashPanel, true);
     } else {
-        engine::Store& store = engine::Store::Of(Engine());
-        store.SetInt(GlobalClass::TotalCash, store.GetInt(GlobalClass::TotalCash, 0) - price);
         TotalCash = store.GetInt(GlobalClass::TotalCash, 0);
         store.SetInt(tank.AllSkins[Cur_Skin]->name, 1);
         if (Cur_Skin < int(Skin_BuyBtns.size())) SetActive(Skin_BuyBtns[Cur_Skin], false);
@@ -270,7 +270,5 @@ void TankSelection::WatchVideo() {
 }
 
 void TankSelection::AdCash() {
-    engine::Store& store = engine::Store::Of(Engine());
-    store.SetInt(GlobalClass::TotalCash, store.GetInt(GlobalClass::TotalCash, 0) + kAdCash);
-    TotalCash = store.GetInt(GlobalClass::TotalCash, 0);
+    TotalCash = Ledger::Add(engine::Store::Of(Engine()), GlobalClass::TotalCash, kAdCash);
 }

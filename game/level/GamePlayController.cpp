@@ -13,6 +13,7 @@
 #include "game/ads/RewardTargets.h"
 #include "game/ads/RewardedHandler.h"
 #include "game/state/GlobalClass.h"
+#include "game/state/Ledger.h"
 #include "services/analytics/Analytics.h"
 
 namespace {
@@ -122,12 +123,16 @@ void GamePlayController::Win() {
     ended_ = true;
     PlayOnce(winSound);
     SetPanel(kWinPanel, true);
-    engine::Store& store = engine::Store::Of(Engine());
-    store.SetInt(GlobalClass::TotalCash, store.GetInt(GlobalClass::TotalCash, 0) + WinCoins(lvlNo));
     Engine().SetTimeScale(0);
-    // Replaying an earlier level opens nothing.
-    if (lvlNo == unLockedLvl)
-        store.SetInt(GlobalClass::LevelOpen, store.GetInt(GlobalClass::LevelOpen, 0) + 1);
+    {
+        // The coins and the next level reach the save together.
+        engine::Store& store = engine::Store::Of(Engine());
+        engine::Store::Group win(store);
+        Ledger::Add(store, GlobalClass::TotalCash, WinCoins(lvlNo));
+        // Replaying an earlier level opens nothing.
+        if (lvlNo == unLockedLvl)
+            store.SetInt(GlobalClass::LevelOpen, store.GetInt(GlobalClass::LevelOpen, 0) + 1);
+    }
     SetSuccessText(WinCoins(lvlNo));
     if (engine::SceneObject* stick = JoyStick.Get()) stick->SetActive(false);
     AdsPlugin* ads = AdsPlugin::Instance(Engine());
@@ -164,9 +169,7 @@ void GamePlayController::RewardBtnPRessed() {
 
 void GamePlayController::DoubleReward() {
     // The win paid the reward once; the video pays it again, and the text names the total.
-    engine::Store& store = engine::Store::Of(Engine());
-    store.SetInt(GlobalClass::TotalCash,
-                 store.GetInt(GlobalClass::TotalCash, 0) + DoubleRewardBonus(lvlNo));
+    Ledger::Add(engine::Store::Of(Engine()), GlobalClass::TotalCash, DoubleRewardBonus(lvlNo));
     if (engine::SceneObject* button = DoubleCoinBtn.Get()) button->SetActive(false);
     SetSuccessText(DoubleRewardTotal(lvlNo));
 }

@@ -5,6 +5,7 @@
 #include "game/level/TheHero.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PotionCooldown.h"
+#include "game/state/Ledger.h"
 
 const engine::ClassInfo& BloodNum::Class() {
     static const engine::ClassInfo info =
@@ -33,14 +34,13 @@ void BloodNum::OnStart() {
 }
 
 void BloodNum::BloodNumberAdd(int num) {
-    bloodNumber += num;
+    Ledger::Add(bloodNumber, num);
 }
 
 void BloodNum::OnPress() {
     // No potion, nothing to drink: a press then would heal for free and owe a potion.
-    if (cd_bool || bloodNumber <= 0) return;
+    if (cd_bool || !Ledger::Spend(bloodNumber, 1)) return;
     potion::StartCooldown(col.Get(), bloodSprite.Get(), cd_bool, currentBloodCDTime, bloodCDTime);
-    --bloodNumber;
     if (PlayerHealth* health = ph.Get()) health->TakeBlood(bloodAdd);
 }
 

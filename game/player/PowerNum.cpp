@@ -5,6 +5,7 @@
 #include "game/level/TheHero.h"
 #include "game/player/PlayerPower.h"
 #include "game/player/PotionCooldown.h"
+#include "game/state/Ledger.h"
 
 const engine::ClassInfo& PowerNum::Class() {
     static const engine::ClassInfo info =
@@ -33,13 +34,13 @@ void PowerNum::OnStart() {
 }
 
 void PowerNum::PowerNumAdd(int num) {
-    powerNumber += num;
+    Ledger::Add(powerNumber, num);
 }
 
 void PowerNum::OnPress() {
-    if (cd_bool || powerNumber <= 0) return;  // as the health potion: none, nothing to use
+    // As the health potion: none, nothing to use.
+    if (cd_bool || !Ledger::Spend(powerNumber, 1)) return;
     potion::StartCooldown(col.Get(), powerSprite.Get(), cd_bool, currentPowerCDTime, powerCDTime);
-    --powerNumber;
     if (PlayerPower* power = pp.Get()) power->realPower += powerAdd;
 }
 

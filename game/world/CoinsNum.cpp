@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/store/Store.h"
 #include "game/state/GlobalClass.h"
+#include "game/state/Ledger.h"
 
 const engine::ClassInfo& CoinsNum::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("CoinsNum")
@@ -23,7 +24,7 @@ void CoinsNum::OnRemove() {
 }
 
 void CoinsNum::CoinsNumAdd(int num) {
-    coinsNum += num;
+    Ledger::Add(coinsNum, num);
 }
 
 void CoinsNum::OnFrame() {

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/store/Store.h"
 #include "game/state/GlobalClass.h"
+#include "game/state/Ledger.h"
 #include "game/state/Tags.h"
 
 const engine::ClassInfo& CoinsTrigger::Class() {
@@ -14,8 +15,7 @@ const engine::ClassInfo& CoinsTrigger::Class() {
 void CoinsTrigger::OnBodyEnter(engine::Volume& other) {
     if (other.Object().tag != Tags::player) return;
     StartSequence(DestoryWaitTime());
-    engine::Store& store = engine::Store::Of(Engine());
-    store.SetInt(GlobalClass::TotalCash, store.GetInt(GlobalClass::TotalCash, 0) + num);
+    Ledger::Add(engine::Store::Of(Engine()), GlobalClass::TotalCash, num);
     if (coinsSound)
         if (auto* source = Object().Get<engine::SoundSource>()) source->PlayOneShot(coinsSound);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/store/Store.h"
+#include "game/state/Ledger.h"
 #include "game/state/StoreKeys.h"
 
 const engine::ClassInfo& KeyNum::Class() {
@@ -18,7 +19,7 @@ void KeyNum::OnCreate() {
     keyNumLabel = Object().GetInChildren<ui::Label>(true);
 }
 void KeyNum::KeyNumAdd(int num) {
-    keyNum += num;
+    Ledger::Add(keyNum, num);
 }
 void KeyNum::OnFrame() {
     if (ui::Label* label = keyNumLabel.Get()) label->text = "X" + std::to_string(keyNum);

@@ -17,5 +17,5 @@ void KeyTrigger::OnCreate() {
 void KeyTrigger::OnBodyEnter(engine::Volume& other) {
     if (other.Object().tag != Tags::player) return;
     Object().Remove();
-    if (KeyNum* keys = kn.Get()) keys->keyNum += 1;
+    if (KeyNum* keys = kn.Get()) keys->KeyNumAdd(1);
 }

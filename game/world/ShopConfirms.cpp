@@ -4,6 +4,7 @@
 #include "game/player/BloodNum.h"
 #include "game/player/PowerNum.h"
 #include "game/state/GlobalClass.h"
+#include "game/state/Ledger.h"
 #include "game/world/CoinsNum.h"
 #include "game/world/HudPaths.h"
 #include "game/world/KeyNum.h"
@@ -34,13 +35,11 @@ template <class AddGoods>
 bool BuyWithCoins(engine::Runtime& runtime, NumLabel& n, CoinsNum* coins, AddGoods&& add) {
     const int have = coins ? coins->coinsNum : 0;
     if (have < n.needCoinsNum) return false;
-    if (n.num > 0 && n.needCoinsNum >= 0) {
-        add(n.num);
-        if (coins) coins->CoinsNumAdd(-n.needCoinsNum);
-        engine::Store& store = engine::Store::Of(runtime);
-        store.SetInt(GlobalClass::TotalCash,
-                     store.GetInt(GlobalClass::TotalCash, 0) - n.needCoinsNum);
-    }
+    if (n.num <= 0) return true;
+    if (!Ledger::Spend(engine::Store::Of(runtime), GlobalClass::TotalCash, n.needCoinsNum))
+        return false;
+    add(n.num);
+    if (coins) coins->CoinsNumAdd(-n.needCoinsNum);
     return true;
 }
 
@@ -71,7 +70,7 @@ void PowerSureBuyButton::OnClick() {
     NumLabel* n = buyNum.Get();
     if (!n) return;
     const bool paid = BuyWithCoins(Engine(), *n, coinsNumber.Get(), [&](int units) {
-        if (PowerNum* potions = powerNum.Get()) potions->powerNumber += units;
+        if (PowerNum* potions = powerNum.Get()) potions->PowerNumAdd(units);
     });
     if (!paid) Refuse();
     n->num = 0;
@@ -90,9 +89,9 @@ void KeySureBuyButton::OnClick() {
     const int have = stones ? stones->stonesNum : 0;
     if (have < n->needStonesNum) {
         Refuse();
-    } else if (n->num > 0 && n->needStonesNum >= 0) {  // as with coins: nothing for less than 1
-        if (KeyNum* keys = keyNum.Get()) keys->keyNum += n->num;
-        if (stones) stones->StonesNumAdd(-n->needStonesNum);
+    } else if (n->num > 0 && stones && Ledger::Spend(stones->stonesNum, n->needStonesNum)) {
+        // As with coins: nothing for less than 1.
+        if (KeyNum* keys = keyNum.Get()) keys->KeyNumAdd(n->num);
     }
     n->num = 0;
     n->needStonesNum = 0;

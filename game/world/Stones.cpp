@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "game/state/Ledger.h"
 
 const engine::ClassInfo& Stones::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("Stones")
@@ -15,7 +16,7 @@ void Stones::OnCreate() {
     stonesNumLabel = Object().GetInChildren<ui::Label>(true);
 }
 void Stones::StonesNumAdd(int num) {
-    stonesNum += num;
+    Ledger::Add(stonesNum, num);
 }
 void Stones::OnFrame() {
     if (ui::Label* label = stonesNumLabel.Get()) label->text = "X" + std::to_string(stonesNum);

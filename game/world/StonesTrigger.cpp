@@ -20,5 +20,5 @@ void StonesTrigger::OnBodyEnter(engine::Volume& other) {
     engine::SceneObject& self = Object();
     self.Remove();
     if (!stonesEffect.empty()) Engine().Spawn(stonesEffect, self.Position(), self.Rotation());
-    if (Stones* stones = st.Get()) stones->stonesNum += num;
+    if (Stones* stones = st.Get()) stones->StonesNumAdd(num);
 }

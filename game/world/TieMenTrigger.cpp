@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Runtime.h"
+#include "game/state/Ledger.h"
 #include "game/state/Tags.h"
 #include "game/world/HudPaths.h"
 #include "game/world/KeyNum.h"
@@ -25,10 +26,9 @@ void TieMenTrigger::OnCreate() {
 void TieMenTrigger::OnBodyEnter(engine::Volume& other) {
     if (other.Object().tag != Tags::player) return;
     KeyNum* keys = kn.Get();
-    if (keys && keys->keyNum >= 1) {
+    if (keys && Ledger::Spend(keys->keyNum, 1)) {
         if (engine::SceneObject* door = target.Get())
             if (auto* player = door->Get<engine::AnimationPlayer>()) player->Play();
-        keys->KeyNumAdd(-1);
     }
     if (!keys || keys->keyNum <= 0) StartSequence(ShowWaitTime());
     SetActive(newsPanel2, false);

@@ -1,13 +1,20 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "engine/render/Visual.h"
 #include "engine/store/Store.h"
 #include "game/frontend/TankSelection.h"
 #include "tests/content/scenes/GamePlayFixture.h"
+#include "tests/support/SaveCuts.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using CharacterScreenTest = GamePlayFixture;
+using ::testing::AnyOf;
+using ::testing::Eq;
 
 // What the body at `path` is painted with in the active scene.
 std::string Worn(engine::Runtime& runtime, const std::string& path) {
@@ -88,6 +95,59 @@ TEST_F(CharacterScreenTest, OwnershipFromTheStoreShowsFromTheNextDisplay) {
     screen->Select_Tanks(0);
     EXPECT_EQ(runtime.Find("UI Root/Lock"), nullptr);
     EXPECT_NE(runtime.Find("UI Root/Play"), nullptr);
+}
+
+TEST_F(CharacterScreenTest, CoinsGivenNearTheTopStopThere) {
+    engine::Store::Of(runtime).SetInt("TotalCoin", 2147483600);
+    ASSERT_TRUE(runtime.LoadSceneNow("TankSelection"));
+    Frames(1);
+    TankSelection::Instance->AdCash();
+    EXPECT_EQ(engine::Store::Of(runtime).GetInt("TotalCoin"), 2147483647);
+}
+
+// A purchase is one change to the save: cut at any of its writes, the save holds the coins
+// and not the goods, or the goods paid for; never the coins gone and nothing owned.
+TEST_F(CharacterScreenTest, APurchaseReachesTheSaveWholeOrNotAtAll) {
+    using testing_support::SavedInts;
+    struct Case {
+        const char* what;
+        std::function<void(TankSelection&)> buy;
+        SavedInts after;
+    };
+    const Case cases[] = {
+        {"a character",
+         [](TankSelection& s) {
+             s.Select_Tanks(2);
+             s.BuyTank();
+         },
+         {{"TotalCoin", 4100}, {"Tora", 1}, {"Yuki", 1}}},
+        {"a skin",
+         [](TankSelection& s) {
+             s.Select_Tanks(1);
+             s.ChangeTexture(1);
+             s.BuySkin();
+         },
+         {{"TotalCoin", 4750}, {"Tora", 1}, {"Tora_Ash", 1}, {"ToraSkin", 1}}},
+    };
+    const SavedInts before = {{"TotalCoin", 5000}, {"Tora", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir dir;
+        const auto saves = testing_support::SavesCutAtEachWrite(
+            runtime, dir.path(), {"TotalCoin", "Tora", "Yuki", "Tora_Ash", "ToraSkin"},
+            [&] {
+                auto& store = engine::Store::Of(runtime);
+                store.SetInt("TotalCoin", 5000);
+                store.SetInt("Tora", 1);
+                runtime.LoadSceneNow("TankSelection");
+                Frames(1);
+            },
+            [&] { c.buy(*TankSelection::Instance); });
+        ASSERT_GT(saves.size(), 1u);
+        EXPECT_EQ(saves[0], c.after);
+        for (size_t cut = 1; cut < saves.size(); ++cut)
+            EXPECT_THAT(saves[cut], AnyOf(Eq(before), Eq(c.after))) << "cut at write " << cut;
+    }
 }
 
 }  // namespace

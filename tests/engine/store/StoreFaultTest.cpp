@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/store/Store.h"
-#include "tests/engine/store/FaultyDisk.h"
+#include "tests/support/FaultyDisk.h"
 #include "tests/support/StoreIntegrity.h"
 #include "tests/support/TempDir.h"
 

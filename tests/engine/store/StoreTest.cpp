@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/Store.h"
+#include "tests/support/SaveCuts.h"
 #include "tests/support/TempDir.h"
 
 using engine::Store;
@@ -93,6 +94,32 @@ TEST(Store, ValuesSurviveAReopen) {
     EXPECT_EQ(store.GetInt("Changed", -1), -1);
     EXPECT_EQ(store.GetFloat("Changed"), 0.25f);
     EXPECT_FALSE(store.HasKey("Gone"));
+}
+
+// What another program reading the file sees: nothing of a group until it ends, then all.
+TEST(Store, AGroupIsSeenAtOnceInMemoryAndReachesTheFileWhole) {
+    TempDir dir;
+    const auto file = dir.path() / "settings.db";
+    const std::vector<std::string> keys = {"TotalCoin", "Tora", "ToraSkin"};
+    Store store(file);
+    store.SetInt("TotalCoin", 1000);
+    {
+        Store::Group purchase(store);
+        store.SetInt("TotalCoin", 600);
+        EXPECT_EQ(store.GetInt("TotalCoin"), 600);
+        {
+            Store::Group inner(store);  // a group within a group ends with the outer one
+            store.SetInt("Tora", 1);
+        }
+        store.SetInt("ToraSkin", 2);
+        EXPECT_FALSE(store.Flush()) << "half a group is not saved";
+        EXPECT_FALSE(store.Saved());
+        EXPECT_EQ(testing_support::ReadSaved(file, keys),
+                  (testing_support::SavedInts{{"TotalCoin", 1000}}));
+    }
+    EXPECT_TRUE(store.Saved());
+    EXPECT_EQ(testing_support::ReadSaved(file, keys),
+              (testing_support::SavedInts{{"TotalCoin", 600}, {"Tora", 1}, {"ToraSkin", 2}}));
 }
 
 TEST(Store, RefusesAForeignFileWithOneLineAndLeavesItUntouched) {

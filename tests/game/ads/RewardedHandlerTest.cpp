@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "game/ads/Analytic_Handler.h"
@@ -95,6 +97,13 @@ TEST_F(RewardedHandlerTest, FreeCoinsArePaidOnceWhenTheVideoIsWatched) {
     Offer(RewardedHandler::kFreeCoins);
     WatchToEnd();
     EXPECT_EQ(Coins(), 435);
+
+    // Near the top the balance stops there instead of wrapping round to a debt.
+    engine::Store::Of(runtime).SetInt("TotalCoin", 2147483600);
+    Seconds(1.1f);
+    Offer(RewardedHandler::kFreeCoins);
+    WatchToEnd();
+    EXPECT_EQ(Coins(), INT_MAX);
 }
 
 TEST_F(RewardedHandlerTest, EachKindPaysItsTargetWhenItExistsAndAlwaysClosesThePanel) {

@@ -1,6 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "tests/game/level/LevelFixture.h"
+#include "tests/support/SaveCuts.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -61,8 +66,9 @@ TEST_F(GamePlayControllerTest, WinPaysOpensTheNextLevelOnlyFromTheTopAndShowsIts
     };
     const Case cases[] = {
         {5, 5, 100, 350, 6, false},
-        {3, 7, 0, 150, 7, true},       // a replay opens nothing
-        {20, 20, 40, 1040, 21, true},  // the level selection brings 21 back to 20
+        {3, 7, 0, 150, 7, true},                  // a replay opens nothing
+        {20, 20, 40, 1040, 21, true},             // the level selection brings 21 back to 20
+        {2, 2, INT_MAX - 60, INT_MAX, 3, false},  // the balance stops at the top
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
@@ -90,6 +96,21 @@ TEST_F(GamePlayControllerTest, WinPaysOpensTheNextLevelOnlyFromTheTopAndShowsIts
         EXPECT_EQ(log.Count("show success"), successLines + 1);
         EXPECT_EQ(Viewer().Current().unitId, MediationSettings::interOnGpEndAdUnitId);
     }
+}
+
+// A win is one change to the save: cut at any of its writes, the save holds neither its
+// coins nor the next level's opening, or both.
+TEST_F(GamePlayControllerTest, AWinReachesTheSaveWholeOrNotAtAll) {
+    testing_support::TempDir dir;
+    const auto saves = testing_support::SavesCutAtEachWrite(
+        runtime, dir.path(), {"TotalCoin", "LevelOpen"}, [&] { StartLevel(5, 5, 100); },
+        [&] { controller->Win(); });
+    const testing_support::SavedInts before = {{"TotalCoin", 100}, {"LevelOpen", 5}};
+    const testing_support::SavedInts after = {{"TotalCoin", 350}, {"LevelOpen", 6}};
+    ASSERT_GT(saves.size(), 1u);
+    EXPECT_EQ(saves[0], after);
+    for (size_t cut = 1; cut < saves.size(); ++cut)
+        EXPECT_THAT(saves[cut], ::testing::AnyOf(before, after)) << "cut at write " << cut;
 }
 
 TEST_F(GamePlayControllerTest, DoubleRewardPaysTheWinAgainAndTheTextNamesTheTotal) {

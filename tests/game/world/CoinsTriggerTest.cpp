@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "engine/audio/Mixer.h"
@@ -75,6 +76,14 @@ TEST_F(CoinsTriggerTest, EveryEntryBeforeThePickupGoesPaysAgain) {
     Seconds(0.25f);
     EXPECT_FALSE(coin);
     EXPECT_EQ(Coins(), 17);
+}
+
+TEST_F(CoinsTriggerTest, APickupNearTheTopLeavesTheBalanceAtTheTop) {
+    engine::Store::Of(runtime).SetInt("TotalCoin", INT_MAX - 2);
+    Frames(2);
+    hero->SetPosition({0.f, 0.f, 0.f});
+    Frames(3);
+    EXPECT_EQ(Coins(), INT_MAX);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "tests/game/world/WorldFixture.h"
 
 namespace {
@@ -77,6 +79,33 @@ TEST_F(PotionTest, CountersShowTheirCountsAndTheStoredCoinsWithinAFrame) {
     Frames(1);
     EXPECT_EQ(coins->coinsNum, 70) << "the stored total wins";
     EXPECT_EQ(CoinsNum::Instance.Get(), coins);
+}
+
+// The counters stop at the top instead of wrapping round to a negative count, and a key
+// spent or a potion drunk takes one, never below none.
+TEST_F(PotionTest, CountsStopAtTheTopAndNeverGoBelowNone) {
+    SetCoins(INT_MAX - 10);
+    Frames(1);
+    coins->CoinsNumAdd(20);
+    EXPECT_EQ(coins->coinsNum, INT_MAX);
+    stones->stonesNum = INT_MAX - 1;
+    stones->StonesNumAdd(5);
+    EXPECT_EQ(stones->stonesNum, INT_MAX);
+    keys->keyNum = INT_MAX;
+    keys->KeyNumAdd(1);
+    EXPECT_EQ(keys->keyNum, INT_MAX);
+    blood->bloodNumber = INT_MAX - 2;
+    blood->BloodNumberAdd(3);
+    EXPECT_EQ(blood->bloodNumber, INT_MAX);
+    powerPotions->powerNumber = INT_MAX;
+    powerPotions->PowerNumAdd(INT_MAX);
+    EXPECT_EQ(powerPotions->powerNumber, INT_MAX);
+
+    keys->keyNum = 1;
+    keys->KeyNumAdd(-3);
+    EXPECT_EQ(keys->keyNum, 0);
+    stones->StonesNumAdd(INT_MIN);
+    EXPECT_EQ(stones->stonesNum, 0);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-#include "tests/engine/store/FaultyDisk.h"
+#include "tests/support/FaultyDisk.h"
+
+#include <signal.h>
 
 #include <stdexcept>
 
@@ -29,6 +31,7 @@ bool Hit(FaultyDisk::Op op, int count) {
     const auto& f = g.fault;
     if (f.op != op || f.at <= 0) return false;
     if (count == f.at || (f.sticky && count > f.at)) {
+        if (f.die) raise(SIGKILL);
         ++g.failed;
         return true;
     }

@@ -6,7 +6,8 @@ namespace testing_support {
 // A disk that fails on cue: while it lives it is SQLite's default file system, counting every
 // write and sync of every file, and making the chosen one fail (a write is torn: half of it
 // reaches the file first). `sticky` keeps failing every later call of that kind too, as a
-// full disk does. One at a time.
+// full disk does; `die` kills the process (SIGKILL) just before that call instead, as a
+// player's kill would cut it there. One at a time.
 class FaultyDisk {
   public:
     enum class Op { Write, Sync };
@@ -15,6 +16,7 @@ class FaultyDisk {
         int at = 0;  // 1-based call to fail; 0: never
         bool sticky = false;
         int rc = SQLITE_FULL;
+        bool die = false;
     };
 
     FaultyDisk();
