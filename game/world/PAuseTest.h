@@ -3,7 +3,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 
-// The device's back key pauses: every frame it is held, a log line, the panel, time stopped.
+// The device's back key pauses: every frame it is held, a log line, the panel, time stopped;
+// not while another modal panel is in front.
 class PAuseTest : public engine::Component {
   public:
     engine::Ref<engine::SceneObject> Panel;
