@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/SoundSource.h"
+#include "game/enemies/BossSkill.h"
 #include "game/state/EnemyStrikes.h"
 
 const engine::ClassInfo& BossHealth::Class() {
@@ -35,6 +36,9 @@ void BossHealth::BossDying() {
     if (engine::Animator* a = boss.Get()) a->SetBool(dead_, true);
     isDead = true;
     if (engine::CapsuleVolume* col = bossCol.Get()) col->SetEnabled(false);
+    // Struck down in mid-slash, the clip never reaches the slash's end: the sword's hit point
+    // would stay out and cut the hero down behind the victory panels.
+    if (BossSkill* skill = Object().Get<BossSkill>()) skill->Skill2TrailEnd(true);
     if (bossDeadSound)
         if (auto* source = Object().Get<engine::SoundSource>()) source->PlayOneShot(bossDeadSound);
     if (engine::SceneObject* panel = victoryPanel.Get()) panel->SetActive(true);

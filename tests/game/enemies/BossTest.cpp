@@ -234,6 +234,22 @@ TEST_F(BossTest, DiesOnceAtZeroAndANegativeAmountHealsWithoutCap) {
     EXPECT_EQ(health->bossRealHealth, 0.f);
 }
 
+// Killed in mid-slash, the boss's clip never reaches its trail's end: the death itself sheathes
+// the sword. A ring already thrown still sends its second ring a second later.
+TEST_F(BossTest, DeathInMidSlashSheathesTheSwordAndARingThrownRunsOut) {
+    auto* trail = boss->FindChild("Sword")->Get<engine::WeaponTrail>();
+    skill->Skill1(true);
+    skill->Skill2TrailStart(true);
+    ASSERT_TRUE(hitPoint->ActiveSelf());
+    health->BossTakeBlood(1000.f);
+    ASSERT_TRUE(health->isDead);
+    EXPECT_FALSE(hitPoint->ActiveSelf());
+    EXPECT_FALSE(trail->emitting);
+    EXPECT_EQ(effects, 10);
+    Seconds(1.05f);
+    EXPECT_EQ(effects, 20);
+}
+
 // While time stands still (pause, level end) an effect touching the hero waits, as every
 // other strike volume does; the first frame of running time hurts.
 TEST_F(BossTest, ASkillEffectHurtsOncePerSolidVolumeInItsFrameThenVanishes) {
