@@ -238,23 +238,19 @@ void BuildMenus(Parts& p) {
              "Run with the stick, slash with the big button, cast with 1-3. Keys open iron "
              "doors; the salesman sells keys for stones. Potions: 4 heals, 5 restores power.",
              22);
+    // These screens open over the pause menu, which stays up under them with its blocker and
+    // its stopped clock: closing one returns to it, so their closes leave the blocker be.
     auto& closeHelp = Row<CloseHelpButton>(help, "CloseBtn", 0.f, -160.f, kDepth, "Close");
     closeHelp.helpPanel = &help;
     AddKeys(closeHelp.Object(), {"escape"});
-    closeHelp.stopPanel = &stop;
     auto& closeOption = Row<CloseButton>(option, "CloseBtn", 0.f, -160.f, kDepth, "Close");
     closeOption.optionPanel = &option;
     AddKeys(closeOption.Object(), {"escape"});
-    closeOption.stopPanel = &stop;
     AddLabel(attribute, "Text", {Anchor::Center, {0.f, 20.f}, {500.f, 160.f}, kDepth + 2},
              "ATK 12   DEF 10", 28);
-    // Closing the attributes is a continue: they stopped time and took the joystick.
-    auto& closeAttributes =
-        Row<ContinueButton>(attribute, "CloseBtn", 0.f, -160.f, kDepth, "Close");
-    closeAttributes.installPanel = &attribute;
+    auto& closeAttributes = Row<CloseButton>(attribute, "CloseBtn", 0.f, -160.f, kDepth, "Close");
+    closeAttributes.optionPanel = &attribute;
     AddKeys(closeAttributes.Object(), {"escape"});
-    closeAttributes.stopPanel = &stop;
-    closeAttributes.playerJoystick = joystick;
 
     p.yesToMenu = &Row<YesToMenuButton>(leave, "YesBtn", -110.f, -60.f, kDepth, "Yes");
     auto& no = Row<NoTomenubutton>(leave, "NoBtn", 110.f, -60.f, kDepth, "No");
@@ -262,8 +258,8 @@ void BuildMenus(Parts& p) {
     AddKeys(no.Object(), {"escape"});
     no.backToMenuPanel = &leave;
     Row<YesButton>(quit, "YesBtn", -110.f, -60.f, kDepth + 10, "Yes");
+    // The quit question opens from the pause menu too.
     auto& noQuit = Row<Nobutton>(quit, "NoBtn", 110.f, -60.f, kDepth + 10, "No");
-    noQuit.stopPanel = &stop;
     AddKeys(noQuit.Object(), {"escape"});
     noQuit.quitPanel = &quit;
 }
