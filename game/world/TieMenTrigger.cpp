@@ -23,6 +23,13 @@ void TieMenTrigger::OnCreate() {
     kn = hud::Counter<KeyNum>(Engine(), hud::kKey);
 }
 
+void TieMenTrigger::OnDeactivate() {
+    // The opened door switches this volume off, and its waits with it: nothing else would
+    // ever hide a message still up.
+    SetActive(newsPanel1, false);
+    SetActive(newsPanel2, false);
+}
+
 void TieMenTrigger::OnBodyEnter(engine::Volume& other) {
     if (other.Object().tag != Tags::player) return;
     KeyNum* keys = kn.Get();

@@ -9,7 +9,7 @@ class KeyNum;
 
 // An iron door's volume: the hero walking in with a key opens the door and spends the key;
 // with none left, the first message shows 0.2 s later. Walking out shows the second message
-// for 1.5 s.
+// for 1.5 s. Switched off (the door has opened), it takes its messages away.
 class TieMenTrigger : public engine::Component {
   public:
     engine::Ref<engine::SceneObject> target;  // the door, with its opening clip
@@ -23,6 +23,7 @@ class TieMenTrigger : public engine::Component {
     ENGINE_CLASS_INFO();
 
     void OnCreate() override;
+    void OnDeactivate() override;
     void OnBodyEnter(engine::Volume& other) override;
     void OnBodyLeave(engine::Volume& other) override;
     void OnFrame() override;

@@ -93,6 +93,26 @@ TEST_F(DoorTest, TheOpeningEventSoundsAndSwitchesTheVolumeOffForGood) {
     EXPECT_EQ(keys->keyNum, 1);
 }
 
+// The door's event switches its volume off, and with it the waits that would hide its
+// messages: the opened door takes them away itself, whichever is up.
+TEST_F(DoorTest, AnOpenedDoorTakesItsMessagesAway) {
+    for (bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "left before it opened" : "stayed in the doorway");
+        Open(1);
+        Enter();
+        Seconds(0.25f);
+        ASSERT_TRUE(news1->ActiveSelf()) << "the last key spent: the message shows";
+        if (leaves) {
+            Leave();
+            ASSERT_TRUE(news2->ActiveSelf());
+        }
+        Seconds(1.f);
+        ASSERT_FALSE(trigger->ActiveSelf()) << "the door has opened";
+        EXPECT_FALSE(news1->ActiveSelf());
+        EXPECT_FALSE(news2->ActiveSelf());
+    }
+}
+
 TEST_F(DoorTest, LeavingShowsTheSecondMessageForOneAndAHalfSeconds) {
     Open(0);
     Enter();
