@@ -13,18 +13,15 @@
 
 void ShopConfirm::Refuse() {
     if (engine::SceneObject* panel = newsPanel.Get()) panel->SetActive(true);
-    isShow = true;
+    CallLater("CloseWaitTime", kMessageTime);
 }
 
-void ShopConfirm::OnFrame() {
-    if (!isShow) return;
-    StartSequence(CloseWaitTime());
-    isShow = false;
-}
-
-engine::Sequence ShopConfirm::CloseWaitTime() {
-    co_await engine::Wait(kMessageTime);
+void ShopConfirm::CloseWaitTime() {
     if (engine::SceneObject* panel = newsPanel.Get()) panel->SetActive(false);
+}
+
+engine::ClassInfo ShopConfirm::Confirm(const char* name) {
+    return engine::ClassInfo(name).Op("CloseWaitTime", &ShopConfirm::CloseWaitTime);
 }
 
 namespace {
@@ -99,16 +96,16 @@ void KeySureBuyButton::OnClick() {
 
 const engine::ClassInfo& SureBuyButton::Class() {
     static const engine::ClassInfo info =
-        engine::ClassInfo("SureBuyButton").Op("OnClick", &SureBuyButton::OnClick);
+        Confirm("SureBuyButton").Op("OnClick", &SureBuyButton::OnClick);
     return info;
 }
 const engine::ClassInfo& PowerSureBuyButton::Class() {
     static const engine::ClassInfo info =
-        engine::ClassInfo("PowerSureBuyButton").Op("OnClick", &PowerSureBuyButton::OnClick);
+        Confirm("PowerSureBuyButton").Op("OnClick", &PowerSureBuyButton::OnClick);
     return info;
 }
 const engine::ClassInfo& KeySureBuyButton::Class() {
     static const engine::ClassInfo info =
-        engine::ClassInfo("KeySureBuyButton").Op("OnClick", &KeySureBuyButton::OnClick);
+        Confirm("KeySureBuyButton").Op("OnClick", &KeySureBuyButton::OnClick);
     return info;
 }

@@ -2,7 +2,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Sequence.h"
 
 class NumLabel;
 class BloodNum;
@@ -19,14 +18,16 @@ class ShopConfirm : public engine::Component {
 
     static constexpr float kMessageTime = 2.f;
 
-    void OnFrame() override;
-    engine::Sequence CloseWaitTime();
+    // Hides the message; each refusal calls it 2 s later.
+    void CloseWaitTime();
 
   protected:
+    // The close is a scheduled call, not a wait of this button's: the button sits on its number
+    // panel, and closing that panel would end a wait and leave the message up for good.
     void Refuse();
+    static engine::ClassInfo Confirm(const char* name);
 
     engine::Ref<NumLabel> buyNum;
-    bool isShow = false;
 };
 
 // Health potions, paid with coins (counter and stored total).

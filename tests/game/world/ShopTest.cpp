@@ -127,6 +127,25 @@ TEST_F(ShopTest, KeysArePaidWithStonesAndPowerPotionsWithCoins) {
     EXPECT_EQ(StoredCoins(), 20);
 }
 
+// The confirm button sits on its number panel: closing that panel must not leave the refusal
+// up for good. It goes 2 s after the refusal, however soon the panel was closed.
+TEST_F(ShopTest, ARefusalGoesAfterItsTwoSecondsWhenItsPanelClosesFirst) {
+    SetCoins(0);
+    for (int framesBeforeClose : {0, 1, 30}) {
+        SCOPED_TRACE(framesBeforeClose);
+        salePanel[0]->SetActive(true);
+        plus->OnClick();
+        buy->OnClick();
+        ASSERT_TRUE(news->ActiveSelf());
+        Frames(framesBeforeClose);
+        salePanel[0]->SetActive(false);
+        Seconds(1.9f - framesBeforeClose / 60.f);
+        EXPECT_TRUE(news->ActiveSelf());
+        Seconds(0.15f);
+        EXPECT_FALSE(news->ActiveSelf());
+    }
+}
+
 TEST_F(ShopTest, AnotherTabHidesTheMessageAndTheOtherPanelsAtOnce) {
     SetCoins(0);
     plus->OnClick();
