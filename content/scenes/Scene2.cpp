@@ -6,8 +6,6 @@
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Layers.h"
 #include "content/scenes/Props.h"
-#include "content/scenes/SecondPathTables.h"
-#include "engine/core/ContentDirectory.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/Volume.h"
@@ -23,7 +21,10 @@ using gameplay::AddVisual;
 // Around the points the carried objects are placed at: the hero at z = -11, the boss at 25.
 constexpr float kHalfWidth = 18.f;
 constexpr float kSouth = -20.f, kNorth = 36.f;
-constexpr glm::vec3 kWakeUp{0.f, 0.f, 4.f};
+constexpr float kHeroArrives = -11.f;
+// The wake-up volume: wall to wall over the way in, so the hero is in it as he arrives and no
+// path to the boss goes round it.
+constexpr glm::vec3 kWakeUpSize{2.f * kHalfWidth, 4.f, 3.f};
 
 struct Block {
     const char* name;
@@ -81,7 +82,6 @@ engine::NavGeometry ArenaGeometry() {
 
 void BuildScene2(engine::Scene& scene) {
     std::vector<std::string> errors;
-    const BossTables boss = LoadBossTables(engine::ContentDirectory() / "data", errors);
     std::string error;
     std::shared_ptr<engine::NavMesh> mesh =
         engine::NavMesh::Build(ArenaGeometry(), gameplay::ArenaNavSettings(), error);
@@ -114,17 +114,14 @@ void BuildScene2(engine::Scene& scene) {
     }
     AddProps(env.AddChild("Props"), BossArenaProps());
 
-    // Crossing this line wakes the boss, once.
+    // Coming in wakes the boss, once.
     engine::SceneObject& wake = scene.CreateObject("BossStartMove");
     wake.layer = layers::kPickup;
-    wake.localPosition = kWakeUp;
-    auto& volume = wake.Add<engine::SphereVolume>();
+    wake.localPosition = {0.f, kWakeUpSize.y * 0.5f, kHeroArrives};
+    auto& volume = wake.Add<engine::BoxVolume>();
     volume.isTrigger = true;
-    volume.radius = boss.wakeRadius;
+    volume.size = kWakeUpSize;
     wake.Add<BossStartMove>();
-    AddVisual(wake, engine::Primitive::Cylinder,
-              {boss.wakeRadius * 2.f, 0.02f, boss.wakeRadius * 2.f}, {0.6f, 0.15f, 0.1f, 0.25f})
-        .castShadow = false;
     scene.ReportProgress(1.f);
 }
 

@@ -118,9 +118,8 @@ void ReadBoss(const std::filesystem::path& dir, BossTables& t) {
     const Reader r("boss.json");
     const json root = r.Open(dir);
     if (!root.is_object()) r.Fail("(top)", "must be an object");
-    r.OnlyKeys(root, "", {"health", "wakeRadius", "ringRadius", "ring", "blow", "slash"});
+    r.OnlyKeys(root, "", {"health", "ringRadius", "ring", "blow", "slash"});
     t.health = r.Number(root, "health", "", 1.f, 1e6f);
-    t.wakeRadius = r.Number(root, "wakeRadius", "", 0.5f, 50.f);
     t.ringRadius = r.Number(root, "ringRadius", "", 0.5f, 20.f);
     t.ring = Effect(r, root, "ring", true);
     t.blow = Effect(r, root, "blow", true);

@@ -24,8 +24,7 @@ namespace content {
 //             turret { at [x, z], yaw, every, damage },
 //             salesman [x, z]
 // anim/salesman_poses.json: how the salesman stands (an "Idle" track; he has no controller).
-// boss.json:  health, wakeRadius (the wake-up volume), ringRadius (how far the ring's ten points
-// stand), ring, blow
+// boss.json:  health, ringRadius (how far the ring's ten points stand), ring, blow
 //             { radius, damage (< 0), lifetime } and slash { radius, damage (< 0, per frame) }
 // anim/boss.json: the boss's animation controller (its walk carries it by root motion); its
 //             events must be the boss's operations.
@@ -66,7 +65,6 @@ struct BossEffect {
 
 struct BossTables {
     float health = 1000.f;
-    float wakeRadius = 5.f;
     float ringRadius = 4.f;
     BossEffect ring, blow, slash;
     std::shared_ptr<const engine::AnimationController> animation;

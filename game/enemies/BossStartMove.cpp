@@ -10,7 +10,7 @@ const engine::ClassInfo& BossStartMove::Class() {
 }
 
 void BossStartMove::OnCreate() {
-    col = Object().Get<engine::SphereVolume>();
+    col = Object().Get<engine::Volume>();
     boss = Engine().FindByTag(Tags::boss);
     if (engine::SceneObject* b = boss.Get()) ba = b->Get<BossAI>();
 }
@@ -18,5 +18,5 @@ void BossStartMove::OnCreate() {
 void BossStartMove::OnBodyEnter(engine::Volume& other) {
     if (other.Object().tag != Tags::player) return;
     if (BossAI* ai = ba.Get()) ai->SetEnabled(true);
-    if (engine::SphereVolume* volume = col.Get()) volume->SetEnabled(false);
+    if (engine::Volume* volume = col.Get()) volume->SetEnabled(false);
 }

@@ -16,7 +16,7 @@ class BossStartMove : public engine::Component {
     void OnBodyEnter(engine::Volume& other) override;
 
   private:
-    engine::Ref<engine::SphereVolume> col;
+    engine::Ref<engine::Volume> col;  // its own trigger volume, whatever its shape
     engine::Ref<engine::SceneObject> boss;
     engine::Ref<BossAI> ba;
 };

@@ -363,7 +363,7 @@ TEST_F(Screens, TheBossRingRunsOutOverTheGroundAndAWhirlwindSpins) {
     place({0.f, 0.f, 50.f});  // the passage to the boss
     step(0.1f);
     ASSERT_NE(runtime.Find("BossStartMove"), nullptr) << "in the boss's arena";
-    place({0.f, 0.f, 4.f});  // wakes him; he comes on until he can throw the ring
+    place({0.f, 0.f, 4.f});  // woken as the hero came in, he comes on until he can throw the ring
     engine::SceneObject* boss = runtime.FindByTag(Tags::boss);
     ASSERT_NE(boss, nullptr);
     const engine::Animator* animator = boss->Get<engine::Animator>();
