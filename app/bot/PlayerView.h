@@ -11,21 +11,23 @@
 #include "engine/ui/FilledWidget.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/state/HudPaths.h"
 
 namespace app {
 
-// Where the level screen shows things, by scene-object path.
+// Where the level screen shows things, by scene-object path: the game's own paths, which the
+// second path's bot changes where its screen differs.
 struct HudPaths {
-    std::string attackButton = "UI Root/Camera/Anchor-BottomRight/Panel/Sprite/AttackButton";
-    std::array<std::string, 3> skillButtons = {"UI Root/Camera/Anchor-BottomRight/Panel/Skill1",
-                                               "UI Root/Camera/Anchor-BottomRight/Panel/Skill2",
-                                               "UI Root/Camera/Anchor-BottomRight/Panel/Skill3"};
-    std::string healthText = "UI Root/Camera/Anchor-TopLeft/Panel/Health/Text";  // "now/max"
-    std::string powerBar = "UI Root/Camera/Anchor-TopLeft/Panel/Power";          // fill
-    std::string timeText = "UI Root/Camera/Anchor-Top/TimeText";                 // "m:s"
-    std::string panels = "UI Root/Camera/Anchor-Center/Panels";  // child 0 win, 1 fail
-    std::string startButton = "UI Root/Camera/Anchor-Center/Panels/ObjectivePanel/StartBtn";
-    std::string offerDecline = "Rewarded UI Root/RewardedPanel/CancelBtn";
+    std::string attackButton{hud::kAttackButton};
+    std::array<std::string, 3> skillButtons = {std::string(hud::kSkillButtons[0]),
+                                               std::string(hud::kSkillButtons[1]),
+                                               std::string(hud::kSkillButtons[2])};
+    std::string healthText{hud::kHealthText};  // "now/max"
+    std::string powerBar{hud::kPowerBar};      // fill
+    std::string timeText{hud::kTimeText};      // "m:s"
+    std::string panels{hud::kPanels};          // child 0 win, 1 fail
+    std::string startButton{hud::kStartButton};
+    std::string offerDecline{hud::kOfferDecline};
     std::string heroTag = "PlayerNinja";
     std::string enemyTag = "Enemy";
     std::string uiRoot = "UI Root";

@@ -1,6 +1,5 @@
 #include "app/driver/Driver.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -24,23 +23,6 @@ bool ParseFloat(std::string_view text, float& out) {
         return false;
     out = v;
     return true;
-}
-
-bool KnownKey(std::string_view name) {
-    static const std::array<std::string_view, 33> kNamed = {
-        "pad a",       "pad b",     "focus lost", "escape",   "return",    "space", "tab",
-        "backspace",   "delete",    "up",         "down",     "left",      "right", "left shift",
-        "right shift", "left ctrl", "right ctrl", "left alt", "right alt", "home",  "end",
-        "page up",     "page down", "insert",     "-",        "=",         "[",     "]",
-        ";",           "'",         ",",          ".",        "/"};
-    if (name.size() == 1 &&
-        ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
-        return true;
-    if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {
-        int n = 0;
-        return ParseInt(name.substr(1), n) && n >= 1 && n <= 12;
-    }
-    return std::find(kNamed.begin(), kNamed.end(), name) != kNamed.end();
 }
 
 void AddStoreCommands(Driver& driver);

@@ -78,7 +78,5 @@ class Driver {
 // Reads a number; false when the text is not one whole number (or not one finite float).
 bool ParseInt(std::string_view text, int& out);
 bool ParseFloat(std::string_view text, float& out);
-// A key name a keyboard front end produces ("escape", "space", "a", "1", "f5", "left shift").
-bool KnownKey(std::string_view name);
 
 }  // namespace driver

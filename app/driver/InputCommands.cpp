@@ -2,6 +2,7 @@
 
 #include "app/driver/Driver.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
@@ -70,7 +71,8 @@ void AddInputCommands(Driver& driver) {
                       [](Driver& d, const Driver::Args& a) {
                           if (a.size() != 2 || (a[1] != "down" && a[1] != "up"))
                               return Outcome::Bad("usage: key NAME down|up");
-                          if (!KnownKey(a[0])) return Outcome::Bad("no key named '" + a[0] + "'");
+                          if (!engine::IsKeyName(a[0]))
+                              return Outcome::Bad("no key named '" + a[0] + "'");
                           d.Engine().GetService<engine::Input>().SetKey(a[0], a[1] == "down");
                           d.Frames(1);
                           return Outcome::Ok();

@@ -1,69 +1,55 @@
 #include "app/window/KeyNames.h"
 
-#include <algorithm>
-#include <cctype>
+#include <optional>
+
+#include "engine/input/KeyNames.h"
 
 namespace app {
 
-std::string KeyName(SDL_Scancode key) {
-    switch (key) {
-        case SDL_SCANCODE_AC_BACK:
-            return "escape";
-        case SDL_SCANCODE_KP_8:
-            return "up";
-        case SDL_SCANCODE_KP_2:
-            return "down";
-        case SDL_SCANCODE_KP_4:
-            return "left";
-        case SDL_SCANCODE_KP_6:
-            return "right";
-        case SDL_SCANCODE_KP_ENTER:
-            return "return";
-        case SDL_SCANCODE_KP_0:
-            return "space";
-        case SDL_SCANCODE_KP_DIVIDE:
-            return "1";
-        case SDL_SCANCODE_KP_MULTIPLY:
-            return "2";
-        case SDL_SCANCODE_KP_MINUS:
-            return "3";
+namespace {
+
+std::optional<engine::PadButton> PadButtonOf(Uint8 button) {
+    using engine::PadButton;
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X:
+            return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::DpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::DpadRight;
         default:
-            break;
+            return std::nullopt;
     }
-    // Scancode names are the US layout's, whatever layout the player has.
-    std::string name = SDL_GetScancodeName(key);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name;
+}
+
+}  // namespace
+
+std::string KeyName(SDL_Scancode key) {
+    // The device back key backs as Esc does.
+    if (key == SDL_SCANCODE_AC_BACK) key = SDL_SCANCODE_ESCAPE;
+    // SDL's scancodes are the keys' USB HID usages, the engine table's codes.
+    return std::string(engine::KeyNameOfUsage(static_cast<int>(key)));
 }
 
 std::string ControllerButtonKey(Uint8 button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_A:
-            return "pad a";
-        case SDL_CONTROLLER_BUTTON_B:
-            return "pad b";
-        case SDL_CONTROLLER_BUTTON_BACK:
-            return "escape";
-        case SDL_CONTROLLER_BUTTON_START:
-            return "p";
-        case SDL_CONTROLLER_BUTTON_X:
-            return "1";
-        case SDL_CONTROLLER_BUTTON_Y:
-            return "2";
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            return "3";
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return "up";
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return "down";
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return "left";
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return "right";
-        default:
-            return {};
-    }
+    const std::optional<engine::PadButton> pad = PadButtonOf(button);
+    return pad ? std::string(engine::KeyNameOfPad(*pad)) : std::string();
 }
 
 }  // namespace app

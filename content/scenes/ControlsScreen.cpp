@@ -1,7 +1,16 @@
 #include "content/scenes/ControlsScreen.h"
 
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "content/scenes/Bindings.h"
 #include "content/scenes/HudKit.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Panel.h"
+#include "game/overlays/FrameRateDisplay.h"
 
 namespace content {
 
@@ -14,23 +23,45 @@ using gameplay::AddWidget;
 using gameplay::UiObject;
 using ui::Anchor;
 
-// Keys by their place on the keyboard: on any layout they are where a US keyboard has them.
-// Short lines, broken where they read: the list fits a dialog the size of the level's.
-constexpr const char* kBindings =
-    "Move: W A S D, arrows, numpad 8 4 6 2,\n"
-    "the left stick or the on-screen stick\n"
-    "Attack: Space, numpad 0, pad A\n"
-    "Skills: 1 2 3, numpad / * -, pad X Y B\n"
-    "Pause: P or pad Start; Esc pauses too,\n"
-    "and so does leaving the window\n"
-    "Menus: arrows, Tab or the stick move,\n"
-    "Enter or pad A press, Esc or pad B go back\n"
-    "Mouse and touch: press the buttons,\n"
-    "several fingers at once\n"
-    "Full screen: F11 or Alt+Enter\n"
-    "Frame rate: F3";
+std::vector<std::string_view> Joined(
+    std::initializer_list<std::span<const std::string_view>> parts) {
+    std::vector<std::string_view> keys;
+    for (auto part : parts) keys.insert(keys.end(), part.begin(), part.end());
+    return keys;
+}
 
 }  // namespace
+
+std::string ControlsText() {
+    using engine::DescribeKeys;
+    using ui::Focus;
+    const std::string_view frameRate[] = {FrameRateDisplay::kToggleKey};
+    const std::string_view back[] = {Focus::kBackKey, Focus::kPadBackKey};
+    const std::string_view cycle[] = {Focus::kCycleKey};
+    // Full screen is the window's own (F11, Alt+Enter), ahead of the game's keys.
+    return "Move: " + DescribeKeys(engine::Input::kMoveKeys) +
+           ", the left stick or the on-screen stick\n"
+           "Attack: " +
+           DescribeKeys(bindings::kAttack) +
+           "\n"
+           "Skills: " +
+           DescribeKeys(Joined({bindings::kSkill1, bindings::kSkill2, bindings::kSkill3})) +
+           "\n"
+           "Potions: " +
+           DescribeKeys(Joined({bindings::kHealthPotion, bindings::kPowerPotion})) +
+           " (health, power)\n"
+           "Pause: " +
+           DescribeKeys(bindings::kPause) +
+           "\n"
+           "Menus: " +
+           DescribeKeys(Joined({Focus::kMoveKeys, cycle})) + " move; " +
+           DescribeKeys(Focus::kPressKeys) + " press; " + DescribeKeys(back) +
+           " go back\n"
+           "Mouse and touch: press the buttons, several fingers at once\n"
+           "Full screen: F11 or Alt+Enter\n"
+           "Frame rate: " +
+           DescribeKeys(frameRate);
+}
 
 engine::SceneObject& AddControlsScreen(engine::SceneObject& parent, int depth, ui::Button& opener) {
     engine::SceneObject& screen = UiObject(parent, "ControlsPanel");
@@ -41,8 +72,8 @@ engine::SceneObject& AddControlsScreen(engine::SceneObject& parent, int depth, u
         .modal = true;
     AddLabel(screen, "Title", {Anchor::Center, {0.f, 180.f}, {500.f, 46.f}, depth + 1}, "Controls",
              36);
-    AddLabel(screen, "Bindings", {Anchor::Center, {0.f, 5.f}, {520.f, 290.f}, depth + 1}, kBindings,
-             20);
+    AddLabel(screen, "Bindings", {Anchor::Center, {0.f, 5.f}, {520.f, 290.f}, depth + 1},
+             ControlsText(), 20);
     ui::Button& close = AddButton(
         screen, "CloseBtn", {Anchor::Center, {0.f, -178.f}, {180.f, 56.f}, depth + 1}, "Close");
     close.onClick.push_back([panel = engine::Ref<engine::SceneObject>(&screen)] {

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "content/scenes/Bindings.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/HudKit.h"
 #include "content/scenes/OverlayKit.h"
@@ -79,7 +80,7 @@ void FightButtons(Context& c, engine::SceneObject& camera) {
         .spriteName = "attack_ring";
     engine::SceneObject& attack =
         FightButton(ring, "AttackButton", {-150.f, 150.f}, 160.f, {0.85f, 0.3f, 0.2f, 1.f});
-    AddKeys(attack, {"space", "pad a"});
+    AddKeys(attack, bindings::kAttack);
     AddKeyHint(attack, {-150.f, 150.f - 56.f}, Anchor::BottomRight, "space \u00b7 A", 5, 16.f);
 
     constexpr std::array<glm::vec2, 3> kAt{{{-330.f, 95.f}, {-300.f, 255.f}, {-160.f, 345.f}}};
@@ -95,8 +96,7 @@ void FightButtons(Context& c, engine::SceneObject& camera) {
                               {0.f, 0.f, 0.f, 0.6f})
             .spriteName = "cooldown_cover";
         AddLabel(b, "Count", {Anchor::BottomRight, kAt[i], {100.f, 100.f}, 4}, "0", 40);
-        b.Add<ui::KeyShortcut>().key = std::to_string(i + 1);
-        if (i == 2) AddKeys(b, {"pad b"});  // X, Y, B cast on a gamepad
+        AddKeys(b, bindings::kSkills[static_cast<size_t>(i)]);
         constexpr std::array<const char*, 3> kHints{"1 \u00b7 X", "2 \u00b7 Y", "3 \u00b7 B"};
         AddKeyHint(b, kAt[i] + glm::vec2(0.f, -34.f), Anchor::BottomRight, kHints[i], 5, 15.f);
         SkillCD& cd = b.Add<SkillCD>();
@@ -154,7 +154,7 @@ void BuildHud(Context& c) {
     ui::Button& pause =
         AddButton(topRight, "PauseBtn", {Anchor::TopRight, {-60.f, -60.f}, {80.f, 80.f}, 1}, "II");
     pause.Bind(c.screen, "OnButtonPause");
-    AddKeys(pause.Object(), {"p", "escape", "focus lost"});
+    AddKeys(pause.Object(), bindings::kPause);
     AddKeyHint(pause.Object(), {-60.f, -86.f}, Anchor::TopRight, "P \u00b7 Start", 3, 14.f);
 
     AddOverlays(camera, c.mainCamera);

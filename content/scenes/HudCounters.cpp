@@ -1,3 +1,4 @@
+#include "content/scenes/Bindings.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/HudKit.h"
 #include "engine/physics/Volume.h"
@@ -32,7 +33,7 @@ engine::SceneObject& Counter(engine::SceneObject& panel, const char* name, float
 // (the first sprite among the children).
 template <class Potion>
 Potion& PotionButton(engine::SceneObject& panel, const char* name, float y, glm::vec4 color,
-                     const char* key) {
+                     std::span<const std::string_view> keys) {
     engine::SceneObject& o = UiObject(panel, name);
     const Place at{Anchor::TopRight, {kColumnX - 150.f, y}, {72.f, 72.f}, 2};
     ui::Button& button = AddWidget<ui::Button>(o, at, {0.12f, 0.12f, 0.15f, 0.8f});
@@ -44,8 +45,9 @@ Potion& PotionButton(engine::SceneObject& panel, const char* name, float y, glm:
                           {0.f, 0.f, 0.f, 0.6f})
         .spriteName = "cooldown_cover";
     AddLabel(o, "Count", {at.anchor, at.offset + glm::vec2(0.f, -24.f), {72.f, 24.f}, 4}, "x0", 22);
-    o.Add<ui::KeyShortcut>().key = key;
-    AddKeyHint(o, at.offset + glm::vec2(-26.f, 26.f), at.anchor, key, 5, 13.f);
+    AddKeys(o, keys);
+    AddKeyHint(o, at.offset + glm::vec2(-26.f, 26.f), at.anchor, std::string(keys.front()), 5,
+               13.f);
     Potion& potion = o.Add<Potion>();
     button.Bind(&potion, "OnPress");
     return potion;
@@ -63,10 +65,12 @@ void BuildHudCounters(Context& c, bool world, int bloodPotions, int powerPotions
         Counter(panel, "Key", y -= 40.f, {0.85f, 0.7f, 0.3f, 1.f}).Add<KeyNum>();
     }
     // The potions stand left of the counters, clear of the skill buttons below.
-    auto& blood = PotionButton<BloodNum>(panel, "Blood", -150.f, {0.8f, 0.15f, 0.2f, 1.f}, "4");
+    auto& blood = PotionButton<BloodNum>(panel, "Blood", -150.f, {0.8f, 0.15f, 0.2f, 1.f},
+                                         bindings::kHealthPotion);
     blood.bloodNumber = bloodPotions;
     blood.bloodAdd = bloodAdd;
-    auto& power = PotionButton<PowerNum>(panel, "Power", -240.f, {0.2f, 0.4f, 0.9f, 1.f}, "5");
+    auto& power = PotionButton<PowerNum>(panel, "Power", -240.f, {0.2f, 0.4f, 0.9f, 1.f},
+                                         bindings::kPowerPotion);
     power.powerNumber = powerPotions;
     power.powerAdd = powerAdd;
 }

@@ -3,7 +3,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "content/scenes/Layers.h"
 #include "engine/core/SceneObject.h"
@@ -66,6 +68,11 @@ inline ui::Button& AddButton(engine::SceneObject& parent, std::string name, cons
 inline engine::SceneObject& AddKeys(engine::SceneObject& o,
                                     std::initializer_list<const char*> keys) {
     for (const char* key : keys) o.Add<ui::KeyShortcut>().key = key;
+    return o;
+}
+inline engine::SceneObject& AddKeys(engine::SceneObject& o,
+                                    std::span<const std::string_view> keys) {
+    for (std::string_view key : keys) o.Add<ui::KeyShortcut>().key = key;
     return o;
 }
 

@@ -112,10 +112,13 @@ bool Input::GetKeyUp(std::string_view name) const {
     return key && key->upThisFrame;
 }
 
+bool Input::MoveHeld(Direction direction) const {
+    const auto i = static_cast<size_t>(direction);
+    return GetKey(kMoveKeys[i]) || GetKey(kMoveKeys[i + 4]);
+}
+
 glm::vec2 Input::KeyAxis() const {
-    const float x = float(GetKey("right") || GetKey("d")) - float(GetKey("left") || GetKey("a"));
-    const float y = float(GetKey("up") || GetKey("w")) - float(GetKey("down") || GetKey("s"));
-    glm::vec2 axis{x, y};
+    glm::vec2 axis{GetAxis("Horizontal"), GetAxis("Vertical")};
     const float length = glm::length(axis);
     return length > 1.f ? axis / length : axis;
 }
@@ -124,9 +127,9 @@ float Input::GetAxis(std::string_view name) const {
     if (name == "Mouse X") return delta_.x * kAxisPerPixel;
     if (name == "Mouse Y") return delta_.y * kAxisPerPixel;
     if (name == "Horizontal")
-        return float(GetKey("right") || GetKey("d")) - float(GetKey("left") || GetKey("a"));
+        return float(MoveHeld(Direction::Right)) - float(MoveHeld(Direction::Left));
     if (name == "Vertical")
-        return float(GetKey("up") || GetKey("w")) - float(GetKey("down") || GetKey("s"));
+        return float(MoveHeld(Direction::Up)) - float(MoveHeld(Direction::Down));
     return 0.f;
 }
 

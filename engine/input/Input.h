@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
@@ -18,9 +19,9 @@ namespace engine {
 // that Step, and in that Step only.
 //
 // Pointer positions are in UI reference pixels (1280×720), origin bottom-left, y up.
-// Key names are lower case: "escape" (also the device back key), "up", "down", "left",
-// "right", "w", "a", "s", "d", "space", … — whatever the front end maps. "focus lost" goes
-// down and up together when the window loses the keyboard focus.
+// Key names are those of the one key table (engine/input/KeyNames.h), lower case: "escape",
+// "up", "w", "space", "pad a", … "focus lost" goes down and up together when the window loses
+// the keyboard focus.
 //
 // Touches: fingers besides the pointer, each with its own id, so several can hold widgets at
 // once. A finger lifted stays listed for the frame that reads its release.
@@ -31,6 +32,10 @@ class Input : public Service {
     static constexpr float kAxisPerPixel = 0.1f;
     static constexpr float kReferenceWidth = 1280.f;
     static constexpr float kReferenceHeight = 720.f;
+
+    // The keys that move, up, left, down and right: WASD, then the arrows.
+    static constexpr std::array<std::string_view, 8> kMoveKeys = {"w",  "a",    "s",    "d",
+                                                                  "up", "left", "down", "right"};
 
     explicit Input(Runtime& runtime);
 
@@ -90,6 +95,8 @@ class Input : public Service {
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
 
+    enum class Direction { Up, Left, Down, Right };  // kMoveKeys' order
+    bool MoveHeld(Direction direction) const;
     void BeginFrame();
     const Key* FindKey(std::string_view name) const;
 

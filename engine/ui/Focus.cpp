@@ -15,9 +15,6 @@ namespace ui {
 
 namespace {
 
-// Not space: the attack key mashed as a level opens must not dismiss its objective unread.
-constexpr const char* kPressKeys[] = {"return", "pad a"};
-
 bool Inside(const engine::SceneObject& object, const engine::SceneObject& ancestor) {
     for (const engine::SceneObject* o = &object; o; o = o->Parent())
         if (o == &ancestor) return true;
@@ -70,7 +67,7 @@ engine::SceneObject* Focus::Default(const std::vector<engine::SceneObject*>& can
 
 bool Focus::OwnsKey(std::string_view key) const {
     if (!Focused()) return false;
-    return std::find(std::begin(kPressKeys), std::end(kPressKeys), key) != std::end(kPressKeys);
+    return std::find(kPressKeys.begin(), kPressKeys.end(), key) != kPressKeys.end();
 }
 
 void Focus::LetGoOutside(const engine::SceneObject& modal) {
@@ -98,7 +95,7 @@ void Focus::Update() {
     }
     lastStick_ = stick;
 
-    const auto step = [&](const char* key, glm::vec2 direction) {
+    const auto step = [&](std::string_view key, glm::vec2 direction) {
         if (!input_.GetKeyDown(key) && stickStep != direction) return;
         Slider* slider = focused_ ? focused_->Get<Slider>() : nullptr;
         if (slider && direction.y == 0.f)
@@ -106,11 +103,9 @@ void Focus::Update() {
         else
             Move(direction);
     };
-    step("up", {0, 1});
-    step("down", {0, -1});
-    step("left", {-1, 0});
-    step("right", {1, 0});
-    if (input_.GetKeyDown("tab"))
+    constexpr std::array<glm::vec2, 4> kDirections{{{0, 1}, {-1, 0}, {0, -1}, {1, 0}}};
+    for (size_t i = 0; i < kMoveKeys.size(); ++i) step(kMoveKeys[i], kDirections[i]);
+    if (input_.GetKeyDown(kCycleKey))
         Cycle(input_.GetKey("left shift") || input_.GetKey("right shift") ? -1 : 1);
     Press();
 }
@@ -148,10 +143,10 @@ void Focus::Cycle(int step) {
 }
 
 void Focus::Press() {
-    const bool down = std::any_of(std::begin(kPressKeys), std::end(kPressKeys),
-                                  [&](const char* k) { return input_.GetKeyDown(k); });
-    const bool held = std::any_of(std::begin(kPressKeys), std::end(kPressKeys),
-                                  [&](const char* k) { return input_.GetKey(k); });
+    const bool down = std::any_of(kPressKeys.begin(), kPressKeys.end(),
+                                  [&](std::string_view k) { return input_.GetKeyDown(k); });
+    const bool held = std::any_of(kPressKeys.begin(), kPressKeys.end(),
+                                  [&](std::string_view k) { return input_.GetKey(k); });
     if (down && !held_ && focused_) {
         held_ = focused_;
         system_.PressObject(*held_);

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <glm/vec2.hpp>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -30,6 +32,15 @@ class UiSystem;
 // shortcut, else the top-left one.
 class Focus {
   public:
+    // The keys named above, for whoever lists the controls. Not space among the press keys:
+    // the attack key mashed as a level opens must not dismiss its objective unread.
+    static constexpr std::array<std::string_view, 4> kMoveKeys = {"up", "left", "down", "right"};
+    static constexpr std::string_view kCycleKey = "tab";
+    static constexpr std::array<std::string_view, 2> kPressKeys = {"return", "pad a"};
+    // A back key shortcut ("escape") answers the pad's B too while the focus navigates.
+    static constexpr std::string_view kBackKey = "escape";
+    static constexpr std::string_view kPadBackKey = "pad b";
+
     static constexpr float kStickThreshold = 0.5f;
     static constexpr float kSliderStep = 0.1f;
 

@@ -259,12 +259,14 @@ void UiSystem::DispatchTouches() {
 
 bool UiSystem::ShortcutDown(const KeyShortcut& shortcut) const {
     if (input_.GetKeyDown(shortcut.key)) return true;
-    return shortcut.key == "escape" && focus_.Navigating() && input_.GetKeyDown("pad b");
+    return shortcut.key == Focus::kBackKey && focus_.Navigating() &&
+           input_.GetKeyDown(Focus::kPadBackKey);
 }
 
 bool UiSystem::ShortcutHeld(const KeyShortcut& shortcut) const {
     if (input_.GetKey(shortcut.key)) return true;
-    return shortcut.key == "escape" && focus_.Navigating() && input_.GetKey("pad b");
+    return shortcut.key == Focus::kBackKey && focus_.Navigating() &&
+           input_.GetKey(Focus::kPadBackKey);
 }
 
 void UiSystem::Press(glm::vec2 point) {

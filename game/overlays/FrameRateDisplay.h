@@ -10,9 +10,11 @@
 // and `toggleKey` or the Toggle operation flips it.
 class FrameRateDisplay : public engine::Component {
   public:
+    static constexpr const char* kToggleKey = "f3";
+
     engine::Ref<ui::Label> lastLabel;
     engine::Ref<ui::Label> averageLabel;
-    std::string toggleKey = "f3";
+    std::string toggleKey = kToggleKey;
 
     ENGINE_CLASS_INFO();
 

@@ -8,6 +8,7 @@
 #include "engine/ui/EventListener.h"
 #include "engine/ui/UiSystem.h"
 #include "game/player/HeroSound.h"
+#include "game/state/HudPaths.h"
 
 const engine::ClassInfo& PlayerControl::Class() {
     static const engine::ClassInfo info =
@@ -26,10 +27,10 @@ void PlayerControl::OnCreate() {
 
     using Handler = void (PlayerControl::*)(engine::SceneObject&, bool);
     const std::pair<std::string_view, Handler> hooks[] = {
-        {kAttackButtonPath, &PlayerControl::OnAttackButtonPress},
-        {kSkill1Path, &PlayerControl::OnSkillOneButtonPress},
-        {kSkill2Path, &PlayerControl::OnSkillTwoButtonPress},
-        {kSkill3Path, &PlayerControl::OnSkillThreeButtonPress},
+        {hud::kAttackButton, &PlayerControl::OnAttackButtonPress},
+        {hud::kSkillButtons[0], &PlayerControl::OnSkillOneButtonPress},
+        {hud::kSkillButtons[1], &PlayerControl::OnSkillTwoButtonPress},
+        {hud::kSkillButtons[2], &PlayerControl::OnSkillThreeButtonPress},
     };
     const engine::Ref<PlayerControl> self(this);
     for (const auto& [path, hook] : hooks) {

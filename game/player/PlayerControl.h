@@ -1,6 +1,5 @@
 #pragma once
 #include <glm/vec2.hpp>
-#include <string_view>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -13,15 +12,6 @@
 // parameters. Never moves the hero: the run clip's root motion does.
 class PlayerControl : public engine::Component {
   public:
-    static constexpr std::string_view kAttackButtonPath =
-        "UI Root/Camera/Anchor-BottomRight/Panel/Sprite/AttackButton";
-    static constexpr std::string_view kSkill1Path =
-        "UI Root/Camera/Anchor-BottomRight/Panel/Skill1";
-    static constexpr std::string_view kSkill2Path =
-        "UI Root/Camera/Anchor-BottomRight/Panel/Skill2";
-    static constexpr std::string_view kSkill3Path =
-        "UI Root/Camera/Anchor-BottomRight/Panel/Skill3";
-
     engine::Ref<engine::SceneObject> playerTransform;  // overwritten with the hero when created
     engine::Ref<engine::Animator> a;
     engine::ClipPtr footStep1;

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/world/HudPaths.h"
+#include "game/state/HudPaths.h"
 
 class NumLabel;
 

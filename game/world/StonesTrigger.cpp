@@ -1,8 +1,8 @@
 #include "game/world/StonesTrigger.h"
 
 #include "engine/core/Runtime.h"
+#include "game/state/HudPaths.h"
 #include "game/state/Tags.h"
-#include "game/world/HudPaths.h"
 #include "game/world/Stones.h"
 
 const engine::ClassInfo& StonesTrigger::Class() {

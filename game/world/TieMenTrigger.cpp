@@ -2,9 +2,9 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Runtime.h"
+#include "game/state/HudPaths.h"
 #include "game/state/Ledger.h"
 #include "game/state/Tags.h"
-#include "game/world/HudPaths.h"
 #include "game/world/KeyNum.h"
 
 const engine::ClassInfo& TieMenTrigger::Class() {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/window/KeyNames.h"
+#include "engine/input/KeyNames.h"
 
 namespace {
 
@@ -50,6 +53,28 @@ TEST(KeyNames, GamepadButtonsStandForTheKeysOfTheirJobs) {
         {SDL_CONTROLLER_BUTTON_DPAD_UP, "up"}, {SDL_CONTROLLER_BUTTON_GUIDE, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(app::ControllerButtonKey(c.button), c.key) << c.key;
+}
+
+// One table names the keys for the window and the driver's `key NAME`: every key the window
+// feeds is one a script can name, and every key of the table is reached from its place on
+// the keyboard (the table's codes are SDL's scancodes).
+TEST(KeyNames, TheWindowFeedsExactlyTheKeysOfTheEngineTable) {
+    for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+        const std::string name = app::KeyName(static_cast<SDL_Scancode>(code));
+        if (!name.empty()) {
+            EXPECT_TRUE(engine::IsKeyName(name)) << name;
+        }
+    }
+    std::set<std::string> padNames;
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
+        padNames.insert(app::ControllerButtonKey(static_cast<Uint8>(button)));
+    for (const engine::KeySource& source : engine::KeySources()) {
+        if (source.device == engine::KeySource::Device::Keyboard) {
+            EXPECT_EQ(app::KeyName(static_cast<SDL_Scancode>(source.code)), source.name);
+        } else if (source.device == engine::KeySource::Device::Pad) {
+            EXPECT_TRUE(padNames.contains(std::string(source.name))) << source.name;
+        }
+    }
 }
 
 }  // namespace
