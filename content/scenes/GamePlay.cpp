@@ -39,15 +39,18 @@ void BuildErrorScene(engine::Scene& scene, const std::vector<std::string>& error
     label.fontSize = 18;
 }
 
+engine::ClipPtr LoadSound(std::string_view name, const std::filesystem::path& dataDir,
+                          std::vector<std::string>& errors) {
+    std::string error;
+    engine::ClipPtr clip = engine::SoundBank::Get(name, dataDir / "music", &error);
+    if (!clip) errors.push_back(error);
+    return clip;
+}
+
 namespace gameplay {
 
-Sounds LoadSounds(std::vector<std::string>& errors) {
-    auto get = [&](const char* name) {
-        std::string error;
-        engine::ClipPtr clip = engine::SoundBank::Get(name, &error);
-        if (!clip) errors.push_back("sounds: " + error);
-        return clip;
-    };
+Sounds LoadSounds(const std::filesystem::path& dataDir, std::vector<std::string>& errors) {
+    auto get = [&](const char* name) { return LoadSound(name, dataDir, errors); };
     Sounds s;
     s.swish = get("swish");
     s.hit = get("hit");
@@ -105,7 +108,8 @@ bool BuildGamePlay(engine::Scene& scene, const std::filesystem::path& dataDir) {
             CheckPatrolPoints(tables, *mesh, errors);
     }
     scene.ReportProgress(0.6f);
-    Sounds sounds = LoadSounds(errors);
+    Sounds sounds = LoadSounds(dataDir, errors);
+    const engine::ClipPtr score = LoadSound("music_level", dataDir, errors);
     if (!errors.empty()) {
         BuildErrorScene(scene, errors);
         return false;
@@ -132,7 +136,7 @@ bool BuildGamePlay(engine::Scene& scene, const std::filesystem::path& dataDir) {
     // The fight has its own score, looped for as long as the level lasts.
     engine::SceneObject& musicObject = scene.CreateObject("Music");
     auto& music = musicObject.Add<engine::SoundSource>();
-    music.clip = engine::SoundBank::Get("music_level");
+    music.clip = score;
     music.loop = true;
     music.playOnStart = true;
     musicObject.Add<KeptMusicVolume>();

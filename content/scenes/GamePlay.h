@@ -1,8 +1,10 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
 
 namespace content {
@@ -18,5 +20,11 @@ bool BuildGamePlay(engine::Scene& scene, const std::filesystem::path& dataDir);
 
 // The only thing a scene with bad tables holds: the problems, on screen, each also logged.
 void BuildErrorScene(engine::Scene& scene, const std::vector<std::string>& errors);
+
+// A sound a scene is built with: a synthesised one, or the score music/`name`.json under
+// `dataDir`. Null when there is none or it does not load, with the problem (naming the file)
+// added to `errors`, so a broken score is a scene's content error like a broken table.
+engine::ClipPtr LoadSound(std::string_view name, const std::filesystem::path& dataDir,
+                          std::vector<std::string>& errors);
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
 // The pieces of the GamePlay builder, shared by its source files only.
+#include <filesystem>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -53,7 +54,7 @@ inline constexpr int kCoinsPerPickup = 10;
 struct Sounds {
     engine::ClipPtr swish, hit, coin, click, footstep, footstep2, cry, skill, victory, defeat;
 };
-Sounds LoadSounds(std::vector<std::string>& errors);
+Sounds LoadSounds(const std::filesystem::path& dataDir, std::vector<std::string>& errors);
 
 // Objects of the HUD that other parts of the scene point at.
 struct Hud {

@@ -10,7 +10,6 @@
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/Tables.h"
 #include "engine/audio/Mixer.h"
-#include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/ContentDirectory.h"
 #include "engine/ui/Image.h"
@@ -130,20 +129,21 @@ engine::SceneObject& ExitPanel(engine::SceneObject& ui, mainmenu& menu) {
 }  // namespace
 
 void BuildMainMenu(engine::Scene& scene) {
+    const std::filesystem::path data = engine::ContentDirectory() / "data";
     std::vector<std::string> errors;
-    const std::vector<LevelEntry> levelTable =
-        LoadLevels(engine::ContentDirectory() / "data", errors);
+    const std::vector<LevelEntry> levelTable = LoadLevels(data, errors);
+    const engine::ClipPtr click = LoadSound("click", data, errors);
+    const engine::ClipPtr score = LoadSound("music_menu", data, errors);
     if (!errors.empty()) {
         BuildErrorScene(scene, errors);
         return;
     }
-    const engine::ClipPtr click = engine::SoundBank::Get("click");
     engine::SceneObject& ui = scene.CreateObject("UI Root");
     ui.layer = layers::kUi;
     auto& menu = scene.CreateObject("MainMenu").Add<mainmenu>();
     engine::SceneObject& music = scene.CreateObject("Music");
     auto& source = music.Add<engine::SoundSource>();
-    source.clip = engine::SoundBank::Get("music_menu");
+    source.clip = score;
     source.loop = true;
     source.playOnStart = true;
     music.Add<KeptMusicVolume>();

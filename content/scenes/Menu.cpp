@@ -1,13 +1,16 @@
 #include "content/scenes/Menu.h"
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "content/scenes/GamePlay.h"
 #include "content/scenes/HudKit.h"
 #include "content/scenes/Layers.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/SecondPathParts.h"
 #include "engine/audio/Mixer.h"
-#include "engine/audio/SoundBank.h"
+#include "engine/core/ContentDirectory.h"
 #include "engine/physics/Volume.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/KeyShortcut.h"
@@ -56,6 +59,14 @@ void Slider(engine::SceneObject& panel, const char* name, const char* caption, f
 }  // namespace
 
 void BuildMenu(engine::Scene& scene) {
+    const std::filesystem::path data = engine::ContentDirectory() / "data";
+    std::vector<std::string> errors;
+    const engine::ClipPtr click = LoadSound("click", data, errors);
+    const engine::ClipPtr score = LoadSound("music_menu", data, errors);
+    if (!errors.empty()) {
+        BuildErrorScene(scene, errors);
+        return;
+    }
     engine::SceneObject& camera = scene.CreateObject("Main Camera");
     camera.tag = std::string(Tags::playerCamera);
     camera.localPosition = {0.f, 3.f, -8.f};
@@ -74,9 +85,8 @@ void BuildMenu(engine::Scene& scene) {
         {PropKind::Rocks, {8.5f, 3.f}, 30.f, 0.9f},
     };
     AddCourtyard(scene, kCourtyard);
-    std::string error;
     auto& music = camera.Add<MusicChange>();
-    music.scene1Music = engine::SoundBank::Get("music_menu", &error);
+    music.scene1Music = score;
     music.music1Volume = 0.6f;
 
     engine::SceneObject& root = scene.CreateObject("UI Root");
@@ -124,7 +134,6 @@ void BuildMenu(engine::Scene& scene) {
     quitButton.quitPanel = &quit;
     // Back to the level mode's menu, the way the journey button came; the back key does the
     // same, and on an open screen it closes that screen instead.
-    const engine::ClipPtr click = engine::SoundBank::Get("click");
     engine::SceneObject& topLeft = UiObject(UiObject(root, "Camera"), "Anchor-TopLeft");
     ui::Button& mainMenu = AddButton(topLeft, "MainMenuBtn",
                                      {Anchor::TopLeft, {110.f, -45.f}, {180.f, 60.f}, 2}, "Back");

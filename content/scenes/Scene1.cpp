@@ -10,7 +10,6 @@
 #include "content/scenes/Props.h"
 #include "content/scenes/SecondPathParts.h"
 #include "engine/anim/AnimationPlayer.h"
-#include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/ContentDirectory.h"
 #include "engine/core/Lifetime.h"
@@ -236,14 +235,11 @@ void BuildDoor(Parts& p, engine::SceneObject& world, int n) {
     t.newsPanel2 = news2;
 
     auto& event = door.Add<TieMenEvent>();
-    std::string error;
-    event.tieMenSound = engine::SoundBank::Get("door", &error);
+    event.tieMenSound = p.sounds.door;
     event.tieMenTrigger = &trigger;
 }
 
 void BuildSpawners(Parts& p, engine::SceneObject& world) {
-    std::string error;
-    const engine::ClipPtr wind = engine::SoundBank::Get("wind", &error);
     int n = 0;
     for (const SpawnerEntry& s : p.world.spawners) {
         for (const glm::vec3& at : s.points) {
@@ -258,7 +254,7 @@ void BuildSpawners(Parts& p, engine::SceneObject& world) {
             spawner.enemy = gameplay::EnemyTemplate(p.c.tables.kinds[s.kind]);
             spawner.enemyInstantPoint = &point;
             spawner.destoryTime = s.destoryTime;
-            spawner.windSound = wind;
+            spawner.windSound = p.sounds.wind;
         }
     }
 }
@@ -407,14 +403,18 @@ bool BuildScene1(engine::Scene& scene, const std::filesystem::path& dataDir) {
             CheckWorldPoints(world, *mesh, errors);
     }
     scene.ReportProgress(0.6f);
-    gameplay::Sounds sounds = gameplay::LoadSounds(errors);
+    gameplay::Sounds sounds = gameplay::LoadSounds(dataDir, errors);
+    const WorldSounds worldSounds{
+        LoadSound("door", dataDir, errors), LoadSound("wind", dataDir, errors),
+        LoadSound("roar", dataDir, errors), LoadSound("thud", dataDir, errors),
+        LoadSound("music_world", dataDir, errors)};
     if (!errors.empty()) {
         BuildErrorScene(scene, errors);
         return false;
     }
 
     Context c(scene, tables, std::move(sounds), std::move(mesh));
-    Parts p(c, world, boss);
+    Parts p(c, world, boss, worldSounds);
     // Scene order is creation order: the hero first, since everything after looks him up.
     c.environment = &scene.CreateObject("Environment");
     c.allPlayers = &scene.CreateObject("AllPlayers");
@@ -463,8 +463,7 @@ bool BuildScene1(engine::Scene& scene, const std::filesystem::path& dataDir) {
 
     gameplay::BuildCamera(c);
     auto& music = c.mainCamera->Add<MusicChange>();
-    std::string error;
-    music.scene1Music = engine::SoundBank::Get("music_world", &error);
+    music.scene1Music = worldSounds.music;
     music.music1Volume = 0.5f;
     // No second track: the first is restarted every frame it is not playing, so a second one
     // could never be heard, and synthesising it would only lengthen the first load.

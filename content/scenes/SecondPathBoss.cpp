@@ -5,7 +5,6 @@
 #include "content/scenes/SecondPathParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/WeaponTrail.h"
-#include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Lifetime.h"
 #include "engine/physics/Volume.h"
@@ -148,8 +147,7 @@ void BuildBoss(Parts& p) {
     auto& health = boss.Add<BossHealth>();
     health.bossHealth = t.health;
     health.bossRealHealth = t.health;
-    std::string error;
-    health.bossDeadSound = engine::SoundBank::Get("roar", &error);
+    health.bossDeadSound = p.sounds.roar;
     health.victoryPanel = p.victoryPanel;
     health.finallyStopPanel = p.finallyStopPanel;
     health.joystick = c.hud.joystick;
@@ -157,7 +155,7 @@ void BuildBoss(Parts& p) {
     auto& skill = boss.Add<BossSkill>();
     skill.skill1 = kRingEffect;
     skill.skill3 = kBlowEffect;
-    skill.earthHit = engine::SoundBank::Get("thud", &error);
+    skill.earthHit = p.sounds.thud;
     engine::Ref<engine::SceneObject>* ring[] = {
         &skill.skill1Point1, &skill.skill1Point2, &skill.skill1Point3, &skill.skill1Point4,
         &skill.skill1Point5, &skill.skill1Point6, &skill.skill1Point7, &skill.skill1Point8,

@@ -40,12 +40,18 @@ struct Shop {
     engine::Ref<engine::SceneObject> sale, blood, power, key, news;
 };
 
+// The world's own sounds, beyond the level's.
+struct WorldSounds {
+    engine::ClipPtr door, wind, roar, thud, music;
+};
+
 struct Parts {
-    Parts(Context& context, const WorldTables& w, const BossTables& b)
-        : c(context), world(w), boss(b) {}
+    Parts(Context& context, const WorldTables& w, const BossTables& b, const WorldSounds& s)
+        : c(context), world(w), boss(b), sounds(s) {}
     Context& c;
     const WorldTables& world;
     const BossTables& boss;
+    const WorldSounds& sounds;
     engine::Ref<engine::SceneObject> hero, bossObject, salesMan, transPoint1, transPoint2;
     engine::Ref<engine::SceneObject> victoryPanel, finallyStopPanel, center;
     engine::Ref<GameAgain> gameAgain;

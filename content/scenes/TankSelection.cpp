@@ -12,7 +12,6 @@
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/PoseTable.h"
 #include "content/scenes/Tables.h"
-#include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/ContentDirectory.h"
 #include "engine/render/Camera.h"
@@ -182,12 +181,13 @@ void Panels(engine::SceneObject& ui, TankSelection& screen) {
 }  // namespace
 
 void BuildTankSelection(engine::Scene& scene) {
+    const std::filesystem::path data = engine::ContentDirectory() / "data";
     std::vector<std::string> errors;
-    const std::vector<HeroEntry> heroes =
-        LoadCharacters(engine::ContentDirectory() / "data", errors);
+    const std::vector<HeroEntry> heroes = LoadCharacters(data, errors);
     // On show the characters stand idle: the poses need no controller here.
-    const auto poses =
-        ReadPoses(engine::ContentDirectory() / "data", "hero_poses.json", nullptr, errors);
+    const auto poses = ReadPoses(data, "hero_poses.json", nullptr, errors);
+    const engine::ClipPtr click = LoadSound("click", data, errors);
+    const engine::ClipPtr score = LoadSound("music_menu", data, errors);
     if (!errors.empty()) {
         BuildErrorScene(scene, errors);
         return;
@@ -198,10 +198,10 @@ void BuildTankSelection(engine::Scene& scene) {
     engine::SceneObject& owner = scene.CreateObject("TankSelection");
     owner.Add<engine::SoundSource>();
     auto& screen = owner.Add<TankSelection>();
-    screen.BtnPress = engine::SoundBank::Get("click");
+    screen.BtnPress = click;
     engine::SceneObject& music = scene.CreateObject("Music");
     auto& bg = music.Add<engine::SoundSource>();
-    bg.clip = engine::SoundBank::Get("music_menu");
+    bg.clip = score;
     bg.loop = true;
     bg.playOnStart = true;
     music.Add<KeptMusicVolume>();

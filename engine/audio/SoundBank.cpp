@@ -231,6 +231,11 @@ std::map<std::string, ClipPtr, std::less<>>& Cache() {
 }  // namespace
 
 ClipPtr SoundBank::Get(std::string_view name, std::string* error) {
+    return Get(name, ContentDirectory() / "data" / "music", error);
+}
+
+ClipPtr SoundBank::Get(std::string_view name, const std::filesystem::path& musicDir,
+                       std::string* error) {
     {
         std::lock_guard lock(BankMutex());
         auto& cache = Cache();
@@ -242,8 +247,8 @@ ClipPtr SoundBank::Get(std::string_view name, std::string* error) {
             cache.emplace(p.name, clip);
             return clip;
         }
-        const std::filesystem::path file =
-            ContentDirectory() / "data" / "music" / (std::string(name) + ".json");
+        const std::filesystem::path file = musicDir / (std::string(name) + ".json");
+        if (auto it = cache.find(file.string()); it != cache.end()) return it->second;
         if (IsPlainName(name) && std::filesystem::exists(file)) {
             Score score;
             std::string why;
@@ -256,7 +261,7 @@ ClipPtr SoundBank::Get(std::string_view name, std::string* error) {
             }
             const Synth synth;
             ClipPtr clip = synth.Make(std::string(name), RenderScore(synth, score));
-            cache.emplace(std::string(name), clip);
+            cache.emplace(file.string(), clip);
             return clip;
         }
     }

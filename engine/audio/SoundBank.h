@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,10 @@ class SoundBank {
     // The clip of that name, or null. An unknown name fills `error` when given, otherwise
     // it is logged (the log belongs to the main thread: builders off it pass `error`).
     static ClipPtr Get(std::string_view name, std::string* error = nullptr);
+    // The same, with scores read from `musicDir` (a scene builder's own content): a score is
+    // kept by its file, so a score elsewhere under the same name is a sound of its own.
+    static ClipPtr Get(std::string_view name, const std::filesystem::path& musicDir,
+                       std::string* error);
     static bool Has(std::string_view name);
     // Adds or replaces a clip under its own name.
     static void Register(ClipPtr clip);

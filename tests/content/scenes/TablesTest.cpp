@@ -39,8 +39,10 @@ class EditedTables {
   public:
     EditedTables(const std::string& file, const std::function<void(json&)>& edit) {
         fs::create_directories(dir_.path() / "anim");
+        fs::create_directories(dir_.path() / "music");
         for (const char* f : {"levels.json", "characters.json", "objectives.json", "anim/hero.json",
-                              "anim/enemy.json", "anim/hero_poses.json", "anim/enemy_poses.json"})
+                              "anim/enemy.json", "anim/hero_poses.json", "anim/enemy_poses.json",
+                              "music/music_level.json"})
             fs::copy_file(kData / f, dir_.path() / f);
         json data = Read(dir_.path() / file);
         edit(data);
