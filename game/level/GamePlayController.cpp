@@ -114,6 +114,7 @@ void GamePlayController::OnLevel() {
 }
 
 void GamePlayController::LevWin() {
+    cleared_ = true;
     CallLater("Win", kWinDelay);
 }
 

@@ -59,6 +59,8 @@ class GamePlayController : public engine::Component {
 
     // The level has been won or failed; nothing but leaving the scene follows.
     bool Ended() const { return ended_; }
+    // The last enemy has fallen: the win is under way, or has come.
+    bool Cleared() const { return cleared_; }
 
     void OnCreate() override;
     void OnStart() override;
@@ -66,6 +68,7 @@ class GamePlayController : public engine::Component {
 
   private:
     bool ended_ = false;
+    bool cleared_ = false;
     void PlayOnce(const engine::ClipPtr& clip);
     void SetPanel(int index, bool active);
     void SetSuccessText(int coins);

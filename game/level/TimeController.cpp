@@ -13,6 +13,7 @@
 #include "game/ads/RewardedHandler.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/GamePlayUIController.h"
+#include "game/level/TheHero.h"
 #include "game/state/GlobalClass.h"
 
 namespace {
@@ -69,10 +70,24 @@ void TimeController::OnStart() {
     }
     isTimeOver = false;
     isGamePaused = false;
+    if (engine::SceneObject* hero = TheHero(Engine())) heroHealth_ = hero->Get<HeroHealth>();
+}
+
+bool TimeController::LevelDecided() const {
+    if (GamePlayController* level = GamePlayController::Instance.Get())
+        if (level->Cleared() || level->Ended()) return true;
+    const HeroHealth* hero = heroHealth_.Get();
+    return hero && hero->Down();
 }
 
 void TimeController::OnFrame() {
     if (!GamePlayUIController::isTime || !armed_) return;
+    // The clock stops with the level: a cleared level is not failed by it, and no offer
+    // opens over a win or a death.
+    if (LevelDecided()) {
+        if (offerOpen_) WithdrawOffer();
+        return;
+    }
     if (timeToCompleteLevel >= 0.f && !isGamePaused)
         timeToCompleteLevel -= Engine().Time().deltaTime;
     if (timeToCompleteLevel < 0.f && !isTimeOver) TimeOut();
@@ -92,11 +107,24 @@ void TimeController::TimeOut() {
         isTimeOver = true;
         SetJoystickActive(false);
         chancegiven = true;
+        offerOpen_ = true;
     }
     Engine().SetTimeScale(0);
 }
 
+// The offer went up in the frame the level was decided, by a blow struck after the clock
+// had run: it is taken back, and a cleared level plays on to its win.
+void TimeController::WithdrawOffer() {
+    offerOpen_ = false;
+    if (RewardedHandler* flow = RewardedHandler::_Instance.Get()) flow->CloseOffer();
+    GamePlayController* level = GamePlayController::Instance.Get();
+    if (level && level->Ended()) return;
+    Engine().SetTimeScale(1);
+    SetJoystickActive(true);
+}
+
 void TimeController::TimeReward() {
+    offerOpen_ = false;
     Engine().SetTimeScale(1);
     isTimeOver = false;
     SetJoystickActive(true);

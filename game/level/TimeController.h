@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
+#include "game/state/HeroHealth.h"
 
 // The level's countdown: runs while the HUD's switch is on, shows minutes and seconds, and at
 // the time-out either offers extra time for a video (once a level) or fails the level.
@@ -39,7 +40,12 @@ class TimeController : public engine::Component {
   private:
     int lvlNo = 0;
     bool chancegiven = false;
-    bool armed_ = false;  // the level has a time; a level without one never counts down
+    bool armed_ = false;      // the level has a time; a level without one never counts down
+    bool offerOpen_ = false;  // the extra-time offer is up, not yet taken
+    engine::Ref<HeroHealth> heroHealth_;
 
+    // Cleared (its win under way), ended, or its hero down: the clock has no say any more.
+    bool LevelDecided() const;
     void TimeOut();
+    void WithdrawOffer();
 };
