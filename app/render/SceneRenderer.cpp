@@ -445,18 +445,17 @@ void SceneRenderer::DrawTrails(const engine::Runtime& runtime, const glm::mat4& 
     vertices.clear();
     const engine::Animation* animation = runtime.FindService<engine::Animation>();
     if (!animation) return;
-    for (const engine::WeaponTrail* trail : animation->Trails()) {
-        if (!trail || !trail->IsLive()) continue;
-        const auto& segments = trail->Segments();
+    animation->Trails().ForEachLive([&](const engine::WeaponTrail& trail) {
+        const auto& segments = trail.Segments();
         const size_t n = segments.size();
         for (size_t i = 1; i < n; ++i) {
             // Older slices fade twice over: by age and by place along the ribbon.
             auto alphaOf = [&](size_t k) {
                 const float along = float(k) / float(n - 1);
                 float byAge = 1.f;
-                if (trail->lifetime > 0.f)
+                if (trail.lifetime > 0.f)
                     byAge =
-                        std::clamp(1.f - float(now - segments[k].time) / trail->lifetime, 0.f, 1.f);
+                        std::clamp(1.f - float(now - segments[k].time) / trail.lifetime, 0.f, 1.f);
                 return 0.7f * along * byAge;
             };
             const auto& a = segments[i - 1];
@@ -469,7 +468,7 @@ void SceneRenderer::DrawTrails(const engine::Runtime& runtime, const glm::mat4& 
                                              {b.tip, alphaB},
                                              {b.base, alphaB * 0.3f}});
         }
-    }
+    });
     if (vertices.empty()) return;
     glUseProgram(trail_.Id());
     glUniformMatrix4fv(trailViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Roster.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -23,24 +24,10 @@ class Animation : public Service {
     void Leave(AnimationPlayer& p);
     void Join(WeaponTrail& t);
     void Leave(WeaponTrail& t);
-    // The signed-in trails, for a renderer; a slot left this frame reads null.
-    const std::vector<WeaponTrail*>& Trails() const { return trails_.items; }
+    // The signed-in trails, for a renderer.
+    const Roster<WeaponTrail>& Trails() const { return trails_; }
 
   private:
-    // Members in sign-in order; leaving clears the slot, the list is packed after a pass.
-    template <class T>
-    struct Roster {
-        std::vector<T*> items;
-        bool dirty = false;
-    };
-
-    template <class T>
-    static void Join(Roster<T>& r, T& item);
-    template <class T>
-    static void Leave(Roster<T>& r, T& item);
-    template <class T, class Fn>
-    static void Visit(Roster<T>& r, Fn&& fn);
-
     void Advance();
     void RecordTrails();
 

@@ -32,6 +32,7 @@ class AnimationPlayer : public Component {
 
   private:
     friend class Animation;
+    friend struct RosterSlot;
 
     bool playing_ = false;
     double time_ = 0;

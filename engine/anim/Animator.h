@@ -102,6 +102,7 @@ class Animator : public Component {
 
   private:
     friend class Animation;
+    friend struct RosterSlot;
 
     union Slot {
         bool b;

@@ -40,6 +40,7 @@ class WeaponTrail : public Component {
 
   private:
     friend class Animation;
+    friend struct RosterSlot;
 
     std::deque<TrailSegment> segments_;
     uint32_t rosterSlot_ = UINT32_MAX;

@@ -53,11 +53,9 @@ void Runtime::Step(float realDt) {
     while (physicsAccumulator_ + kTimeEpsilon >= kPhysicsStep) {
         physicsAccumulator_ -= kPhysicsStep;
         clock_.physicsSteps++;
-        const size_t n = physicsList_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = physicsList_[i];
-            if (c && c->live_ && c->started_) c->OnPhysicsStep();
-        }
+        physicsList_.ForEach([](Component& c) {
+            if (c.live_ && c.started_) c.OnPhysicsStep();
+        });
         RunSystems(Phase::PhysicsStep);
     }
 
@@ -69,11 +67,10 @@ void Runtime::Step(float realDt) {
     }
     std::erase_if(startQueue_, [](const Ref<Component>& r) { return !r || r->started_; });
 
-    const size_t n = frameList_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = frameList_[i];
-        if (c && c->live_ && c->started_) c->OnFrame();
-    }
+    // One created meanwhile (a spawn) has its first frame in the next one.
+    frameList_.ForEach([](Component& c) {
+        if (c.live_ && c.started_) c.OnFrame();
+    });
 
     ResumeSequences();
     RunScheduledCalls();
@@ -84,13 +81,11 @@ void Runtime::Step(float realDt) {
 
     ApplyRemovals();
     ApplySceneLoad();
-    if (listsDirty_) CompactFrameLists();
     inStep_ = false;
 }
 
 size_t Runtime::FrameHookCount() const {
-    return frameList_.size() -
-           static_cast<size_t>(std::count(frameList_.begin(), frameList_.end(), nullptr));
+    return frameList_.Count();
 }
 
 void Runtime::SetTimeScale(float scale) {
@@ -125,28 +120,12 @@ size_t Runtime::DrainPosted() {
     return batch.size();
 }
 
-void Runtime::CompactFrameLists() {
-    auto compact = [](std::vector<Component*>& list, uint32_t Component::*slot) {
-        std::erase(list, nullptr);
-        for (size_t i = 0; i < list.size(); ++i) list[i]->*slot = static_cast<uint32_t>(i);
-    };
-    compact(frameList_, &Component::frameSlot_);
-    compact(physicsList_, &Component::physicsSlot_);
-    listsDirty_ = false;
-}
-
 // ---------------------------------------------------------------- lifecycle
 
 void Runtime::CreateComponent(Component& c) {
     c.created_ = true;
-    if (c.hooks_ & Component::kFrameHook) {
-        c.frameSlot_ = static_cast<uint32_t>(frameList_.size());
-        frameList_.push_back(&c);
-    }
-    if (c.hooks_ & Component::kPhysicsHook) {
-        c.physicsSlot_ = static_cast<uint32_t>(physicsList_.size());
-        physicsList_.push_back(&c);
-    }
+    if (c.hooks_ & Component::kFrameHook) frameList_.Join(c);
+    if (c.hooks_ & Component::kPhysicsHook) physicsList_.Join(c);
     startQueue_.emplace_back(&c);
     c.OnCreate();
 }
@@ -221,16 +200,8 @@ void Runtime::RequestRemoval(Component& component) {
 
 void Runtime::ForgetComponent(Component& c) {
     c.removing_ = true;
-    if (c.frameSlot_ != UINT32_MAX) {
-        frameList_[c.frameSlot_] = nullptr;
-        c.frameSlot_ = UINT32_MAX;
-        listsDirty_ = true;
-    }
-    if (c.physicsSlot_ != UINT32_MAX) {
-        physicsList_[c.physicsSlot_] = nullptr;
-        c.physicsSlot_ = UINT32_MAX;
-        listsDirty_ = true;
-    }
+    frameList_.Leave(c);
+    physicsList_.Leave(c);
     StopSequences(c);
 }
 
@@ -428,7 +399,6 @@ bool Runtime::LoadSceneNow(std::string_view name) {
         return false;
     }
     ReplaceScene(BuildScene(index));
-    if (listsDirty_) CompactFrameLists();
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Roster.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sequence.h"
 
@@ -230,7 +231,6 @@ class Runtime {
     bool Ready(const WaitCondition& wait) const;
 
     void RunSystems(Phase phase);
-    void CompactFrameLists();
 
     Clock clock_;
     std::mt19937 random_{0x5eed};
@@ -246,10 +246,16 @@ class Runtime {
     std::map<std::string, TemplateBuilder, std::less<>> templates_;
     std::vector<std::function<void()>> sceneChangeHooks_;
 
-    std::vector<Component*> frameList_;
-    std::vector<Component*> physicsList_;
+    // Only the components whose class defines the hook, in creation order.
+    struct FrameSlot {
+        static uint32_t& Of(Component& c) { return c.frameSlot_; }
+    };
+    struct PhysicsSlot {
+        static uint32_t& Of(Component& c) { return c.physicsSlot_; }
+    };
+    Roster<Component, FrameSlot> frameList_;
+    Roster<Component, PhysicsSlot> physicsList_;
     std::vector<Ref<Component>> startQueue_;
-    bool listsDirty_ = false;
 
     std::vector<RunningSequence> sequences_;
     SequenceId nextSequenceId_ = 1;

@@ -35,8 +35,7 @@ class Camera : public Component {
     void OnDeactivate() override;
 
   private:
-    template <class>
-    friend class Roster;
+    friend struct RosterSlot;
     uint32_t rosterSlot_ = UINT32_MAX;
 };
 

@@ -39,8 +39,7 @@ class ParticleEmitter : public Component {
     void OnDeactivate() override;
 
   private:
-    template <class>
-    friend class Roster;
+    friend struct RosterSlot;
     friend class RenderWorld;
     bool burstDue_ = false;
     float owed_ = 0.f;  // particles of `rate` not yet emitted

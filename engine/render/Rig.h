@@ -40,8 +40,7 @@ class Rig : public Component {
     void Pose(double gameTime);
 
   private:
-    template <class>
-    friend class Roster;
+    friend struct RosterSlot;
 
     bool Bind(const Animator& animator);
     void TakeRest(size_t n);

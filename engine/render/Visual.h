@@ -46,8 +46,7 @@ class Visual : public Component {
     void OnDeactivate() override;
 
   private:
-    template <class>
-    friend class Roster;
+    friend struct RosterSlot;
     uint32_t rosterSlot_ = UINT32_MAX;
 };
 

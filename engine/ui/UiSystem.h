@@ -6,8 +6,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Subscribers.h"
 #include "engine/ui/Focus.h"
-#include "engine/ui/Subscribers.h"
 
 namespace engine {
 class Input;
@@ -68,8 +68,8 @@ class UiSystem : public engine::Service {
     // The joysticks' notifications (Joystick.h): move with the axis, every frame a joystick is
     // off centre; move-end once when it returns. Subscribers come and go with their
     // components' activation.
-    Subscribers<glm::vec2>& JoystickMove() { return joystickMove_; }
-    Subscribers<>& JoystickMoveEnd() { return joystickMoveEnd_; }
+    engine::Subscribers<glm::vec2>& JoystickMove() { return joystickMove_; }
+    engine::Subscribers<>& JoystickMoveEnd() { return joystickMoveEnd_; }
 
     // The widget the keyboard and gamepad focus is on, or null (none, or not navigating).
     engine::SceneObject* Focused() const { return focus_.Focused(); }
@@ -107,8 +107,8 @@ class UiSystem : public engine::Service {
     engine::Ref<engine::SceneObject> pressed_;
     bool dragging_ = false;
     std::vector<engine::Ref<KeyShortcut>> shortcuts_;
-    Subscribers<glm::vec2> joystickMove_;
-    Subscribers<> joystickMoveEnd_;
+    engine::Subscribers<glm::vec2> joystickMove_;
+    engine::Subscribers<> joystickMoveEnd_;
     std::vector<engine::Ref<Panel>> panels_;  // active panels, modal or not
     int liveJoysticks_ = 0;
     struct HeldTouch {

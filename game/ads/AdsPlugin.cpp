@@ -443,7 +443,7 @@ void AdsPlugin::RewardEarned() {
 
 void AdsPlugin::RewardedVideoClosed() {
     // The reward is delivered at close, and only for a video whose reward arrived.
-    if (_IsRewardedComplete && !onCompleteRewardedVideo.Empty()) onCompleteRewardedVideo.Invoke();
+    if (_IsRewardedComplete) onCompleteRewardedVideo.Raise();
     _IsRewardedComplete = false;
     requestRewardedVideo(MediationSettings::rewardedAdUnitId);
 }

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
-#include "game/ads/Action.h"
+#include "engine/core/Subscribers.h"
 #include "services/adnet/Sdk.h"
 
 // The game's ad service: the one object between the game and the ad network. Lives for the
@@ -26,7 +26,7 @@ class AdsPlugin : public engine::Component {
 
     std::shared_ptr<adnet::RewardedVideo> rewardedAd;  // absent until initiliazePlugin
     // Called when a rewarded video closes after its reward was earned.
-    Action onCompleteRewardedVideo;
+    engine::Subscribers<> onCompleteRewardedVideo;
     bool _IsRewardedComplete = false;
     std::string _tempid;  // unit of the interstitial shown last
 

@@ -53,15 +53,13 @@ void RewardedHandler::OnActivate() {
     AdsPlugin* ads = AdsPlugin::Instance(Engine());
     if (!ads) return;
     subscribedTo_ = ads;
-    subscription_ =
-        ads->onCompleteRewardedVideo.Subscribe([self = engine::Ref<RewardedHandler>(this)] {
-            if (self) self->Reward();
-        });
+    subscription_ = ads->onCompleteRewardedVideo.Add([self = engine::Ref<RewardedHandler>(this)] {
+        if (self) self->Reward();
+    });
 }
 
 void RewardedHandler::OnDeactivate() {
-    if (AdsPlugin* ads = subscribedTo_.Get())
-        ads->onCompleteRewardedVideo.Unsubscribe(subscription_);
+    if (AdsPlugin* ads = subscribedTo_.Get()) ads->onCompleteRewardedVideo.Remove(subscription_);
     subscribedTo_.Reset();
 }
 

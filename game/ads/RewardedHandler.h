@@ -6,8 +6,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/Subscribers.h"
 #include "engine/ui/Label.h"
-#include "game/ads/Action.h"
 
 class AdsPlugin;
 
@@ -59,5 +59,5 @@ class RewardedHandler : public engine::Component {
   private:
     bool rewardgiven = false;
     engine::Ref<AdsPlugin> subscribedTo_;
-    Action::Id subscription_ = 0;
+    engine::SubscriptionId subscription_ = 0;
 };

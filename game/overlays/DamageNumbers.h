@@ -4,8 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Subscribers.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Subscribers.h"
 
 // Numbers that float up from a struck enemy and fade: each blow's damage, drawn where it
 // landed and following the body as the camera moves. The store's "DamageNumbers" (default 1)
@@ -38,6 +38,6 @@ class DamageNumbers : public engine::Component {
     void Place(Number& number);
 
     std::vector<Number> numbers_;
-    ui::SubscriptionId subscription_ = 0;
+    engine::SubscriptionId subscription_ = 0;
     int blows_ = 0;
 };

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Subscribers.h"
+#include "engine/core/Subscribers.h"
 
 // Turns the joystick and the four fight buttons into the hero's facing and animation
 // parameters. Never moves the hero: the run clip's root motion does.
@@ -47,6 +47,6 @@ class PlayerControl : public engine::Component {
     engine::ParameterId skill2_{"Skill2"};
     engine::ParameterId skill3_{"Skill3"};
 
-    ui::SubscriptionId moveSubscription_ = 0;
-    ui::SubscriptionId moveEndSubscription_ = 0;
+    engine::SubscriptionId moveSubscription_ = 0;
+    engine::SubscriptionId moveEndSubscription_ = 0;
 };

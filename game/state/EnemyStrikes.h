@@ -2,7 +2,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Runtime.h"
-#include "engine/ui/Subscribers.h"
+#include "engine/core/Subscribers.h"
 
 // Damage as it lands on an enemy or the boss: where (a point above the struck body) and how
 // much. Raised by the enemies' health, heard by whatever shows hits (the floating numbers).
@@ -10,7 +10,7 @@ class EnemyStrikes : public engine::Service {
   public:
     explicit EnemyStrikes(engine::Runtime&) {}
 
-    ui::Subscribers<glm::vec3, float>& Struck() { return struck_; }
+    engine::Subscribers<glm::vec3, float>& Struck() { return struck_; }
 
     // Raises Struck when anything listens (nothing is made for a world without listeners).
     static void Report(engine::Runtime& runtime, glm::vec3 where, float amount) {
@@ -19,5 +19,5 @@ class EnemyStrikes : public engine::Service {
     }
 
   private:
-    ui::Subscribers<glm::vec3, float> struck_;
+    engine::Subscribers<glm::vec3, float> struck_;
 };

@@ -23,7 +23,7 @@ class InputCommands : public ::testing::Test {
     std::ostringstream out;
     driver::Driver driver{runtime, out};
     std::vector<std::string> seen;
-    ui::SubscriptionId move = 0, end = 0;
+    engine::SubscriptionId move = 0, end = 0;
 
     InputCommands() {
         SetLogEcho(false);

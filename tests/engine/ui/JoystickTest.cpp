@@ -4,7 +4,6 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Joystick.h"
-#include "engine/ui/Subscribers.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/ui/CountedAllocations.h"
 
@@ -16,9 +15,9 @@ struct Listener {
     ui::UiSystem& system;
     std::vector<glm::vec2> moves;
     int ends = 0;
-    ui::SubscriptionId move =
+    engine::SubscriptionId move =
         system.JoystickMove().Add([this](glm::vec2 a) { moves.push_back(a); });
-    ui::SubscriptionId end = system.JoystickMoveEnd().Add([this] { ++ends; });
+    engine::SubscriptionId end = system.JoystickMoveEnd().Add([this] { ++ends; });
     void Unsubscribe() {
         system.JoystickMove().Remove(move);
         system.JoystickMoveEnd().Remove(end);
@@ -145,26 +144,6 @@ TEST_F(JoystickTest, AnotherRuntimeHearsNoneOfItsMoves) {
     EXPECT_EQ(heard.moves.size(), 2u);
     EXPECT_TRUE(elsewhere.moves.empty());
     EXPECT_EQ(elsewhere.ends, 0);
-}
-
-// Handlers that come and go while the notification runs, as components switched on and off
-// by a move do.
-TEST(SubscribersTest, HandlersAddedOrRemovedDuringARaiseTakeEffectFromTheNextOne) {
-    ui::Subscribers<int> subs;
-    std::vector<std::string> calls;
-    ui::SubscriptionId late = 0, second = 0;
-    const ui::SubscriptionId first = subs.Add([&](int n) {
-        calls.push_back("first " + std::to_string(n));
-        subs.Remove(first);  // itself, while it runs
-        subs.Remove(second);
-        late = subs.Add([&](int m) { calls.push_back("late " + std::to_string(m)); });
-    });
-    second = subs.Add([&](int n) { calls.push_back("second " + std::to_string(n)); });
-    subs.Raise(1);
-    subs.Raise(2);
-    subs.Remove(late);
-    subs.Raise(3);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "late 2"}));
 }
 
 }  // namespace

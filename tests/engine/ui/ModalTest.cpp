@@ -20,7 +20,7 @@ class Modal : public UiFixture {
     SceneObject* offer = nullptr;
     ui::Joystick* stick = nullptr;
     int moveEnds = 0;
-    ui::SubscriptionId endId = System().JoystickMoveEnd().Add([this] { ++moveEnds; });
+    engine::SubscriptionId endId = System().JoystickMoveEnd().Add([this] { ++moveEnds; });
 
     ~Modal() override { System().JoystickMoveEnd().Remove(endId); }
 

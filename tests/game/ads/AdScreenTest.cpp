@@ -61,7 +61,7 @@ TEST_F(AdScreenTest, AnInterstitialCoversTheScreenAndItsCloseComesAfterTheDelay)
 TEST_F(AdScreenTest, ARewardedVideoPaysOnlyWhenItsCountdownRunsOut) {
     const float video = float(network->CurrentConfig().videoSeconds);
     int paid = 0;
-    Ads().onCompleteRewardedVideo.Subscribe([&paid] { ++paid; });
+    Ads().onCompleteRewardedVideo.Add([&paid] { ++paid; });
     for (bool watch : {false, true}) {
         paid = 0;
         SCOPED_TRACE(watch ? "watched" : "closed early");

@@ -201,7 +201,7 @@ class RewardedVideoTest : public AdsFixture {
   protected:
     RewardedVideoTest() {
         Ads().initiliazePlugin(true);
-        Ads().onCompleteRewardedVideo.Subscribe([this] {
+        Ads().onCompleteRewardedVideo.Add([this] {
             ++completions;
             closedBeforeCompletion = log.Contains("HandleRewardBasedVideoClosed event received");
         });
@@ -246,7 +246,7 @@ TEST_F(RewardedVideoTest, WatchedToItsRewardGivesExactlyOneCompletionAtClose) {
 }
 
 TEST_F(RewardedVideoTest, CloseWithoutSubscribersStillClearsTheFlagAndRequestsTheNext) {
-    Ads().onCompleteRewardedVideo = Action{};
+    Ads().onCompleteRewardedVideo = engine::Subscribers<>{};
     Ads().showRewardedVideo();
     Viewer().WatchToEnd();
     Frames(3);

@@ -14,8 +14,7 @@ class AdsHandOverTest : public AdsFixture {};
 TEST_F(AdsHandOverTest, NetworkEventsReachTheHandlersOnTheMainThreadOnly) {
     Ads().initiliazePlugin(false);
     std::vector<std::thread::id> rewardThreads;
-    Ads().onCompleteRewardedVideo.Subscribe(
-        [&] { rewardThreads.push_back(std::this_thread::get_id()); });
+    Ads().onCompleteRewardedVideo.Add([&] { rewardThreads.push_back(std::this_thread::get_id()); });
     Ads().requestRewardedVideo(MediationSettings::rewardedAdUnitId);
 
     network->Pump(1.0);  // the network's thread raises "loaded" now

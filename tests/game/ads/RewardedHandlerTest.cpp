@@ -89,7 +89,7 @@ TEST_F(RewardedHandlerTest, FreeCoinsArePaidOnceWhenTheVideoIsWatched) {
     EXPECT_TRUE(Ads().rewardedAd->IsLoading());  // the next video
 
     // A second completion without a new watch press is ignored.
-    Ads().onCompleteRewardedVideo.Invoke();
+    Ads().onCompleteRewardedVideo.Raise();
     Flow().Reward();
     EXPECT_EQ(Coins(), 235);
 

@@ -4,13 +4,14 @@
 #include <functional>
 #include <vector>
 
-namespace ui {
+namespace engine {
 
 using SubscriptionId = uint64_t;
 
-// The handlers of one notification. A handler may subscribe or unsubscribe (itself or
-// others) while the notification is raised: one added then is first called by the next raise,
-// one removed is not called again. Raising allocates nothing, so it can run every frame.
+// The handlers of one notification, called in the order they were added. A handler may
+// subscribe or unsubscribe (itself or others) while the notification is raised: one added
+// then is first called by the next raise, one removed is not called again. Raising allocates
+// nothing, so it can run every frame; raising with no handlers does nothing.
 template <class... Args>
 class Subscribers {
   public:
@@ -26,6 +27,14 @@ class Subscribers {
             for (Entry& e : *list)
                 if (e.id == id) e.id = 0;  // a handler running now stays intact until it returns
         if (!raising_) Settle();
+    }
+
+    // Handlers subscribed and not removed.
+    size_t Count() const {
+        size_t n = 0;
+        for (const auto* list : {&list_, &added_})
+            for (const Entry& e : *list) n += e.id != 0;
+        return n;
     }
 
     void Raise(Args... args) {
@@ -60,4 +69,4 @@ class Subscribers {
     int raising_ = 0;
 };
 
-}  // namespace ui
+}  // namespace engine
