@@ -278,17 +278,47 @@ TEST_F(SoundFixture, PlayOnStartPlaysEachTimeTheSourceBecomesLive) {
     EXPECT_EQ(mixer().CountPlays("beep"), 2);
 }
 
-TEST_F(SoundFixture, OperationsAndFieldsArePublished) {
+// Scene data and the driver reach a source only by these names: each must reach the member
+// that does its job.
+TEST_F(SoundFixture, TheFieldsAndOperationsSetByNameDoTheirJobs) {
     const ClassInfo& info = SoundSource::Class();
-    ASSERT_NE(info.FindField("volume"), nullptr);
-    info.FindField("volume")->write(*source, Value(0.25f));
-    EXPECT_FLOAT_EQ(source->volume, 0.25f);
+    auto set = [&](const char* field, Value v) {
+        const FieldInfo* f = info.FindField(field);
+        ASSERT_NE(f, nullptr) << field;
+        f->write(*source, v);
+    };
+    set("volume", Value(0.25f));
+    set("loop", Value(true));
     EXPECT_TRUE(source->Invoke("Play"));
-    EXPECT_TRUE(source->IsPlaying());
+    Seconds(0.8f);  // past the clip's half second
+    ASSERT_NE(FrameOf("beep"), nullptr) << "looping";
+    EXPECT_FLOAT_EQ(FrameOf("beep")->gain, 0.25f);
+    set("mute", Value(true));
+    Frames(1);
+    EXPECT_EQ(FrameOf("beep")->gain, 0.f);
+
+    EXPECT_TRUE(source->Invoke("Pause"));
+    const double held = source->PlayTime();
+    Seconds(0.2f);
+    EXPECT_EQ(source->PlayTime(), held);
+    EXPECT_TRUE(source->Invoke("UnPause"));
+    Seconds(0.1f);
+    EXPECT_GT(source->PlayTime(), held);
     EXPECT_TRUE(source->Invoke("Stop"));
     EXPECT_FALSE(source->IsPlaying());
-    for (const char* field : {"loop", "playOnStart", "ignoreTimeScale", "mute"})
-        EXPECT_NE(info.FindField(field), nullptr) << field;
+
+    set("ignoreTimeScale", Value(true));
+    runtime.SetTimeScale(0.f);
+    source->Play();
+    Seconds(0.2f);
+    EXPECT_GT(source->PlayTime(), 0.1) << "a real-time source plays on while time stands";
+    runtime.SetTimeScale(1.f);
+
+    set("playOnStart", Value(true));
+    hero->SetActive(false);
+    source->Stop();
+    hero->SetActive(true);
+    EXPECT_TRUE(source->IsPlaying());
 }
 
 TEST_F(SoundFixture, SourcelessOneShotsRunOnRealTime) {

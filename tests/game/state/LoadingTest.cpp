@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/state/Global.h"
@@ -21,6 +23,7 @@ class LoadingScreen : public testing_support::SceneFixture {
   protected:
     void SetUp() override {
         runtime.AddScene("Target", [](engine::Scene& s) { s.CreateObject("Arrived"); });
+        runtime.AddScene("Elsewhere", [](engine::Scene& s) { s.CreateObject("Between"); });
         runtime.AddScene("Loading", [](engine::Scene& s) {
             engine::SceneObject& bar = s.CreateObject("Bar");
             bar.Add<ui::Sprite>();
@@ -47,6 +50,23 @@ TEST_F(LoadingScreen, ShowsProgressThenHandsOverToTheNamedScene) {
     for (int i = 0; i < 5 && runtime.ActiveScene()->Name() != "Target"; ++i) Frames(1);
     EXPECT_EQ(runtime.ActiveScene()->Name(), "Target");
     EXPECT_NE(runtime.Find("Arrived"), nullptr);
+}
+
+// The name is handed over in one scene (the begin button's) and read by the loading screen
+// scenes later; a second journey goes where the latest hand-over says.
+TEST_F(LoadingScreen, TheLatestNameHandedOverLeadsThereWhateverLoadedInBetween) {
+    runtime.AddScene("Other", [](engine::Scene& s) { s.CreateObject("Arrived elsewhere"); });
+    auto journey = [&](const char* to) {
+        Global::GetInstance().loadName = to;
+        runtime.LoadSceneNow("Elsewhere");
+        Frames(1);
+        runtime.LoadSceneNow("Loading");
+        for (int i = 0; i < 8 && runtime.ActiveScene()->Name() == "Loading"; ++i) Frames(1);
+        return std::string(runtime.ActiveScene()->Name());
+    };
+    EXPECT_EQ(journey("Target"), "Target");
+    EXPECT_EQ(journey("Other"), "Other");
+    EXPECT_NE(runtime.Find("Arrived elsewhere"), nullptr);
 }
 
 TEST_F(LoadingScreen, WithoutASceneNameStaysAndSaysWhy) {
