@@ -79,6 +79,16 @@ void StartFirstScene(engine::Runtime& runtime, const std::string& scene) {
     runtime.LoadSceneNow(scene);
 }
 
+// Play went on while the store could not be written (a full disk, a file another program
+// held); what is still unsaved once play is over makes the run an error.
+int SavedOrError(engine::Runtime& runtime, int status) {
+    engine::Store& store = engine::Store::Of(runtime);
+    if (store.Flush()) return status;
+    std::cerr << "ronin: settings store " << store.File().string()
+              << " could not be saved: the progress since its last save is lost\n";
+    return 2;
+}
+
 int RunHeadless(engine::Runtime& runtime, float seconds, const std::string& scene) {
     constexpr float kFrame = 1.f / 60.f;
     StartFirstScene(runtime, scene);
@@ -187,7 +197,7 @@ int main(int argc, char** argv) {
         std::cerr << "ronin: " << error << "\n";
         // A player who started the game from a menu sees no stderr.
         if (!options.headless && options.benchFrames == 0) app::ShowStartError(error);
-        return 1;
+        return 2;
     }
     content::RegisterScenes(runtime);
 
@@ -204,17 +214,19 @@ int main(int argc, char** argv) {
             [](engine::Runtime& rt) { content::EnsurePersistentAdObjects(rt); });
         const int status = scriptDriver.RunFile(options.script);
         // The script passed, but what it saved did not reach the disk: that is no pass.
-        return !engine::Store::Of(runtime).Flush() && status == 0 ? 2 : status;
+        return SavedOrError(runtime, status);
     }
     if (demo) PaceDemo(runtime, std::cout);
     if (options.autoplay) {
         engine::SetLogEcho(false);  // the bot's table is the output
-        if (options.secondPath) return app::RunSecondPath(runtime, options.clumsy, std::cout);
+        if (options.secondPath)
+            return SavedOrError(runtime, app::RunSecondPath(runtime, options.clumsy, std::cout));
         if (options.campaign) return app::RunCampaign(runtime, {0, 0, options.clumsy}, std::cout);
         return app::RunAutoplay(runtime, {options.level, options.character, options.clumsy},
                                 std::cout);
     }
-    if (options.headless) return RunHeadless(runtime, options.seconds, options.scene);
+    if (options.headless)
+        return SavedOrError(runtime, RunHeadless(runtime, options.seconds, options.scene));
 
     runtime.SetDeterministicLoads(false);
     StartFirstScene(runtime, options.scene);
@@ -245,5 +257,5 @@ int main(int argc, char** argv) {
     }
     window.screenshotFrame = options.screenshotFrame;
     window.quitAfterScreenshot = !options.screenshot.empty();
-    return app::RunWindow(runtime, window);
+    return SavedOrError(runtime, app::RunWindow(runtime, window));
 }

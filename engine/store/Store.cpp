@@ -1,7 +1,9 @@
 #include "engine/store/Store.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -28,6 +31,13 @@ bool DiskFull(sqlite3* db, int rc) {
     return (rc & 0xff) == SQLITE_FULL || (db && sqlite3_system_errno(db) == ENOSPC);
 }
 
+// Another connection holds the write lock, or the file for a moment (a checkpoint).
+bool Busy(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+constexpr int kOpenPatienceMs = 2000;
+
 // One line: which file, what is wrong, what the player can do about it.
 [[noreturn]] void Fail(const std::filesystem::path& file, sqlite3* db, int rc) {
     const std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -44,7 +54,7 @@ bool DiskFull(sqlite3* db, int rc) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             throw StoreError(Quoted(file) + " is in use (" + reason +
-                             "): close the other running copy of the game");
+                             "): close the other program that has it open");
         default:
             throw StoreError(Quoted(file) + " cannot be opened (" + reason + "): check that " +
                              file.parent_path().string() + " is a writable directory");
@@ -115,12 +125,14 @@ void Store::Open() {
         throw StoreError(Quoted(file_) +
                          " is a directory, not a database: move it aside to start fresh");
     }
+    Lock();
     int rc =
         sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) Fail(file_, db_, rc);
     sqlite3_extended_result_codes(db_, 1);
-    // Another copy of the game may hold the write lock for a moment.
-    sqlite3_busy_timeout(db_, 2000);
+    // Starting up may wait a moment for another program that holds the file (a tool reading
+    // it); once playing, a write never waits (see Flush).
+    sqlite3_busy_timeout(db_, kOpenPatienceMs);
 
     // Read the header before anything may write, so a foreign file is refused untouched.
     rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
@@ -135,6 +147,7 @@ void Store::Open() {
         "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
     rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) Fail(file_, db_, rc);
+    sqlite3_busy_timeout(db_, 0);
 
     rc = sqlite3_prepare_v3(db_,
                             "INSERT INTO settings(key, value) VALUES(?1, ?2) "
@@ -144,6 +157,31 @@ void Store::Open() {
     rc = sqlite3_prepare_v3(db_, "DELETE FROM settings WHERE key = ?1", -1,
                             SQLITE_PREPARE_PERSISTENT, &delete_, nullptr);
     if (rc != SQLITE_OK) Fail(file_, db_, rc);
+}
+
+// One process owns a save: a second copy of the game writing the same file would overwrite
+// the first one's gains with its own. The lock is the system's (flock), so it goes with the
+// process however it ends. SQLite's own locks are POSIX ones on the same file, which a flock
+// neither meets nor, kept open until SQLite has closed, releases.
+void Store::Lock() {
+    lock_ = open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock_ < 0) {
+        throw StoreError(Quoted(file_) + " cannot be opened (" + std::strerror(errno) +
+                         "): check that " + file_.parent_path().string() +
+                         " is a writable directory");
+    }
+    if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        const std::string reason = std::strerror(errno);
+        ::close(lock_);
+        lock_ = -1;
+        if (held) {
+            throw StoreError(Quoted(file_) +
+                             " is in use by another running copy of the game: close that one "
+                             "first (two copies on one save would lose each other's progress)");
+        }
+        throw StoreError(Quoted(file_) + " cannot be locked (" + reason + ")");
+    }
 }
 
 void Store::Load() {
@@ -192,6 +230,9 @@ void Store::Close() {
     upsert_ = delete_ = nullptr;
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+    // Only now: closing the lock's descriptor earlier would drop SQLite's locks on the file.
+    if (lock_ >= 0) ::close(lock_);
+    lock_ = -1;
 }
 
 const StoreValue* Store::Find(std::string_view key) const {
@@ -275,6 +316,9 @@ bool Store::Flush() {
     const std::string reason = sqlite3_errstr(rc);
     if (!failure.empty()) {
         Report(failure + "; your progress is kept and saved as soon as it can be");
+    } else if (Busy(rc)) {
+        Report(Quoted(file_) + " is busy: another program holds it (" + reason +
+               "); your progress is kept and saved as soon as it lets go");
     } else if (DiskFull(db_, rc)) {
         Report(Quoted(file_) + " cannot be written: the disk is full (" + reason +
                "): free some space; your progress is kept and saved as soon as there is room");

@@ -23,14 +23,17 @@ using StoreValue = std::variant<int, float, std::string>;
 //
 // Reads come from memory (components read keys every frame). Every write updates memory and
 // is committed to the file before it returns (a Group's, when the group ends). A write the file
-// refuses (full disk, I/O error) stays in memory, is reported once with what to do, and is
-// committed again with the next change and on Flush (the destructor flushes too). A value in the
+// refuses (full disk, I/O error, another program holding it: a write never waits for a lock)
+// stays in memory, is reported once with what to do, and is committed again with the next
+// change and on Flush (the destructor flushes too); what is still unsaved when the program
+// ends is its caller's error to tell (Saved). A value in the
 // file wider than these types (another tool's 64-bit int, a double beyond a float's range) is
 // reported and reads as unset; its row is left as it is. Main thread only.
 class Store : public Service {
   public:
-    // Opens (or creates) the store file, creating its directory if missing. An empty path gives
-    // a store in memory only. Throws StoreError when the file cannot be opened or read.
+    // Opens (or creates) the store file, creating its directory if missing, and holds it for
+    // this process alone. An empty path gives a store in memory only. Throws StoreError when
+    // the file cannot be opened or read, or another process holds it.
     explicit Store(std::filesystem::path file);
     // In memory only: what a runtime gets when nobody installed a file-backed store.
     explicit Store(Runtime&);
@@ -94,6 +97,7 @@ class Store : public Service {
     using Map = std::unordered_map<std::string, StoreValue, KeyHash, std::equal_to<>>;
 
     void Open();
+    void Lock();
     void Load();
     void Close();
     void Put(std::string_view key, StoreValue value);
@@ -106,6 +110,7 @@ class Store : public Service {
     std::filesystem::path file_;
     Map values_;
     std::set<std::string, std::less<>> pending_;  // keys whose last change is not in the file
+    int lock_ = -1;                               // the file, held locked while the store is open
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;

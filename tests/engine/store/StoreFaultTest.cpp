@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -147,6 +148,78 @@ TEST(StoreFaults, EveryFailedWriteOrSyncLeavesTheNewValueOrTheLastCommittedOne) 
                 << line;
         }
     }
+}
+
+// One process owns a save: a second copy of the game on it is refused with one line, and
+// can open it once the first has closed it.
+TEST(StoreFaults, ASecondCopyOnOneSaveIsRefusedUntilTheFirstCloses) {
+    TempDir dir;
+    const auto file = dir.path() / "settings.db";
+    {
+        Store first(file);
+        first.SetInt("TotalCoin", 900);
+        try {
+            Store second(file);
+            ADD_FAILURE() << "two stores on one file";
+        } catch (const engine::StoreError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "settings store " + file.string() +
+                          " is in use by another running copy of the game: close that one first "
+                          "(two copies on one save would lose each other's progress)");
+        }
+        first.SetInt("TotalCoin", 950);  // the refusal took nothing from the first
+    }
+    Store again(file);
+    EXPECT_EQ(again.GetInt("TotalCoin"), 950);
+}
+
+// Another program holding the file's write lock: a write returns at once (a frame is never
+// held up waiting), stays in memory, and reaches the file once the lock goes.
+TEST(StoreFaults, ALockedFileNeverHoldsAWriteUpAndGetsItOnceFree) {
+    using Clock = std::chrono::steady_clock;
+    TempDir dir;
+    const auto file = dir.path() / "settings.db";
+    std::vector<std::string> reports;
+    Store store(file);
+    store.SetFaultListener([&](const std::string& line) { reports.push_back(line); });
+    store.SetInt("TotalCoin", 100);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto start = Clock::now();
+    store.SetInt("TotalCoin", 700);
+    store.SetInt("LevelOpen", 4);
+    const auto took = Clock::now() - start;
+    EXPECT_LT(took, std::chrono::milliseconds(250))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    EXPECT_EQ(store.GetInt("TotalCoin"), 700);
+    EXPECT_FALSE(store.Saved());
+    EXPECT_FALSE(store.Flush());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "settings store " + file.string() +
+                              " is busy: another program holds it (database is locked); your "
+                              "progress is kept and saved as soon as it lets go");
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(store.Saved());
+    EXPECT_EQ(testing_support::IntegrityCheck(file), "ok");
+    const Values expected = {{"TotalCoin", 700}, {"LevelOpen", 4}};
+    Values onDisk;
+    {
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(reader, "SELECT key, value FROM settings", -1, &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            onDisk[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
+                sqlite3_column_int(stmt, 1);
+        sqlite3_finalize(stmt);
+        sqlite3_close(reader);
+    }
+    EXPECT_EQ(onDisk, expected);
 }
 
 // Deleting the save while the game runs would silently take every later write with it.

@@ -1,0 +1,133 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/store/Store.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct Child {
+    pid_t pid = -1;
+    FILE* out = nullptr;  // its stdout
+    int err = -1;         // its stderr
+};
+
+Child Start(const std::vector<std::string>& args) {
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        close(out[0]);
+        close(err[0]);
+        std::vector<char*> argv{const_cast<char*>(RONIN_EXE)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(RONIN_EXE, argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    return {pid, fdopen(out[0], "r"), err[0]};
+}
+
+std::string Line(FILE* in) {
+    char buf[512];
+    return fgets(buf, sizeof buf, in) ? std::string(buf) : std::string();
+}
+
+std::string Rest(int fd) {
+    std::string all;
+    char buf[4096];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) all.append(buf, static_cast<size_t>(n));
+    return all;
+}
+
+int Wait(Child& c) {
+    while (!Line(c.out).empty()) {
+    }
+    Rest(c.err);
+    int status = 0;
+    waitpid(c.pid, &status, 0);
+    fclose(c.out);
+    close(c.err);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Two copies on one save would each write their own coin total over the other's: the second
+// is refused at start-up with one clear line, and the first plays on untouched.
+TEST(TwoCopies, TheSecondCopyOnOneSaveIsRefusedAndTheFirstPlaysOn) {
+    testing_support::TempDir dir;
+    const std::vector<std::string> bot = {"--headless", "--autoplay", "--level",
+                                          "all",        "--data-dir", dir.path().string()};
+    Child first = Start(bot);
+    ASSERT_GT(first.pid, 0);
+    EXPECT_EQ(Line(first.out), "data dir " + dir.path().string() + "\n");
+    // A level played means the first copy holds the save.
+    EXPECT_EQ(Line(first.out).rfind("level 1: won", 0), 0u);
+
+    Child second = Start(bot);
+    ASSERT_GT(second.pid, 0);
+    std::string seen;
+    for (std::string line; !(line = Line(second.out)).empty();) seen += line;
+    const std::string errors = Rest(second.err);
+    int status = 0;
+    waitpid(second.pid, &status, 0);
+    fclose(second.out);
+    close(second.err);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+    EXPECT_NE(errors.find("ronin: settings store " + (dir.path() / "settings.db").string() +
+                          " is in use by another running copy of the game"),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(seen.find("level 1"), std::string::npos) << "the second copy played: " << seen;
+
+    EXPECT_EQ(Wait(first), 0) << "the first copy won every level";
+}
+
+// Another program holding the save's write lock for the whole run: play is not held up by
+// it (each write waiting would make this run take seconds more per coin), and what could not
+// be saved makes the run an error at its end, with the reason on stderr.
+TEST(LockedSave, PlayGoesOnAtFullSpeedAndTheUnsavedEndIsAnError) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "settings.db";
+    { engine::Store made(file); }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const auto start = std::chrono::steady_clock::now();
+    Child run =
+        Start({"--headless", "--autoplay", "--second-path", "--data-dir", dir.path().string()});
+    ASSERT_GT(run.pid, 0);
+    std::string lines;
+    for (std::string line; !(line = Line(run.out)).empty();) lines += line;
+    const std::string errors = Rest(run.err);
+    int status = 0;
+    waitpid(run.pid, &status, 0);
+    fclose(run.out);
+    close(run.err);
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_NE(lines.find("second path: won"), std::string::npos) << lines;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+    EXPECT_NE(errors.find("settings store " + file.string() + " is busy"), std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("could not be saved"), std::string::npos) << errors;
+    // The bot's run takes about a second; a 2 s wait per write took it past 20.
+    EXPECT_LT(took, 15.0);
+}
+
+}  // namespace
