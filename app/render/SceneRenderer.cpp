@@ -8,6 +8,7 @@
 
 #include "app/render/Frustum.h"
 #include "app/render/PrimitiveMesh.h"
+#include "app/render/Sun.h"
 #include "app/render/WorldShaders.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/WeaponTrail.h"
@@ -25,7 +26,7 @@ constexpr int kShadowSize = 1024;
 constexpr float kShadowReachPerMetre = 1.5f;  // of the eye's distance from that point
 constexpr float kShadowReachMin = 8.f, kShadowReachMax = 30.f;
 constexpr float kCoarseBelowPixels = 14.f;  // a part smaller on screen is drawn coarse
-const glm::vec3 kSun = glm::normalize(glm::vec3(-0.35f, -1.f, -0.45f));
+const glm::vec3 kSun = kSunDirection;
 const glm::vec3 kZenith{0.30f, 0.50f, 0.78f};
 
 // Where the view meets the ground, or a point ahead when it looks above the horizon.

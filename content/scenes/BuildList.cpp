@@ -24,7 +24,7 @@ void RegisterScenes(engine::Runtime& runtime) {
     // The second path.
     runtime.AddScene("Menu", BuildMenu);
     runtime.AddScene("Scene1", [](engine::Scene& scene) { BuildScene1(scene); });
-    runtime.AddScene("Scene2", BuildScene2);
+    runtime.AddScene("Scene2", [](engine::Scene& scene) { BuildScene2(scene); });
     // Every scene starts with its clock running, whatever stopped it in the scene before (a
     // pause, an end panel): a menu loaded at time scale 0 would never fade its curtain in.
     runtime.AddSceneChangeHook([&runtime] { runtime.SetTimeScale(1.f); });

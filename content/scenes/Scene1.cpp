@@ -1,5 +1,6 @@
 #include "content/scenes/Scene1.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -45,28 +46,27 @@ using gameplay::AddVisual;
 using gameplay::Opaque;
 using gameplay::Sparks;
 
-// The world: 40 m wide, from z = -46 to 60, cut by two walls with a doorway each. The south
-// wall stands far enough behind the start that the following camera does not look down on it.
+// The world's ground: 40 m wide, from z = -46 to 60, walled round; the south wall stands far
+// enough behind the start that the following camera does not look down on it. What stands on
+// it, the walls across it with their doors included, is world.json's.
 constexpr float kHalfWidth = 20.f;
 constexpr float kSouth = -46.f, kNorth = 60.f;
 constexpr float kWallHeight = 3.f, kWallThickness = 1.f;
 constexpr float kDoorway = 4.f;
-constexpr float kDoorWalls[] = {0.f, 30.f};
-constexpr glm::vec3 kPassage{0.f, 0.f, 50.f};
 
 enum class Look { Wall, Rocks, Shrine };
 
 struct Block {
-    const char* name;
+    std::string name;
     glm::vec3 center;  // on the ground
     glm::vec3 size;
     Look look = Look::Wall;
 };
 
-std::vector<Block> Walls() {
+// The walls round the world, its obstacles, then for each door a wall across the world on
+// either side of its doorway.
+std::vector<Block> Walls(const WorldTables& world) {
     const float length = kNorth - kSouth;
-    const float side = (2.f * kHalfWidth - kDoorway) * 0.5f;
-    const float sideX = kDoorway * 0.5f + side * 0.5f;
     std::vector<Block> walls = {
         {"Wall South",
          {0.f, 0.f, kSouth - 0.5f},
@@ -80,58 +80,44 @@ std::vector<Block> Walls() {
         {"Wall East",
          {kHalfWidth + 0.5f, 0.f, (kSouth + kNorth) * 0.5f},
          {kWallThickness, kWallHeight, length}},
-        {"Rocks", {-8.f, 0.f, -20.f}, {3.f, 2.f, 3.f}, Look::Rocks},
-        {"Shrine", {9.f, 0.f, 40.f}, {4.f, 2.5f, 3.f}, Look::Shrine},
     };
-    static const char* names[2][2] = {{"Wall 1 West", "Wall 1 East"},
-                                      {"Wall 2 West", "Wall 2 East"}};
-    for (int i = 0; i < 2; ++i)
-        for (int s = 0; s < 2; ++s)
-            walls.push_back({names[i][s],
-                             {s == 0 ? -sideX : sideX, 0.f, kDoorWalls[i]},
-                             {side, kWallHeight, kWallThickness}});
+    for (const BlockEntry& b : world.blocks) {
+        const bool rocks = b.look == BlockEntry::Look::Rocks;
+        walls.push_back(
+            {rocks ? "Rocks" : "Shrine", b.at, b.size, rocks ? Look::Rocks : Look::Shrine});
+    }
+    for (size_t i = 0; i < world.doors.size(); ++i) {
+        const glm::vec3 door = world.doors[i];
+        const std::string name = "Wall " + std::to_string(i + 1);
+        const float west = door.x - kDoorway * 0.5f, east = door.x + kDoorway * 0.5f;
+        walls.push_back({name + " West",
+                         {(-kHalfWidth + west) * 0.5f, 0.f, door.z},
+                         {west + kHalfWidth, kWallHeight, kWallThickness}});
+        walls.push_back({name + " East",
+                         {(east + kHalfWidth) * 0.5f, 0.f, door.z},
+                         {kHalfWidth - east, kWallHeight, kWallThickness}});
+    }
     return walls;
 }
 
-// The path between the walls: trees along both sides, a gate before each doorway with a
-// lantern either side of it, bamboo in the corners, lantern posts by the passage on.
-std::vector<Prop> MakeWorldProps() {
-    std::vector<Prop> props;
-    for (float z : kDoorWalls) {
-        props.push_back({PropKind::Gate, {0.f, z - 0.9f}});
-        for (float x : {-4.2f, 4.2f}) props.push_back({PropKind::StoneLantern, {x, z - 1.f}});
+// A door's wall runs across the world: its doorway must lie within it, clear of the sides.
+void CheckDoors(const WorldTables& world, std::vector<std::string>& errors) {
+    const float x = kHalfWidth - kDoorway;
+    for (size_t i = 0; i < world.doors.size(); ++i) {
+        const glm::vec3 door = world.doors[i];
+        if (std::abs(door.x) > x || door.z <= kSouth || door.z >= kNorth)
+            errors.push_back("world.json: doors[" + std::to_string(i) +
+                             "]: must lie within the world, x within " + std::to_string(int(-x)) +
+                             ".." + std::to_string(int(x)) + " and z within " +
+                             std::to_string(int(kSouth)) + ".." + std::to_string(int(kNorth)));
     }
-    // Clear of the pickups, the salesman and the spawn points near the side walls.
-    const float west[] = {-32.f, -22.f, -12.f, 5.f, 22.f, 36.f, 44.f, 52.f};
-    const float east[] = {-32.f, -20.f, -11.f, -3.f, 5.f, 13.f, 36.f, 44.f, 52.f};
-    const float x = kHalfWidth - 1.6f;
-    int n = 0;
-    for (float z : west)
-        props.push_back({n++ % 3 == 1 ? PropKind::Pine : PropKind::Tree, {-x, z}, 50.f * float(n)});
-    for (float z : east)
-        props.push_back({n++ % 3 == 1 ? PropKind::Pine : PropKind::Tree, {x, z}, 50.f * float(n)});
-    for (float side : {-1.f, 1.f}) {
-        props.push_back({PropKind::Bamboo, {side * (kHalfWidth - 1.8f), kSouth + 1.8f}});
-        props.push_back({PropKind::Bamboo, {side * (kHalfWidth - 1.8f), kNorth - 1.8f}});
-        props.push_back({PropKind::LanternPost, {side * 6.f, kPassage.z}});
-    }
-    return props;
 }
 
-}  // namespace
-
-std::span<const Prop> WorldProps() {
-    static const std::vector<Prop> props = MakeWorldProps();
-    return props;
-}
-
-namespace {
-
-engine::NavGeometry WorldGeometry() {
+engine::NavGeometry WorldGeometry(const WorldTables& world) {
     engine::NavGeometry g;
     g.AddGround({0.f, 0.f, (kSouth + kNorth) * 0.5f}, 2.f * kHalfWidth, kNorth - kSouth);
-    for (const Block& b : Walls()) g.AddBox({b.center.x, b.size.y * 0.5f, b.center.z}, b.size);
-    AddPropBlocks(g, WorldProps());
+    for (const Block& b : Walls(world)) g.AddBox({b.center.x, b.size.y * 0.5f, b.center.z}, b.size);
+    AddPropBlocks(g, world.props);
     return g;
 }
 
@@ -154,7 +140,7 @@ void BuildEnvironment(Parts& p) {
               {2.f * kHalfWidth, 0.f, kNorth - kSouth}, {0.4f, 0.45f, 0.32f, 1.f},
               {0.f, 0.f, (kSouth + kNorth) * 0.5f})
         .castShadow = false;
-    for (const Block& b : Walls()) {
+    for (const Block& b : Walls(p.world)) {
         engine::SceneObject& o = env.AddChild(b.name);
         o.layer = layers::kEnvironment;
         o.localPosition = {b.center.x, b.size.y * 0.5f, b.center.z};
@@ -171,7 +157,7 @@ void BuildEnvironment(Parts& p) {
                 break;
         }
     }
-    AddProps(env.AddChild("Props"), WorldProps());
+    AddProps(env.AddChild("Props"), p.world.props);
 }
 
 void BuildPickups(Parts& p, engine::SceneObject& world) {
@@ -205,12 +191,12 @@ void BuildPickups(Parts& p, engine::SceneObject& world) {
 }
 
 void BuildDoor(Parts& p, engine::SceneObject& world, int n) {
-    const float z = kDoorWalls[n - 1];
+    const glm::vec3 at = p.world.doors[n - 1];
     const auto [news1, news2] = DoorMessages(p, n);
     // The door slides sideways into the wall: its forward axis runs along the wall.
     engine::SceneObject& door = world.AddChild("IronDoor" + std::to_string(n));
     door.layer = layers::kEnvironment;
-    door.localPosition = {0.f, kWallHeight * 0.5f, z};
+    door.localPosition = at + glm::vec3(0.f, kWallHeight * 0.5f, 0.f);
     door.localRotation = engine::SceneObject::FromEuler(0.f, 90.f, 0.f);
     const glm::vec3 slab{0.6f, kWallHeight, kDoorway};  // thin across its own x
     AddVisual(door, engine::Primitive::Box, slab, Opaque({0.3f, 0.32f, 0.36f}));
@@ -225,7 +211,7 @@ void BuildDoor(Parts& p, engine::SceneObject& world, int n) {
 
     engine::SceneObject& trigger = world.AddChild("DoorTrigger" + std::to_string(n));
     trigger.layer = layers::kPickup;
-    trigger.localPosition = {0.f, 1.f, z - 2.f};
+    trigger.localPosition = DoorApproach(at) + glm::vec3(0.f, 1.f, 0.f);
     auto& volume = trigger.Add<engine::BoxVolume>();
     volume.isTrigger = true;
     volume.size = {kDoorway, 2.f, 2.4f};
@@ -305,7 +291,7 @@ void BuildSalesMan(Parts& p) {
 }
 
 void BuildPassage(Parts& p, engine::SceneObject& world) {
-    engine::SceneObject& gate = Trigger(world, "NextScene", kPassage, 2.f);
+    engine::SceneObject& gate = Trigger(world, "NextScene", p.world.passage, 2.f);
     AddVisual(gate, engine::Primitive::Cylinder, {4.f, 0.05f, 4.f}, {0.5f, 0.3f, 0.9f, 0.6f})
         .castShadow = false;
     auto& next = gate.Add<NextSceneTrigger>();
@@ -393,10 +379,11 @@ bool BuildScene1(engine::Scene& scene, const std::filesystem::path& dataDir) {
     const WorldTables world = LoadWorldTables(dataDir, tables.kinds, errors);
     const BossTables boss = LoadBossTables(dataDir, errors);
     scene.ReportProgress(0.1f);
+    CheckDoors(world, errors);
     std::shared_ptr<engine::NavMesh> mesh;
     if (errors.empty()) {
         std::string error;
-        mesh = engine::NavMesh::Build(WorldGeometry(), gameplay::ArenaNavSettings(), error);
+        mesh = engine::NavMesh::Build(WorldGeometry(world), gameplay::ArenaNavSettings(), error);
         if (!mesh)
             errors.push_back("world navigation mesh: " + error);
         else
@@ -434,7 +421,7 @@ bool BuildScene1(engine::Scene& scene, const std::filesystem::path& dataDir) {
     // The first character: the world is played as him.
     engine::SceneObject& hero = c.allPlayers->AddChild("PlayerNinja");
     gameplay::BuildHero(c, hero, 0);
-    hero.localPosition = kWorldStart;
+    hero.localPosition = world.hero;
     hero.SetActive(true);
     p.hero = &hero;
 
@@ -445,15 +432,14 @@ bool BuildScene1(engine::Scene& scene, const std::filesystem::path& dataDir) {
     }
 
     p.transPoint1 = &scene.CreateObject("TransPoint1");
-    p.transPoint1->localPosition = {-3.f, 0.f, 40.f};
+    p.transPoint1->localPosition = world.transPoints[0];
     p.transPoint2 = &scene.CreateObject("TransPoint2");
-    p.transPoint2->localPosition = {3.f, 0.f, 40.f};
+    p.transPoint2->localPosition = world.transPoints[1];
     BuildVictory(p);  // before the boss, who shows its panels
     BuildBoss(p);
     BuildSalesMan(p);
     BuildPickups(p, worldRoot);
-    BuildDoor(p, worldRoot, 1);
-    BuildDoor(p, worldRoot, 2);
+    for (int n = 1; n <= int(world.doors.size()); ++n) BuildDoor(p, worldRoot, n);
     BuildSpawners(p, worldRoot);
     BuildTurret(p, worldRoot);
     BuildPassage(p, worldRoot);

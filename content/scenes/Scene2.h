@@ -1,15 +1,15 @@
 #pragma once
-#include <span>
+#include <filesystem>
 
-#include "content/scenes/Props.h"
 #include "engine/core/Scene.h"
 
 namespace content {
 
-// "Scene2": the boss's arena. It holds only the ground, its walls, props and the wake-up volume:
-// the hero, his camera and HUD, the boss and the salesman are carried in from "Scene1".
+// "Scene2": the boss's arena. It holds only the ground, its walls, pillars, props and the
+// wake-up volume: the hero, his camera and HUD, the boss and the salesman are carried in from
+// "Scene1". Its layout is world.json's arena; a bad table, or a pillar or prop standing where
+// the passage places someone, gives a scene that only shows the problems (and false).
 void BuildScene2(engine::Scene& scene);
-// What dresses it; their trunks and posts are in its geometry.
-std::span<const Prop> BossArenaProps();
+bool BuildScene2(engine::Scene& scene, const std::filesystem::path& dataDir);
 
 }  // namespace content

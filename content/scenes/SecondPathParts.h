@@ -23,9 +23,6 @@ inline constexpr const char* kWhirlwind = "Whirlwind";
 inline constexpr const char* kStoneSparkle = "StoneSparkle";
 inline constexpr const char* kBullet = "Bullet";
 
-inline constexpr glm::vec3 kWorldStart{0.f, 0.f, -34.f};
-// What dresses the world; their trunks and posts are in its geometry.
-std::span<const Prop> WorldProps();
 // Out of every path the hero can walk: the boss waits in Scene1 only to be carried on.
 inline constexpr glm::vec3 kBossWaits{0.f, 0.f, 75.f};
 // To the top of the boss's head: half again a man's.

@@ -1,5 +1,6 @@
 #include "content/scenes/SecondPathTables.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/scenes/PoseTable.h"
@@ -32,6 +33,44 @@ std::vector<glm::vec3> Points(const Reader& r, const json& parent, const char* k
     return out;
 }
 
+std::vector<Prop> Props(const Reader& r, const json& parent, const std::string& path) {
+    using K = PropKind;
+    static const std::pair<const char*, K> kinds[] = {{"tree", K::Tree},
+                                                      {"pine", K::Pine},
+                                                      {"stoneLantern", K::StoneLantern},
+                                                      {"lanternPost", K::LanternPost},
+                                                      {"gate", K::Gate},
+                                                      {"rocks", K::Rocks},
+                                                      {"bamboo", K::Bamboo}};
+    const json& list = r.Array(parent, "props", path);
+    std::vector<Prop> out;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = Reader::Index(Reader::Join(path, "props"), i);
+        const json& p = list[i];
+        if (!p.is_object()) r.Fail(at, "must be an object");
+        r.OnlyKeys(p, at, {"kind", "at", "yaw", "scale"});
+        Prop prop{tables::Choice(r, p, "kind", at, kinds), {}};
+        const glm::vec3 ground = Point(r, p.value("at", json()), at + ".at");
+        prop.at = {ground.x, ground.z};
+        if (p.contains("yaw")) prop.yawDeg = r.Number(p, "yaw", at, -360.f, 360.f);
+        if (p.contains("scale")) prop.scale = r.Number(p, "scale", at, 0.25f, 4.f);
+        out.push_back(prop);
+    }
+    return out;
+}
+
+glm::vec3 Size(const Reader& r, const json& parent, const std::string& at) {
+    const json& v = parent.value("size", json());
+    if (!v.is_array() || v.size() != 3 ||
+        !std::all_of(v.begin(), v.end(), [](const json& n) { return n.is_number(); }))
+        r.Fail(at + ".size", "must be a size [x, y, z]");
+    const glm::vec3 size{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    if (size.x < 0.1f || size.y < 0.1f || size.z < 0.1f || size.x > 50.f || size.y > 50.f ||
+        size.z > 50.f)
+        r.Fail(at + ".size", "must lie within 0.1..50 on each axis");
+    return size;
+}
+
 int Kind(const Reader& r, const json& spawner, const std::string& at,
          const std::vector<EnemyKind>& kinds) {
     const std::string name = r.String(spawner, "kind", at);
@@ -50,7 +89,8 @@ void ReadWorld(const std::filesystem::path& dir, const std::vector<EnemyKind>& k
     const json root = r.Open(dir);
     if (!root.is_object()) r.Fail("(top)", "must be an object");
     r.OnlyKeys(root, "",
-               {"start", "coinValue", "coins", "stones", "keys", "spawners", "turret", "salesman"});
+               {"start", "coinValue", "hero", "coins", "stones", "keys", "doors", "spawners",
+                "turret", "salesman", "transPoints", "passage", "blocks", "props", "arena"});
 
     const json& start = r.Object(root, "start", "");
     r.OnlyKeys(start, "start",
@@ -64,8 +104,10 @@ void ReadWorld(const std::filesystem::path& dir, const std::vector<EnemyKind>& k
     t.powerAdd = r.Number(start, "powerAdd", "start", 0.f, 100.f);
 
     t.coinValue = r.Whole(root, "coinValue", "", 1, 10000);
+    t.hero = Point(r, root.value("hero", json()), "hero");
     t.coins = Points(r, root, "coins", "");
     t.keyPickups = Points(r, root, "keys", "");
+    t.doors = Points(r, root, "doors", "");
 
     const json& stones = r.Array(root, "stones", "");
     for (size_t i = 0; i < stones.size(); ++i) {
@@ -99,6 +141,29 @@ void ReadWorld(const std::filesystem::path& dir, const std::vector<EnemyKind>& k
     t.turretEvery = r.Number(turret, "every", "turret", 0.1f, 60.f);
     t.turretDamage = r.Number(turret, "damage", "turret", -100.f, 0.f);
     t.salesman = Point(r, root.value("salesman", json()), "salesman");
+
+    const std::vector<glm::vec3> carried = Points(r, root, "transPoints", "");
+    if (carried.size() != 2) r.Fail("transPoints", "must be two points [x, z]");
+    std::copy(carried.begin(), carried.end(), t.transPoints);
+    t.passage = Point(r, root.value("passage", json()), "passage");
+
+    static const std::pair<const char*, BlockEntry::Look> looks[] = {
+        {"rocks", BlockEntry::Look::Rocks}, {"shrine", BlockEntry::Look::Shrine}};
+    const json& blocks = r.Array(root, "blocks", "");
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const std::string at = Reader::Index("blocks", i);
+        const json& b = blocks[i];
+        if (!b.is_object()) r.Fail(at, "must be an object");
+        r.OnlyKeys(b, at, {"look", "at", "size"});
+        t.blocks.push_back({tables::Choice(r, b, "look", at, looks),
+                            Point(r, b.value("at", json()), at + ".at"), Size(r, b, at)});
+    }
+    t.props = Props(r, root, "");
+
+    const json& arena = r.Object(root, "arena", "");
+    r.OnlyKeys(arena, "arena", {"pillars", "props"});
+    t.arena.pillars = Points(r, arena, "pillars", "arena");
+    t.arena.props = Props(r, arena, "arena");
 }
 
 BossEffect Effect(const Reader& r, const json& root, const char* key, bool lasts) {
@@ -148,18 +213,30 @@ BossTables LoadBossTables(const std::filesystem::path& dataDir, std::vector<std:
     return t;
 }
 
-void CheckWorldPoints(const WorldTables& w, const engine::NavMesh& mesh,
-                      std::vector<std::string>& errors) {
-    auto check = [&](const glm::vec3& p, const std::string& at) {
+namespace {
+
+// `check(point, field)` fills a line when the point is off `mesh`.
+auto OnMesh(const engine::NavMesh& mesh, std::vector<std::string>& errors) {
+    return [&mesh, &errors](const glm::vec3& p, const std::string& at) {
         const auto on = mesh.NearestPoint(p, kPatrolTolerance * 4.f);
         if (!on || std::hypot(on->x - p.x, on->z - p.z) > kPatrolTolerance)
             errors.push_back("world.json: " + at + ": off the navigation mesh");
     };
+}
+
+}  // namespace
+
+void CheckWorldPoints(const WorldTables& w, const engine::NavMesh& mesh,
+                      std::vector<std::string>& errors) {
+    const auto check = OnMesh(mesh, errors);
+    check(w.hero, "hero");
     for (size_t i = 0; i < w.coins.size(); ++i) check(w.coins[i], Reader::Index("coins", i));
     for (size_t i = 0; i < w.stonePickups.size(); ++i)
         check(w.stonePickups[i].at, Reader::Index("stones", i) + ".at");
     for (size_t i = 0; i < w.keyPickups.size(); ++i)
         check(w.keyPickups[i], Reader::Index("keys", i));
+    for (size_t i = 0; i < w.doors.size(); ++i)
+        check(DoorApproach(w.doors[i]), Reader::Index("doors", i) + " (its way in)");
     for (size_t i = 0; i < w.spawners.size(); ++i) {
         const std::string at = Reader::Index("spawners", i);
         check(w.spawners[i].at, at + ".at");
@@ -167,6 +244,15 @@ void CheckWorldPoints(const WorldTables& w, const engine::NavMesh& mesh,
             check(w.spawners[i].points[k], Reader::Index(at + ".points", k));
     }
     check(w.salesman, "salesman");
+    check(w.passage, "passage");
+}
+
+void CheckArenaArrivals(std::span<const glm::vec3> arrivals, const engine::NavMesh& mesh,
+                        std::vector<std::string>& errors) {
+    const auto check = OnMesh(mesh, errors);
+    for (const glm::vec3& p : arrivals)
+        check(p, "arena: the arrival at [" + std::to_string(int(p.x)) + ", " +
+                     std::to_string(int(p.z)) + "]");
 }
 
 }  // namespace content

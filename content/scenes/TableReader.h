@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationController.h"
@@ -137,6 +138,20 @@ class Reader {
 
     std::string file_;
 };
+
+// One of a few names, each standing for a value: anything else names the ones there are.
+template <class T, size_t N>
+T Choice(const Reader& r, const json& parent, const char* key, const std::string& at,
+         const std::pair<const char*, T> (&names)[N]) {
+    const std::string name = r.String(parent, key, at);
+    std::string known;
+    for (const auto& [n, value] : names) {
+        if (name == n) return value;
+        known += known.empty() ? n : std::string(", ") + n;
+    }
+    r.Fail(Reader::Join(at, key),
+           "unknown " + std::string(key) + " \"" + name + "\"; one of " + known);
+}
 
 // What a scene's components ask of an animation controller.
 struct Needs {

@@ -18,23 +18,10 @@ namespace content {
 namespace {
 
 using nlohmann::json;
+using tables::Choice;
 using tables::Guard;
 using tables::ReadController;
 using tables::Reader;
-
-// One of a few names, each standing for a value: anything else names the ones there are.
-template <class T, size_t N>
-T Choice(const Reader& r, const json& parent, const char* key, const std::string& at,
-         const std::pair<const char*, T> (&names)[N]) {
-    const std::string name = r.String(parent, key, at);
-    std::string known;
-    for (const auto& [n, value] : names) {
-        if (name == n) return value;
-        known += known.empty() ? n : std::string(", ") + n;
-    }
-    r.Fail(Reader::Join(at, key),
-           "unknown " + std::string(key) + " \"" + name + "\"; one of " + known);
-}
 
 void ReadLook(const Reader& r, const json& k, const std::string& at, EnemyKind& kind) {
     using H = BodyStyle::Head;

@@ -9,9 +9,9 @@ const engine::ClassInfo& NextSceneTrigger::Class() {
 }
 
 void NextSceneTrigger::OnCreate() {
-    newPoint = {0.f, 0.f, -11.f};
-    bossNewPoint = {0.f, 0.f, 25.f};
-    saleNewPoint = {-1.f, 0.f, -6.f};
+    newPoint = kHeroArrives;
+    bossNewPoint = kBossArrives;
+    saleNewPoint = kSalesManArrives;
 }
 
 void NextSceneTrigger::OnBodyEnter(engine::Volume& other) {

@@ -24,6 +24,12 @@ class NextSceneTrigger : public engine::Component {
     glm::vec3 saleNewPoint{0.f};
 
     static constexpr std::string_view kNextScene = SceneNames::scene2;
+    // Where the next scene receives the hero, the boss and the salesman; it is laid out round
+    // these.
+    static constexpr glm::vec3 kHeroArrives{0.f, 0.f, -11.f};
+    static constexpr glm::vec3 kBossArrives{0.f, 0.f, 25.f};
+    static constexpr glm::vec3 kSalesManArrives{-1.f, 0.f, -6.f};
+    static constexpr glm::vec3 kArrivals[] = {kHeroArrives, kBossArrives, kSalesManArrives};
 
     ENGINE_CLASS_INFO();
 

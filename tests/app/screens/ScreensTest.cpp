@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "app/Setup.h"
 #include "app/render/Renderer.h"
+#include "app/render/Sun.h"
 #include "app/render/UiViewport.h"
 #include "app/window/GlSurface.h"
 #include "content/scenes/BuildList.h"
@@ -110,8 +111,8 @@ TEST_F(Screens, TheHeroStandsOutOfTheGroundCastsHisShadowAndTheButtonsAreWhereTh
     const glm::vec3 body = p.Around(chest, 2);
     EXPECT_GT(glm::distance(body, ground), 0.25f) << "his silhouette, not the ground, at his chest";
 
-    // The sun shines down along (-0.35, -1, -0.45): his shadow falls that way from his feet.
-    const glm::vec3 sun = glm::normalize(glm::vec3(-0.35f, -1.f, -0.45f));
+    // His shadow falls from his feet the way the sunlight travels.
+    const glm::vec3 sun = app::kSunDirection;
     const glm::vec3 along = glm::vec3(sun.x, 0.f, sun.z) / -sun.y;  // per metre of height
     const float shaded = Luminance(p.Around(OnScreen(feet + along * 0.7f)));
     const float lit = Luminance(p.Around(OnScreen(feet - along * 0.7f)));
@@ -143,6 +144,17 @@ int GreenPixels(const Picture& p, glm::vec2 centre, int r) {
     return n;
 }
 
+// Gives the parts of `body` that wear `worn` a copy of it to repaint: the run's material is
+// every body's of that character, and stays as it was.
+engine::Material& OwnMaterial(engine::SceneObject& body, engine::MaterialPtr worn) {
+    auto own = std::make_shared<engine::Material>(*worn);
+    std::vector<engine::Visual*> parts;
+    body.GetAllInChildren(parts, true);
+    for (engine::Visual* v : parts)
+        if (v->material == worn) v->material = own;
+    return *own;
+}
+
 TEST_F(Screens, ASkinSetOnTheCharactersMaterialColoursHisBody) {
     engine::SceneObject& hero = StartLevel(1);
     const engine::SceneObject* torso = hero.FindChild("hips/spine");
@@ -157,10 +169,8 @@ TEST_F(Screens, ASkinSetOnTheCharactersMaterialColoursHisBody) {
     skin->name = "TestSkin";
     skin->color = {0.1f, 0.85f, 0.1f, 1.f};
     skin->accent = {0.9f, 0.1f, 0.9f, 1.f};
-    const engine::TexturePtr worn = cloth->material->mainTexture;
-    cloth->material->mainTexture = skin;
+    OwnMaterial(hero, cloth->material).mainTexture = skin;
     const int after = GreenPixels(Draw("skin"), at, 12);
-    cloth->material->mainTexture = worn;  // the material is the run's, shared with later tests
 
     EXPECT_LT(before, 5) << "the default look is not green";
     EXPECT_GT(after, 60) << "the body wears the skin";
@@ -185,12 +195,14 @@ TEST_F(Screens, ASkinsPatternShowsItsInkOnTheCloth) {
     runtime.Step(1.f / 60.f);
     TankSelection* screen = TankSelection::Instance.Get();
     ASSERT_NE(screen, nullptr);
-    const engine::SceneObject* torso = runtime.Find("Characters/Kaze/hips/spine");
+    engine::SceneObject* kaze = runtime.Find("Characters/Kaze");
+    ASSERT_NE(kaze, nullptr);
+    const engine::SceneObject* torso = kaze->FindChild("hips/spine");
     ASSERT_NE(torso, nullptr);
     const engine::Visual* cloth = torso->Get<engine::Visual>();
     ASSERT_TRUE(cloth && cloth->material);
     const glm::vec2 chest = OnScreen(torso->Position() + glm::vec3(0.f, 0.3f, 0.f));
-    const engine::TexturePtr worn = cloth->material->mainTexture;
+    engine::Material& material = OwnMaterial(*kaze, cloth->material);
 
     using P = engine::Pattern;
     const struct {
@@ -206,7 +218,7 @@ TEST_F(Screens, ASkinsPatternShowsItsInkOnTheCloth) {
         skin->accent = {0.8f, 0.8f, 0.8f, 1.f};
         skin->pattern = c.pattern;
         skin->ink = {0.1f, 0.15f, 0.9f, 1.f};
-        cloth->material->mainTexture = skin;
+        material.mainTexture = skin;
         // Hems band the lower edge of each part: look from the waist up.
         const glm::vec2 at = c.pattern == P::Hems ? chest + glm::vec2(0.f, 30.f) : chest;
         const auto [green, blue] = GreenAndBlue(Draw(std::string("pattern-") + c.name), at, 24);
@@ -217,7 +229,6 @@ TEST_F(Screens, ASkinsPatternShowsItsInkOnTheCloth) {
         else
             EXPECT_GT(blue, kArea / 20) << c.name << ": its ink shows on the chest";
     }
-    cloth->material->mainTexture = worn;  // the material is the run's, shared with later tests
 }
 
 // Two skins of one character, previewed on the character screen, are two different bodies.
@@ -356,11 +367,15 @@ TEST_F(Screens, TheBossRingRunsOutOverTheGroundAndAWhirlwindSpins) {
         if (auto* agent = hero->Get<engine::NavAgent>()) agent->Warp(at);
         hero->SetPosition(at);
     };
-    place({13.5f, 0.f, 23.8f});  // in a spawn zone, the whirlwind just ahead on his right
-    step(0.95f);                 // the column full, the enemy about to stand in it
+    const engine::SceneObject* zone = runtime.Find("World/EnemyInstance3");
+    const engine::SceneObject* passage = runtime.Find("World/NextScene");
+    ASSERT_TRUE(zone && passage);
+    // In the spawn zone, its whirlwind just ahead on his right.
+    place(zone->Position() + glm::vec3(1.5f, 0.f, 1.8f));
+    step(0.95f);  // the column full, the enemy about to stand in it
     Draw("whirlwind");
 
-    place({0.f, 0.f, 50.f});  // the passage to the boss
+    place(passage->Position());  // the passage to the boss
     step(0.1f);
     ASSERT_NE(runtime.Find("BossStartMove"), nullptr) << "in the boss's arena";
     place({0.f, 0.f, 4.f});  // woken as the hero came in, he comes on until he can throw the ring
@@ -396,23 +411,39 @@ TEST_F(Screens, TheBossRingRunsOutOverTheGroundAndAWhirlwindSpins) {
 
 namespace {
 
-// Each place dressed: its gate and the lanterns by it drawn where they stand, each lamp lit
-// lighter than the stone round it.
+// Each place dressed: the gate nearest the hero and the lanterns by it drawn where the scene
+// stands them, each lamp lit lighter than the stone round it.
 TEST_F(Screens, ThePlacesAreDressedAndTheirLampsGlow) {
     struct Look {
         const char* picture;
-        glm::vec3 eye, target;
-        glm::vec2 gate;
-        std::vector<glm::vec2> lanterns;
+        glm::vec3 eye, target;  // from the gate, on the hero's side of it
     };
     auto check = [&](const Look& look) {
         SCOPED_TRACE(look.picture);
         engine::SceneObject* props = runtime.Find("Environment/Props");
         ASSERT_NE(props, nullptr);
+        const engine::SceneObject* hero = runtime.FindByTag(Tags::player);
+        ASSERT_NE(hero, nullptr);
+        const auto ground = [](const engine::SceneObject& o) {
+            return glm::vec2(o.Position().x, o.Position().z);
+        };
+        const glm::vec2 from = ground(*hero);
+        const engine::SceneObject* gate = nullptr;
+        for (const auto& prop : props->Children())
+            if (prop->name == "Gate" &&
+                (!gate || glm::distance(ground(*prop), from) < glm::distance(ground(*gate), from)))
+                gate = prop.get();
+        ASSERT_NE(gate, nullptr);
+        std::vector<glm::vec2> lanterns;
+        for (const auto& prop : props->Children())
+            if (prop->name == "StoneLantern" && glm::distance(ground(*prop), ground(*gate)) < 8.f)
+                lanterns.push_back(ground(*prop));
+        EXPECT_EQ(lanterns.size(), 2u) << "a lantern either side of the gate";
+
         engine::Camera* camera = engine::Camera::Main(runtime);
         ASSERT_NE(camera, nullptr);
-        camera->Object().SetPosition(look.eye);
-        camera->Object().LookAt(look.target);
+        camera->Object().SetPosition(gate->Position() + look.eye);
+        camera->Object().LookAt(gate->Position() + look.target);
         const Picture with = Draw(look.picture);
         props->SetActive(false);
         const Picture without = Draw(std::string(look.picture) + "-bare");
@@ -420,11 +451,11 @@ TEST_F(Screens, ThePlacesAreDressedAndTheirLampsGlow) {
         const auto at = [&](glm::vec2 ground, float height) {
             return OnScreen({ground.x, height, ground.y});
         };
-        EXPECT_GT(glm::distance(with.Around(at(look.gate, 3.3f), 1),
-                                without.Around(at(look.gate, 3.3f), 1)),
+        EXPECT_GT(glm::distance(with.Around(at(ground(*gate), 3.3f), 1),
+                                without.Around(at(ground(*gate), 3.3f), 1)),
                   0.1f)
             << "the gate's cross beam";
-        for (glm::vec2 lantern : look.lanterns) {
+        for (glm::vec2 lantern : lanterns) {
             const glm::vec3 lamp = with.Around(at(lantern, 1.21f), 1);
             EXPECT_GT(glm::distance(lamp, without.Around(at(lantern, 1.21f), 1)), 0.1f)
                 << "a lantern at " << lantern.x << ", " << lantern.y;
@@ -434,31 +465,21 @@ TEST_F(Screens, ThePlacesAreDressedAndTheirLampsGlow) {
     };
 
     StartLevel(1);
-    check({"arena",
-           {0.f, 14.f, 8.f},
-           {0.f, 1.f, 34.f},
-           {0.f, 38.9f},
-           {{-5.5f, 38.8f}, {5.5f, 38.8f}}});
+    check({"arena", {0.f, 14.f, -30.9f}, {0.f, 1.f, -4.9f}});
 
     ASSERT_TRUE(runtime.LoadSceneNow("Scene1"));
     for (int i = 0; i < 3; ++i) runtime.Step(1.f / 60.f);
-    check({"world",
-           {0.f, 10.f, -16.f},
-           {0.f, 1.5f, -1.f},
-           {0.f, -0.9f},
-           {{-4.2f, -1.f}, {4.2f, -1.f}}});
+    check({"world", {0.f, 10.f, -15.1f}, {0.f, 1.5f, -0.1f}});
 
     engine::SceneObject* hero = runtime.FindByTag(Tags::player);
     ASSERT_NE(hero, nullptr);
-    if (auto* agent = hero->Get<engine::NavAgent>()) agent->Warp({0.f, 0.f, 50.f});
-    hero->SetPosition({0.f, 0.f, 50.f});
+    const engine::SceneObject* passage = runtime.Find("World/NextScene");
+    ASSERT_NE(passage, nullptr);
+    if (auto* agent = hero->Get<engine::NavAgent>()) agent->Warp(passage->Position());
+    hero->SetPosition(passage->Position());
     for (int i = 0; i < 6; ++i) runtime.Step(1.f / 60.f);
     ASSERT_NE(runtime.Find("BossStartMove"), nullptr) << "in the boss's arena";
-    check({"boss-arena",
-           {0.f, 14.f, 4.f},
-           {0.f, 1.f, 28.f},
-           {0.f, 35.4f},
-           {{-7.f, 34.8f}, {7.f, 34.8f}}});
+    check({"boss-arena", {0.f, 14.f, -31.4f}, {0.f, 1.f, -7.4f}});
 }
 
 }  // namespace

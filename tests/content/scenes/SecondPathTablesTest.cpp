@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/scenes/Scene1.h"
+#include "content/scenes/Scene2.h"
 #include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -47,6 +48,28 @@ TEST(SecondPathTables, EachBadTableIsNamedAndNothingIsBuilt) {
          "error: world.json: coins[3]: off the navigation mesh"},
         {"a key that is no point", "world.json", [](json& d) { d["keys"][0] = {1}; },
          "error: world.json: keys[0]: must be a point [x, z]"},
+        {"a door outside the world", "world.json",
+         [](json& d) {
+             d["doors"][0] = {30, 0};
+         },
+         "error: world.json: doors[0]: must lie within the world, x within -16..16 and z within "
+         "-46..60"},
+        {"a door with a prop in its way in", "world.json",
+         [](json& d) {
+             d["props"][0]["at"] = {3, -2};
+         },
+         "error: world.json: doors[0] (its way in): off the navigation mesh"},
+        {"a tree on the passage", "world.json",
+         [](json& d) {
+             d["props"].push_back({{"kind", "tree"}, {"at", {0, 50}}});
+         },
+         "error: world.json: passage: off the navigation mesh"},
+        {"a prop no one can build", "world.json", [](json& d) { d["props"][3]["kind"] = "statue"; },
+         "error: world.json: props[3].kind: unknown kind \"statue\"; one of tree, pine, "
+         "stoneLantern, lanternPost, gate, rocks, bamboo"},
+        {"one point carried on where two are", "world.json",
+         [](json& d) { d["transPoints"].erase(1); },
+         "error: world.json: transPoints: must be two points [x, z]"},
         {"an effect that heals", "boss.json", [](json& d) { d["ring"]["damage"] = 5; },
          "error: boss.json: ring.damage: must lie within -100..0"},
         {"the boss without health", "boss.json", [](json& d) { d.erase("health"); },
@@ -92,6 +115,29 @@ TEST(SecondPathTables, EachBadTableIsNamedAndNothingIsBuilt) {
     engine::SetLogEcho(true);
 }
 
+// The arena is laid out round where the passage places who it carries: a pillar there is named.
+TEST(SecondPathTables, APillarWhereTheBossArrivesIsNamed) {
+    engine::SetLogEcho(false);
+    testing_support::TempDir dir;
+    fs::copy(engine::ContentDirectory() / "data", dir.path(), fs::copy_options::recursive);
+    json world;
+    std::ifstream(dir.path() / "world.json") >> world;
+    world["arena"]["pillars"][1] = {0, 25};
+    std::ofstream(dir.path() / "world.json") << world.dump(1);
+
+    engine::LogCapture log;
+    engine::Runtime runtime;
+    bool built = true;
+    runtime.AddScene("Scene2",
+                     [&](engine::Scene& s) { built = content::BuildScene2(s, dir.path()); });
+    ASSERT_TRUE(runtime.LoadSceneNow("Scene2"));
+    EXPECT_FALSE(built);
+    EXPECT_THAT(log.Lines(),
+                ElementsAre("error: world.json: arena: the arrival at [0, 25]: off the navigation "
+                            "mesh"));
+    engine::SetLogEcho(true);
+}
+
 // A copy of the real tables, edited, and the world built from it.
 struct EditedWorld {
     testing_support::TempDir dir;
@@ -121,6 +167,31 @@ struct EditedWorld {
         return enemy && enemy->Get<EnemyHealth>() ? enemy->Get<EnemyHealth>()->realHealth : -1.f;
     }
 };
+
+// Where things stand is the table's: moved there, they are built there.
+TEST(SecondPathTables, TheWorldStandsWhereItsTableSays) {
+    engine::SetLogEcho(false);
+    EditedWorld w([](json&, json& world) {
+        world["hero"] = {4, -30};
+        world["doors"][1] = {5, 30};
+        world["props"][6]["at"] = {-15, -40};  // the first tree
+        world["transPoints"][0] = {-5, 41};
+    });
+    ASSERT_TRUE(w.built) << ::testing::PrintToString(w.log.Lines());
+    const auto at = [&](const char* path) {
+        const engine::SceneObject* o = w.runtime.FindIncludingInactive(path);
+        return o ? o->Position() : glm::vec3(-999.f);
+    };
+    EXPECT_EQ(at("AllPlayers/PlayerNinja"), glm::vec3(4.f, 0.f, -30.f));
+    EXPECT_EQ(at("World/IronDoor2").x, 5.f);
+    EXPECT_EQ(at("World/DoorTrigger2"), glm::vec3(5.f, 1.f, 28.f));
+    // The wall either side of the doorway, 4 m wide round x = 5, across the 40 m of the world.
+    EXPECT_EQ(at("Environment/Wall 2 West").x, (-20.f + 3.f) * 0.5f);
+    EXPECT_EQ(at("Environment/Wall 2 East").x, (7.f + 20.f) * 0.5f);
+    EXPECT_EQ(at("Environment/Props/Tree"), glm::vec3(-15.f, 0.f, -40.f));
+    EXPECT_EQ(at("TransPoint1"), glm::vec3(-5.f, 0.f, 41.f));
+    engine::SetLogEcho(true);
+}
 
 // A spawner names the kind it spawns; a kind renamed in the level table is not quietly
 // replaced by another.
