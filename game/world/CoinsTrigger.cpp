@@ -13,7 +13,8 @@ const engine::ClassInfo& CoinsTrigger::Class() {
     return info;
 }
 void CoinsTrigger::OnBodyEnter(engine::Volume& other) {
-    if (other.Object().tag != Tags::player) return;
+    if (other.Object().tag != Tags::player || paid_) return;
+    paid_ = true;
     StartSequence(DestoryWaitTime());
     Ledger::Add(engine::Store::Of(Engine()), GlobalClass::TotalCash, num);
     if (coinsSound)

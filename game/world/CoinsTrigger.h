@@ -5,7 +5,7 @@
 #include "engine/physics/Volume.h"
 
 // A coin pickup: the hero walking in pays `num` straight into the stored coin total; the
-// pickup goes 0.3 s later, and pays again for every entry until then.
+// pickup goes 0.3 s later. It pays once: walking out and in again before it goes pays nothing.
 class CoinsTrigger : public engine::Component {
   public:
     engine::ClipPtr coinsSound;
@@ -18,4 +18,7 @@ class CoinsTrigger : public engine::Component {
     void OnBodyEnter(engine::Volume& other) override;
 
     engine::Sequence DestoryWaitTime();
+
+  private:
+    bool paid_ = false;
 };

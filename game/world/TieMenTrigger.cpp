@@ -33,7 +33,9 @@ void TieMenTrigger::OnDeactivate() {
 void TieMenTrigger::OnBodyEnter(engine::Volume& other) {
     if (other.Object().tag != Tags::player) return;
     KeyNum* keys = kn.Get();
-    if (keys && Ledger::Spend(keys->keyNum, 1)) {
+    // A door takes one key: walking in again while it slides open spends nothing more.
+    if (!opening_ && keys && Ledger::Spend(keys->keyNum, 1)) {
+        opening_ = true;
         if (engine::SceneObject* door = target.Get())
             if (auto* player = door->Get<engine::AnimationPlayer>()) player->Play();
     }

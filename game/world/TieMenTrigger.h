@@ -7,9 +7,10 @@
 
 class KeyNum;
 
-// An iron door's volume: the hero walking in with a key opens the door and spends the key;
-// with none left, the first message shows 0.2 s later. Walking out shows the second message
-// for 1.5 s. Switched off (the door has opened), it takes its messages away.
+// An iron door's volume: the hero walking in with a key opens the door and spends the key (one,
+// however often he walks in while it opens); with none left, the first message shows 0.2 s later.
+// Walking out shows the second message for 1.5 s. Switched off (the door has opened), it takes
+// its messages away.
 class TieMenTrigger : public engine::Component {
   public:
     engine::Ref<engine::SceneObject> target;  // the door, with its opening clip
@@ -33,4 +34,5 @@ class TieMenTrigger : public engine::Component {
 
   private:
     engine::Ref<KeyNum> kn;
+    bool opening_ = false;  // its key spent, the door slides open
 };

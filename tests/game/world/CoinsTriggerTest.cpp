@@ -62,7 +62,9 @@ TEST_F(CoinsTriggerTest, OnlyTheHeroCollectsAndThePickupGoesAfterAThirdOfASecond
     EXPECT_EQ(Coins(), 12);
 }
 
-TEST_F(CoinsTriggerTest, EveryEntryBeforeThePickupGoesPaysAgain) {
+// A coin is paid once: stepping out and back in during the third of a second it lies there
+// yet pays nothing more.
+TEST_F(CoinsTriggerTest, ASecondEntryBeforeThePickupGoesPaysNothing) {
     Frames(2);
     hero->SetPosition({0.f, 0.f, 0.f});
     Frames(3);
@@ -70,12 +72,11 @@ TEST_F(CoinsTriggerTest, EveryEntryBeforeThePickupGoesPaysAgain) {
     Frames(3);
     hero->SetPosition({0.f, 0.f, 0.f});
     Frames(3);
-    EXPECT_EQ(Coins(), 17);
-    EXPECT_EQ(Sounds(), 2);
-    // Removed 0.3 s after the first entry; the second entry's wait goes with it.
+    EXPECT_EQ(Coins(), 12);
+    EXPECT_EQ(Sounds(), 1);
     Seconds(0.25f);
-    EXPECT_FALSE(coin);
-    EXPECT_EQ(Coins(), 17);
+    EXPECT_FALSE(coin) << "removed 0.3 s after the first entry";
+    EXPECT_EQ(Coins(), 12);
 }
 
 TEST_F(CoinsTriggerTest, APickupNearTheTopLeavesTheBalanceAtTheTop) {

@@ -79,18 +79,21 @@ TEST_F(DoorTest, KeysDecideWhetherItOpensAndWhetherTheMessageShows) {
     }
 }
 
+// A door takes one key: walking in again while it slides open spends nothing and does not
+// start it over.
 TEST_F(DoorTest, TheOpeningEventSoundsAndSwitchesTheVolumeOffForGood) {
     Open(3);
     Enter();
+    Seconds(0.5f);
     Leave();
-    Enter();  // before the event: another key, the clip from the start
-    EXPECT_EQ(keys->keyNum, 1);
-    Seconds(1.3f);
-    EXPECT_EQ(Plays("door"), 1);
+    Enter();
+    EXPECT_EQ(keys->keyNum, 2);
+    Seconds(0.6f);
+    EXPECT_EQ(Plays("door"), 1) << "the event 1.2 s after the first entry";
     EXPECT_FALSE(trigger->ActiveSelf());
     Leave();
     Enter();
-    EXPECT_EQ(keys->keyNum, 1);
+    EXPECT_EQ(keys->keyNum, 2);
 }
 
 // The door's event switches its volume off, and with it the waits that would hide its
