@@ -87,7 +87,8 @@ void BuildMenu(engine::Scene& scene) {
     AddCourtyard(scene, kCourtyard);
     auto& music = camera.Add<MusicChange>();
     music.scene1Music = score;
-    music.music1Volume = 0.6f;
+    // At the player's music volume, as every scene's music.
+    camera.Add<KeptMusicVolume>();
 
     engine::SceneObject& root = scene.CreateObject("UI Root");
     root.layer = layers::kUi;

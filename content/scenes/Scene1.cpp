@@ -27,6 +27,7 @@
 #include "game/state/Tags.h"
 #include "game/world/CoinsTrigger.h"
 #include "game/world/DoorBarrier.h"
+#include "game/world/KeptMusicVolume.h"
 #include "game/world/KeyNum.h"
 #include "game/world/KeyTrigger.h"
 #include "game/world/MusicChange.h"
@@ -450,7 +451,8 @@ bool BuildScene1(engine::Scene& scene, const std::filesystem::path& dataDir) {
     gameplay::BuildCamera(c);
     auto& music = c.mainCamera->Add<MusicChange>();
     music.scene1Music = worldSounds.music;
-    music.music1Volume = 0.5f;
+    // At the player's music volume, as every scene's music.
+    c.mainCamera->Add<KeptMusicVolume>();
     // No second track: the first is restarted every frame it is not playing, so a second one
     // could never be heard, and synthesising it would only lengthen the first load.
     scene.ReportProgress(1.f);
