@@ -39,7 +39,7 @@ void BloodNum::BloodNumberAdd(int num) {
 
 void BloodNum::OnPress() {
     // No potion, nothing to drink: a press then would heal for free and owe a potion.
-    if (cd_bool || !Ledger::Spend(bloodNumber, 1)) return;
+    if (cd_bool || potion::Fallen(player.Get()) || !Ledger::Spend(bloodNumber, 1)) return;
     potion::StartCooldown(col.Get(), bloodSprite.Get(), cd_bool, currentBloodCDTime, bloodCDTime);
     if (PlayerHealth* health = ph.Get()) health->TakeBlood(bloodAdd);
 }

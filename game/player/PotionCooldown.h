@@ -2,10 +2,17 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Volume.h"
 #include "engine/ui/Sprite.h"
+#include "game/player/PlayerHealth.h"
 
 // The cooldown both potion buttons share: 4 s of game time under a cover shrinking from 1
 // to 0; the button takes presses again at its end only if potions remain.
 namespace potion {
+
+// A fallen hero drinks nothing: a potion then would be spent on a corpse and raise it.
+inline bool Fallen(const engine::SceneObject* hero) {
+    const PlayerHealth* health = hero ? hero->Get<PlayerHealth>() : nullptr;
+    return health && health->Down();
+}
 
 inline void StartCooldown(engine::BoxVolume* col, ui::Sprite* cover, bool& cd, float& current,
                           float length) {

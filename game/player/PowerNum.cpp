@@ -39,7 +39,7 @@ void PowerNum::PowerNumAdd(int num) {
 
 void PowerNum::OnPress() {
     // As the health potion: none, nothing to use.
-    if (cd_bool || !Ledger::Spend(powerNumber, 1)) return;
+    if (cd_bool || potion::Fallen(player.Get()) || !Ledger::Spend(powerNumber, 1)) return;
     potion::StartCooldown(col.Get(), powerSprite.Get(), cd_bool, currentPowerCDTime, powerCDTime);
     if (PlayerPower* power = pp.Get()) power->realPower += powerAdd;
 }

@@ -83,6 +83,25 @@ TEST_F(PotionTest, CountersShowTheirCountsAndTheStoredCoinsWithinAFrame) {
 
 // The counters stop at the top instead of wrapping round to a negative count, and a key
 // spent or a potion drunk takes one, never below none.
+// A fallen hero drinks nothing: a press spends no potion and brings no health or power back.
+TEST_F(PotionTest, AFallenHeroTakesNoPotion) {
+    blood->bloodNumber = 2;
+    powerPotions->powerNumber = 2;
+    powerPotions->powerAdd = 30.f;
+    power->realPower = 20.f;
+    health->realHealth = -5.f;
+    Frames(2);
+    ASSERT_TRUE(health->playerDead);
+    const float before = power->realPower;
+    blood->OnPress();
+    powerPotions->OnPress();
+    Frames(1);
+    EXPECT_EQ(blood->bloodNumber, 2);
+    EXPECT_EQ(powerPotions->powerNumber, 2);
+    EXPECT_EQ(health->realHealth, 0.f);
+    EXPECT_LT(power->realPower, before + 1.f) << "no potion's worth of power";
+}
+
 TEST_F(PotionTest, CountsStopAtTheTopAndNeverGoBelowNone) {
     SetCoins(INT_MAX - 10);
     Frames(1);
