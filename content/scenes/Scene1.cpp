@@ -437,6 +437,7 @@ bool BuildScene1(engine::Scene& scene, const std::filesystem::path& dataDir) {
     p.transPoint2 = &scene.CreateObject("TransPoint2");
     p.transPoint2->localPosition = world.transPoints[1];
     BuildVictory(p);  // before the boss, who shows its panels
+    BuildFail(p);
     BuildBoss(p);
     BuildSalesMan(p);
     BuildPickups(p, worldRoot);

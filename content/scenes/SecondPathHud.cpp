@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/StoredSlider.h"
 #include "game/enemies/BossHealthBar.h"
+#include "game/player/PlayerHealth.h"
 #include "game/state/StoreKeys.h"
 #include "game/world/KeptMusicVolume.h"
 #include "game/world/MenuButtons.h"
@@ -19,6 +20,7 @@
 #include "game/world/ShopNumButtons.h"
 #include "game/world/ShopTabs.h"
 #include "game/world/Soundcontrol.h"
+#include "game/world/WorldFail.h"
 
 namespace content::secondpath {
 
@@ -309,6 +311,20 @@ void BuildVictory(Parts& p) {
     again.Object().Add<ui::KeyShortcut>().key = "return";
 }
 
+void BuildFail(Parts& p) {
+    constexpr int kDepth = 72;
+    engine::SceneObject& fail =
+        Screen(*p.center, "FailPanel", "You Have Fallen", {}, {560.f, 300.f}, kDepth, true);
+    AddLabel(fail, "Text", {Anchor::Center, {0.f, 20.f}, {500.f, 60.f}, kDepth + 2},
+             PlayerHealth::kFailMessage, 28);
+    auto& again = Row<TryAgainButton>(fail, "TryAgainBtn", -110.f, -80.f, kDepth, "Try again");
+    AddKeys(again.Object(), {"return"});
+    p.tryAgain = &again;
+    p.failMenu = &Row<YesToMenuButton>(fail, "MenuBtn", 110.f, -80.f, kDepth, "Menu");
+    // On the HUD, which goes on into the boss's arena with the hero.
+    p.center->Add<WorldFail>().failPanel = &fail;
+}
+
 void WireGameAgain(Parts& p) {
     GameAgain& again = *p.gameAgain;
     again.uiRoot = p.c.uiRoot;
@@ -319,7 +335,10 @@ void WireGameAgain(Parts& p) {
     again.transPoint1 = p.transPoint1;
     again.transPoint2 = p.transPoint2;
     again.salseMan = p.salesMan;
-    if (YesToMenuButton* yes = p.yesToMenu.Get()) yes->gameAgain = &again;
+    // Leaving from the arena by any way takes none of the carried objects along.
+    for (YesToMenuButton* yes : {p.yesToMenu.Get(), p.failMenu.Get()})
+        if (yes) yes->gameAgain = &again;
+    if (TryAgainButton* retry = p.tryAgain.Get()) retry->gameAgain = &again;
 }
 
 }  // namespace content::secondpath

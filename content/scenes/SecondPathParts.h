@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 
 class GameAgain;
+class TryAgainButton;
 class YesToMenuButton;
 
 namespace content::secondpath {
@@ -52,16 +53,19 @@ struct Parts {
     engine::Ref<engine::SceneObject> hero, bossObject, salesMan, transPoint1, transPoint2;
     engine::Ref<engine::SceneObject> victoryPanel, finallyStopPanel, center;
     engine::Ref<GameAgain> gameAgain;
-    engine::Ref<YesToMenuButton> yesToMenu;
+    engine::Ref<YesToMenuButton> yesToMenu, failMenu;
+    engine::Ref<TryAgainButton> tryAgain;
     Menus menus;
     Shop shop;
 };
 
 // Panels and buttons of the UI toolkit screens: the shop, the pause menu and its screens, the
-// door messages, the victory panels. After the HUD.
+// door messages, the victory and fail panels. After the HUD.
 void BuildShop(Parts& p);
 void BuildMenus(Parts& p);
 void BuildVictory(Parts& p);
+// The end of a fall: try again or the menu.
+void BuildFail(Parts& p);
 // The boss's health along the top of the screen, shown once it is awake.
 void BuildBossBar(Parts& p);
 // The play-again button's list of what the passage carries, once all of it is built.

@@ -9,6 +9,11 @@ namespace {
 void Show(const PanelRef& panel, bool shown) {
     if (engine::SceneObject* o = panel.Get()) o->SetActive(shown);
 }
+// The world from its start, through the loading screen.
+void LoadTheWorld(engine::Runtime& runtime) {
+    Global::GetInstance().loadName = std::string(SceneNames::scene1);
+    runtime.LoadScene(SceneNames::loading);
+}
 }  // namespace
 
 #define BUTTON_INFO(Name)                                           \
@@ -20,8 +25,7 @@ void Show(const PanelRef& panel, bool shown) {
 
 BUTTON_INFO(BeginButton)
 void BeginButton::OnClick() {
-    Global::GetInstance().loadName = std::string(SceneNames::scene1);
-    Engine().LoadScene(SceneNames::loading);
+    LoadTheWorld(Engine());
 }
 
 const engine::ClassInfo& PauseButton::Class() {
@@ -132,6 +136,12 @@ void GameAgain::RemoveCarried() {
     for (const PanelRef* carried : {&uiRoot, &playerNinja, &playerCamera, &playerJoystick, &boss,
                                     &transPoint1, &transPoint2, &salseMan})
         if (engine::SceneObject* o = carried->Get()) o->Remove();
+}
+
+BUTTON_INFO(TryAgainButton)
+void TryAgainButton::OnClick() {
+    LoadTheWorld(Engine());
+    if (GameAgain* again = gameAgain.Get()) again->RemoveCarried();
 }
 
 BUTTON_INFO(QuitGame)

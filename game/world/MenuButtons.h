@@ -131,6 +131,15 @@ class GameAgain : public engine::Component {
     void RemoveCarried();
 };
 
+// Try again after a fall in the world: the world from its start, through the loading screen as
+// from the menu, without the objects carried into the arena. The store keeps what it has.
+class TryAgainButton : public engine::Component {
+  public:
+    engine::Ref<GameAgain> gameAgain;
+    ENGINE_CLASS_INFO();
+    void OnClick();
+};
+
 class QuitGame : public engine::Component {
   public:
     PanelRef stopPanel;
