@@ -153,14 +153,16 @@ void BuildMenus(Parts& p) {
     const glm::vec2 size{560.f, 420.f};
     engine::SceneObject& install = Screen(center, "InstallPanel", "Paused", {}, size, kDepth, true);
     engine::SceneObject& sound = Screen(center, "SoundPanel", "Sound", {}, size, kDepth, true);
-    engine::SceneObject& help = Screen(center, "HelpPanel", "Help", {}, size, kDepth, true);
-    engine::SceneObject& option = Screen(center, "OptionPanel", "Options", {}, size, kDepth, true);
+    // In front of the pause menu they open over, which stays up under them.
+    constexpr int kOver = kDepth + 10;
+    engine::SceneObject& help = Screen(center, "HelpPanel", "Help", {}, size, kOver, true);
+    engine::SceneObject& option = Screen(center, "OptionPanel", "Options", {}, size, kOver, true);
     engine::SceneObject& attribute =
-        Screen(center, "AttributePanel", "Attributes", {}, size, kDepth, true);
+        Screen(center, "AttributePanel", "Attributes", {}, size, kOver, true);
     engine::SceneObject& leave =
         Screen(center, "BackToMenuPanel", "Leave for the menu?", {}, {520.f, 260.f}, kDepth, true);
     engine::SceneObject& quit =
-        Screen(center, "QuitPanel", "Quit the game?", {}, {520.f, 260.f}, kDepth + 10, true);
+        Screen(center, "QuitPanel", "Quit the game?", {}, {520.f, 260.f}, kOver, true);
     m.install = &install;
     m.sound = &sound;
     m.help = &help;
@@ -236,21 +238,21 @@ void BuildMenus(Parts& p) {
     AddKeys(back.Object(), {"escape"});
     back.installPanel = &install;
 
-    AddLabel(help, "Text", {Anchor::Center, {0.f, 20.f}, {500.f, 220.f}, kDepth + 2},
+    AddLabel(help, "Text", {Anchor::Center, {0.f, 20.f}, {500.f, 220.f}, kOver + 2},
              "Run with the stick, slash with the big button, cast with 1-3. Keys open iron "
              "doors; the salesman sells keys for stones. Potions: 4 heals, 5 restores power.",
              22);
     // These screens open over the pause menu, which stays up under them with its blocker and
     // its stopped clock: closing one returns to it, so their closes leave the blocker be.
-    auto& closeHelp = Row<CloseHelpButton>(help, "CloseBtn", 0.f, -160.f, kDepth, "Close");
+    auto& closeHelp = Row<CloseHelpButton>(help, "CloseBtn", 0.f, -160.f, kOver, "Close");
     closeHelp.helpPanel = &help;
     AddKeys(closeHelp.Object(), {"escape"});
-    auto& closeOption = Row<CloseButton>(option, "CloseBtn", 0.f, -160.f, kDepth, "Close");
+    auto& closeOption = Row<CloseButton>(option, "CloseBtn", 0.f, -160.f, kOver, "Close");
     closeOption.optionPanel = &option;
     AddKeys(closeOption.Object(), {"escape"});
-    AddLabel(attribute, "Text", {Anchor::Center, {0.f, 20.f}, {500.f, 160.f}, kDepth + 2},
+    AddLabel(attribute, "Text", {Anchor::Center, {0.f, 20.f}, {500.f, 160.f}, kOver + 2},
              "ATK 12   DEF 10", 28);
-    auto& closeAttributes = Row<CloseButton>(attribute, "CloseBtn", 0.f, -160.f, kDepth, "Close");
+    auto& closeAttributes = Row<CloseButton>(attribute, "CloseBtn", 0.f, -160.f, kOver, "Close");
     closeAttributes.optionPanel = &attribute;
     AddKeys(closeAttributes.Object(), {"escape"});
 
@@ -259,9 +261,9 @@ void BuildMenus(Parts& p) {
     no.installPanel = &install;
     AddKeys(no.Object(), {"escape"});
     no.backToMenuPanel = &leave;
-    Row<YesButton>(quit, "YesBtn", -110.f, -60.f, kDepth + 10, "Yes");
+    Row<YesButton>(quit, "YesBtn", -110.f, -60.f, kOver, "Yes");
     // The quit question opens from the pause menu too.
-    auto& noQuit = Row<Nobutton>(quit, "NoBtn", 110.f, -60.f, kDepth + 10, "No");
+    auto& noQuit = Row<Nobutton>(quit, "NoBtn", 110.f, -60.f, kOver, "No");
     AddKeys(noQuit.Object(), {"escape"});
     noQuit.quitPanel = &quit;
 }

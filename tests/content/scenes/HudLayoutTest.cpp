@@ -112,6 +112,33 @@ TEST_F(HudLayoutTest, TheWorldsPanelsAndTheBossBarLeaveItsHudUncovered) {
     EXPECT_THAT(Faults("UI Root", covers), IsEmpty());
 }
 
+// The screens that open over the world's pause menu, which stays up under them, are drawn in
+// front of all of it: none of its buttons or titles shows through them.
+TEST_F(HudLayoutTest, TheWorldsPauseScreensStandInFrontOfThePauseMenu) {
+    ASSERT_TRUE(runtime.LoadSceneNow("Scene1"));
+    Frames(1);
+    const std::string center = "UI Root/Camera/Anchor-Center/";
+    engine::SceneObject* menu = runtime.FindIncludingInactive(center + "InstallPanel");
+    ASSERT_NE(menu, nullptr);
+    std::vector<ui::Widget*> under;
+    menu->GetAllInChildren(under, true);
+    // Its own controls screen is one of its parts, above it already.
+    std::erase_if(under, [&](const ui::Widget* w) {
+        for (const engine::SceneObject* o = &w->Object(); o != menu; o = o->Parent())
+            if (o->Get<ui::Panel>()) return true;
+        return false;
+    });
+    under.push_back(menu->Get<ui::Widget>());
+    ASSERT_GE(under.size(), 10u);
+    for (const char* name : {"HelpPanel", "OptionPanel", "AttributePanel", "QuitPanel"}) {
+        SCOPED_TRACE(name);
+        const ui::Widget* screen = WidgetAt(center + name);
+        ASSERT_NE(screen, nullptr);
+        for (const ui::Widget* w : under)
+            EXPECT_GT(screen->depth, w->depth) << w->Object().name << " shows through";
+    }
+}
+
 }  // namespace
 
 namespace {
