@@ -12,7 +12,20 @@
 
 namespace {
 
-using CharacterScreenTest = GamePlayFixture;
+class CharacterScreenTest : public GamePlayFixture {
+  protected:
+    // The screen with Tora (character 1) and his Jade skin (skin 2) owned, Tora on show.
+    TankSelection* ShowToraOwningJade() {
+        auto& store = engine::Store::Of(runtime);
+        store.SetInt("Tora", 1);
+        store.SetInt("Tora_Jade", 1);
+        if (!runtime.LoadSceneNow("TankSelection")) return nullptr;
+        Frames(1);
+        TankSelection* screen = TankSelection::Instance.Get();
+        if (screen) screen->Select_Tanks(1);
+        return screen;
+    }
+};
 using ::testing::AnyOf;
 using ::testing::Eq;
 
@@ -29,13 +42,8 @@ std::string Worn(engine::Runtime& runtime, const std::string& path) {
 // chosen after it is what goes in, though the stored choice stays.
 TEST_F(CharacterScreenTest, TheSkinChosenOnTheScreenIsWornInTheLevel) {
     auto& store = engine::Store::Of(runtime);
-    store.SetInt("Tora", 1);
-    store.SetInt("Tora_Jade", 1);
-    ASSERT_TRUE(runtime.LoadSceneNow("TankSelection"));
-    Frames(1);
-    TankSelection* screen = TankSelection::Instance.Get();
+    TankSelection* screen = ShowToraOwningJade();
     ASSERT_NE(screen, nullptr);
-    screen->Select_Tanks(1);
     EXPECT_EQ(Worn(runtime, "Characters/Tora"), "Tora_Default");
     screen->ChangeTexture(2);
     EXPECT_EQ(store.GetInt("ToraSkin"), 2);
@@ -61,14 +69,8 @@ TEST_F(CharacterScreenTest, TheSkinChosenOnTheScreenIsWornInTheLevel) {
 // Once Play is pressed the choice is made: the skin and character buttons of the two
 // seconds before the level loads cannot put an unowned look on the chosen one.
 TEST_F(CharacterScreenTest, OnlyAnOwnedLookReachesTheLevel) {
-    auto& store = engine::Store::Of(runtime);
-    store.SetInt("Tora", 1);
-    store.SetInt("Tora_Jade", 1);
-    ASSERT_TRUE(runtime.LoadSceneNow("TankSelection"));
-    Frames(1);
-    TankSelection* screen = TankSelection::Instance.Get();
+    TankSelection* screen = ShowToraOwningJade();
     ASSERT_NE(screen, nullptr);
-    screen->Select_Tanks(1);
     screen->ChangeTexture(2);
     screen->Select();
     screen->ChangeTexture(0);  // Ember, not owned
@@ -80,7 +82,7 @@ TEST_F(CharacterScreenTest, OnlyAnOwnedLookReachesTheLevel) {
     Frames(130);
     ASSERT_NE(runtime.Find("AllPlayers/Tora"), nullptr);
     EXPECT_EQ(Worn(runtime, "AllPlayers/Tora"), "Tora_Jade");
-    EXPECT_EQ(store.GetInt("SelectedTank"), 1);
+    EXPECT_EQ(engine::Store::Of(runtime).GetInt("SelectedTank"), 1);
 }
 
 // The first display goes by the authored ownership; the stored one shows from the next.
