@@ -52,15 +52,22 @@ std::string Rest(int fd) {
     return all;
 }
 
-int Wait(Child& c) {
-    while (!Line(c.out).empty()) {
-    }
-    Rest(c.err);
+struct Ended {
+    std::string out, err;
+    int status = -1;  // the exit status, or 128 + the signal
+};
+
+// Reads the child's output to its end and waits for it.
+Ended RunToEnd(Child& c) {
+    Ended e;
+    for (std::string line; !(line = Line(c.out)).empty();) e.out += line;
+    e.err = Rest(c.err);
     int status = 0;
     waitpid(c.pid, &status, 0);
     fclose(c.out);
     close(c.err);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    e.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return e;
 }
 
 // Two copies on one save would each write their own coin total over the other's: the second
@@ -77,21 +84,15 @@ TEST(TwoCopies, TheSecondCopyOnOneSaveIsRefusedAndTheFirstPlaysOn) {
 
     Child second = Start(bot);
     ASSERT_GT(second.pid, 0);
-    std::string seen;
-    for (std::string line; !(line = Line(second.out)).empty();) seen += line;
-    const std::string errors = Rest(second.err);
-    int status = 0;
-    waitpid(second.pid, &status, 0);
-    fclose(second.out);
-    close(second.err);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
-    EXPECT_NE(errors.find("ronin: settings store " + (dir.path() / "settings.db").string() +
-                          " is in use by another running copy of the game"),
+    const Ended refused = RunToEnd(second);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("ronin: settings store " + (dir.path() / "settings.db").string() +
+                               " is in use by another running copy of the game"),
               std::string::npos)
-        << errors;
-    EXPECT_EQ(seen.find("level 1"), std::string::npos) << "the second copy played: " << seen;
+        << refused.err;
+    EXPECT_EQ(refused.out.find("level 1"), std::string::npos) << "it played: " << refused.out;
 
-    EXPECT_EQ(Wait(first), 0) << "the first copy won every level";
+    EXPECT_EQ(RunToEnd(first).status, 0) << "the first copy won every level";
 }
 
 // Another program holding the save's write lock for the whole run: play is not held up by
@@ -109,23 +110,17 @@ TEST(LockedSave, PlayGoesOnAtFullSpeedAndTheUnsavedEndIsAnError) {
     Child run =
         Start({"--headless", "--autoplay", "--second-path", "--data-dir", dir.path().string()});
     ASSERT_GT(run.pid, 0);
-    std::string lines;
-    for (std::string line; !(line = Line(run.out)).empty();) lines += line;
-    const std::string errors = Rest(run.err);
-    int status = 0;
-    waitpid(run.pid, &status, 0);
-    fclose(run.out);
-    close(run.err);
+    const Ended ended = RunToEnd(run);
     const double took =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
-    EXPECT_NE(lines.find("second path: won"), std::string::npos) << lines;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
-    EXPECT_NE(errors.find("settings store " + file.string() + " is busy"), std::string::npos)
-        << errors;
-    EXPECT_NE(errors.find("could not be saved"), std::string::npos) << errors;
+    EXPECT_NE(ended.out.find("second path: won"), std::string::npos) << ended.out;
+    EXPECT_EQ(ended.status, 2);
+    EXPECT_NE(ended.err.find("settings store " + file.string() + " is busy"), std::string::npos)
+        << ended.err;
+    EXPECT_NE(ended.err.find("could not be saved"), std::string::npos) << ended.err;
     // The bot's run takes about a second; a 2 s wait per write took it past 20.
     EXPECT_LT(took, 15.0);
 }
