@@ -97,6 +97,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             if (!value()) return false;
             if (text != "on" && text != "off") return bad("on or off");
             options.vsync = text == "on" ? 1 : 0;
+        } else if (arg == "--quality") {
+            if (!value()) return false;
+            options.quality = ParseQuality(text);
+            if (!options.quality) return bad("low, medium or high");
         } else {
             error = "unknown option '" + arg + "'";
             return false;
@@ -104,7 +108,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     }
     if (options.benchFrames > 0 && (options.character != 0 || options.clumsy ||
                                     options.secondPath || options.campaign || options.autoplay)) {
-        error = "--bench-frames takes --level only";
+        error = "--bench-frames takes --level or --scene (and the window's --window, --quality)";
+        return false;
+    }
+    if (options.benchFrames > 0 && options.level != 0 && !options.scene.empty()) {
+        error = "--bench-frames films a level (--level) or a scene (--scene), not both";
         return false;
     }
     if ((options.level != 0 || options.character != 0 || options.clumsy || options.secondPath ||

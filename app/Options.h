@@ -1,6 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/render/Quality.h"
 
 namespace app {
 
@@ -29,6 +32,7 @@ struct Options {
     bool windowSize = false;                     // --window was given (else the kept size)
     bool fullscreen = false;                     // --fullscreen (else as last time)
     int vsync = -1;                              // --vsync on|off: 1, 0; -1 as last time
+    std::optional<Quality> quality;              // --quality (else as kept, or measured)
 };
 
 // Reads the command line; false with `error` set on an unknown flag or a bad value.

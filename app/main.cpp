@@ -34,7 +34,9 @@ const char* kUsage =
     "[--clumsy] [--second-path] [--campaign]]\n"
     "             [--scene NAME] [--data-dir DIR] [--seconds S] [--ads K=V,...] [--screenshot "
     "FILE]\n"
-    "             [--bench-frames N [--level L]] [--window WxH] [--fullscreen] [--vsync on|off]\n"
+    "             [--bench-frames N [--level L | --scene Scene1|Scene2]] [--window WxH] "
+    "[--fullscreen]\n"
+    "             [--vsync on|off] [--quality low|medium|high]\n"
     "\n"
     "  (no option)       the game in a window; without a display it runs headless\n"
     "  --headless        no window: the game runs on a fixed 1/60 s clock, nothing sleeps\n"
@@ -56,12 +58,18 @@ const char* kUsage =
     "  --screenshot FILE window: save frame --screenshot-frame N (default 60) as PNG, then quit;\n"
     "                    with --bench-frames the last frame. SDL_VIDEODRIVER=offscreen draws\n"
     "                    without a display\n"
-    "  --bench-frames N  render N frames of level L's fight (default 20) as fast as it can,\n"
-    "                    offscreen without a display, and print frame times and draw calls;\n"
-    "                    a fresh settings store unless --data-dir is given\n"
+    "  --bench-frames N  render N frames of level L's fight (default 20; Scene1: the world's\n"
+    "                    spawned enemies, Scene2: the boss's ring) as fast as it can, at the\n"
+    "                    --window size and --quality (default high), offscreen without a\n"
+    "                    display, and print frame times, the cost in full-screen fills, the\n"
+    "                    time of each pass and draw calls; a fresh settings store unless\n"
+    "                    --data-dir is given\n"
     "  --window WxH      the window's size in pixels (default: as last time, else 1280x720)\n"
     "  --fullscreen      the window fills the screen (F11 or Alt+Enter toggles it; kept)\n"
     "  --vsync on|off    wait for the display's refresh (default: as last time, else on)\n"
+    "  --quality Q       low, medium or high: shadows, particles, the ground's detail and the\n"
+    "                    world's resolution (default: as last time, else measured at the\n"
+    "                    first start; kept); a screenshot without it is taken at high\n"
     "  --help            this text\n"
     "\n"
     "The game's content (data tables, music) is read from $RONIN_CONTENT_DIR, else content/\n"
@@ -206,6 +214,12 @@ int main(int argc, char** argv) {
         app::FrameBenchOptions bench;
         bench.frames = options.benchFrames;
         bench.level = options.level > 0 ? options.level : 20;
+        bench.scene = options.scene;
+        if (options.windowSize) {
+            bench.width = options.windowWidth;
+            bench.height = options.windowHeight;
+        }
+        if (options.quality) bench.quality = *options.quality;
         bench.screenshot = options.screenshot;
         return app::RunFrameBench(runtime, bench, std::cout);
     }
@@ -237,6 +251,7 @@ int main(int argc, char** argv) {
     window.height = options.windowHeight;
     window.fullscreen = options.fullscreen;
     window.vsync = options.vsync != 0;
+    window.quality = options.quality;
     // A player's window opens as it was left, unless the command line says otherwise; a
     // screenshot is taken at the size asked for and changes nothing kept.
     if (options.screenshot.empty()) {

@@ -1,22 +1,51 @@
 #include "app/render/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/render/FontAtlas.h"
+#include "app/render/PassTimer.h"
+#include "app/render/ScaledTarget.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/UiRenderer.h"
 
 namespace app {
 
 Renderer::Renderer()
-    : scene_(std::make_unique<SceneRenderer>()), ui_(std::make_unique<UiRenderer>()) {}
+    : scene_(std::make_unique<SceneRenderer>()),
+      ui_(std::make_unique<UiRenderer>()),
+      scaled_(std::make_unique<ScaledTarget>()) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::Init(std::string& error) {
-    return scene_->Init(error) && ui_->Init(FontAtlas::kDefaultFont, error);
+    return scene_->Init(error) && ui_->Init(FontAtlas::kDefaultFont, error) && scaled_->Init(error);
 }
 
 void Renderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
-    scene_->Draw(runtime, size);
+    if (timer_) timer_->Begin();
+    const float scale = SettingsOf(quality_).resolutionScale;
+    const glm::ivec2 world{std::max(1, int(std::lround(float(size.x) * scale))),
+                           std::max(1, int(std::lround(float(size.y) * scale)))};
+    const GLuint target = world != size ? scaled_->Bind(world) : 0;
+    if (target) {
+        scene_->Draw(runtime, world, target);
+        scaled_->UpscaleTo(size);
+        if (timer_) timer_->End(Pass::Upscale);
+    } else {
+        scene_->Draw(runtime, size);
+    }
     ui_->Draw(runtime, size);
+    if (timer_) timer_->End(Pass::Ui);
+}
+
+void Renderer::SetQuality(Quality quality) {
+    quality_ = quality;
+    scene_->SetQuality(SettingsOf(quality));
+}
+
+void Renderer::SetPassTimer(PassTimer* timer) {
+    timer_ = timer;
+    scene_->SetPassTimer(timer);
 }
 
 const FontAtlas& Renderer::Font() const {

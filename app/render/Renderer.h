@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/render/Quality.h"
+
 namespace engine {
 class Runtime;
 }
@@ -12,11 +14,14 @@ class Runtime;
 namespace app {
 
 class FontAtlas;
+class PassTimer;
+class ScaledTarget;
 class SceneRenderer;
 class UiRenderer;
 
-// The window's picture of a runtime: the world, then the UI over it. Create, Init and Draw
-// with the same GL 3.3 core context current.
+// The window's picture of a runtime: the world, then the UI over it. Below high quality the
+// world may be drawn smaller and stretched over the window; the UI is always drawn at the
+// window's own resolution. Create, Init and Draw with the same GL 3.3 core context current.
 class Renderer {
   public:
     Renderer();
@@ -32,10 +37,18 @@ class Renderer {
     long Triangles() const;
     // The UI's font, for measuring text as it is drawn (valid after Init).
     const FontAtlas& Font() const;
+    // What the next Draws give up for speed (high until set).
+    void SetQuality(Quality quality);
+    Quality CurrentQuality() const { return quality_; }
+    // Times the next Draws pass by pass (see PassTimer); null: draws untimed.
+    void SetPassTimer(PassTimer* timer);
 
   private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<ScaledTarget> scaled_;
+    PassTimer* timer_ = nullptr;
+    Quality quality_ = Quality::High;
 };
 
 // Reads back the current framebuffer (`size` pixels from the bottom-left) and writes it to

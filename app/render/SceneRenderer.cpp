@@ -20,7 +20,6 @@
 namespace app {
 namespace {
 
-constexpr int kShadowSize = 1024;
 // The shadow map covers the ground round the point the camera looks at, as far as it sees:
 // a closer camera gets finer shadows from the same texels.
 constexpr float kShadowReachPerMetre = 1.5f;  // of the eye's distance from that point
@@ -28,11 +27,27 @@ constexpr float kShadowReachMin = 8.f, kShadowReachMax = 30.f;
 constexpr float kCoarseBelowPixels = 14.f;  // a part smaller on screen is drawn coarse
 const glm::vec3 kSun = kSunDirection;
 const glm::vec3 kZenith{0.30f, 0.50f, 0.78f};
+constexpr float kBelowHorizon = 0.95f;  // as the sky shader shades the haze under the horizon
 
 // Where the view meets the ground, or a point ahead when it looks above the horizon.
 glm::vec3 Focus(glm::vec3 eye, glm::vec3 forward) {
     if (forward.y < -0.05f) return eye + forward * (-eye.y / forward.y);
     return eye + forward * 20.f;
+}
+
+// Whether any pixel looks up at or above the horizon. Below it the sky is one flat haze
+// (kBelowHorizon of the horizon's colour), which a clear gives for nothing, so a view down at
+// the ground skips the sky.
+bool HorizonInView(const glm::mat4& viewProjection) {
+    const glm::mat4 inverse = glm::inverse(viewProjection);
+    for (float x : {-1.f, 1.f})
+        for (float y : {-1.f, 1.f}) {
+            const glm::vec4 a = inverse * glm::vec4(x, y, -1.f, 1.f);
+            const glm::vec4 b = inverse * glm::vec4(x, y, 1.f, 1.f);
+            // The rays are linear across the screen: if every corner's points down, all do.
+            if (b.y / b.w - a.y / a.w >= 0.f) return true;
+        }
+    return false;
 }
 
 }  // namespace
@@ -55,8 +70,24 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init(std::string& error) {
     using namespace shaders;
-    if (!lit_.Build(kLitVertex, kLitFragment, error) ||
-        !depth_.Build(kDepthVertex, kDepthFragment, error) ||
+    for (size_t i = 0; i < lit_.size(); ++i) {
+        const size_t surface = i % size_t(LitVariant::Count),
+                     shadows = i / size_t(LitVariant::Count);
+        const std::string fragment = "#version 330 core\n#define SURFACE " +
+                                     std::to_string(surface) + "\n#define SHADOWS " +
+                                     std::to_string(shadows) + "\n" + kLitFragment;
+        LitProgram& lit = lit_[i];
+        if (!lit.program.Build(kLitVertex, fragment.c_str(), error)) return false;
+        const GlProgram& p = lit.program;
+        lit.viewProjection = p.Uniform("uViewProjection");
+        lit.shadowMatrix = p.Uniform("uShadowMatrix");
+        lit.sunDirection = p.Uniform("uSunDirection");
+        lit.eye = p.Uniform("uEye");
+        lit.fogColor = p.Uniform("uFogColor");
+        lit.fogRange = p.Uniform("uFogRange");
+        lit.shadowMap = p.Uniform("uShadowMap");
+    }
+    if (!depth_.Build(kDepthVertex, kDepthFragment, error) ||
         !sky_.Build(kSkyVertex, kSkyFragment, error) ||
         !trail_.Build(kTrailVertex, kTrailFragment, error) ||
         !particle_.Build(kParticleVertex, kParticleFragment, error))
@@ -74,10 +105,6 @@ bool SceneRenderer::Init(std::string& error) {
         glVertexAttribDivisor(slot, 1);
     }
     glBindVertexArray(0);
-    litSlots_ = {lit_.Uniform("uViewProjection"), lit_.Uniform("uShadowMatrix"),
-                 lit_.Uniform("uSunDirection"),   lit_.Uniform("uEye"),
-                 lit_.Uniform("uFogColor"),       lit_.Uniform("uFogRange"),
-                 lit_.Uniform("uShadowMap")};
     depthLightSlot_ = depth_.Uniform("uLightViewProjection");
     skySlots_ = {sky_.Uniform("uInverseViewProjection"), sky_.Uniform("uHorizon"),
                  sky_.Uniform("uZenith"), sky_.Uniform("uSunDirection")};
@@ -96,10 +123,24 @@ bool SceneRenderer::Init(std::string& error) {
                           reinterpret_cast<void*>(offsetof(TrailVertex, alpha)));
     glBindVertexArray(0);
 
+    MakeShadowMap(SettingsOf(Quality::High).shadowMapSize);
+    if (!shadowFbo_) {
+        error = "the shadow map's framebuffer is incomplete";
+        return false;
+    }
+    return true;
+}
+
+void SceneRenderer::MakeShadowMap(int size) {
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    shadowFbo_ = shadowTexture_ = 0;
+    shadowSize_ = 0;
+    if (size <= 0) return;
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
-                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -113,11 +154,20 @@ bool SceneRenderer::Init(std::string& error) {
     glReadBuffer(GL_NONE);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
     if (!complete) {
-        error = "the shadow map's framebuffer is incomplete";
-        return false;
+        glDeleteFramebuffers(1, &shadowFbo_);
+        glDeleteTextures(1, &shadowTexture_);
+        shadowFbo_ = shadowTexture_ = 0;
+        return;
     }
-    return true;
+    shadowSize_ = size;
+}
+
+void SceneRenderer::SetQuality(const QualitySettings& settings) {
+    if (settings.shadowMapSize != shadowSize_) MakeShadowMap(settings.shadowMapSize);
+    particleShare_ = std::clamp(settings.particleShare, 0.f, 1.f);
+    groundDetailOn_ = settings.groundDetail;
 }
 
 SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& data) {
@@ -204,7 +254,7 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, const View& view) {
             item.shape->radius *
             std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
         const bool ground = visual.primitive == engine::Primitive::Plane;
-        item.castShadow = visual.castShadow && !ground;
+        item.castShadow = visual.castShadow && !ground && shadowSize_ > 0;
         item.inView = seen.Touches(centre, radius);
         item.inShadow = item.castShadow && lit.Touches(centre, radius);
         if (!item.inView && !item.inShadow) return;
@@ -218,6 +268,10 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, const View& view) {
         item.instance.surface = glm::vec4(ground ? 1.f : 0.f, 0.f, 0.f, 0.f);
         item.instance.ink =
             glm::vec4(glm::vec3(visual.SurfaceInk()), float(visual.SurfacePattern()));
+        if (ground)
+            item.variant = groundDetailOn_ ? LitVariant::Ground : LitVariant::PlainGround;
+        else
+            item.variant = item.instance.ink.w > 0.5f ? LitVariant::Ink : LitVariant::Plain;
         item.mirrored = mirrored;
         item.distance = glm::distance(centre, view.eye);
         // A hand or a foot across a fight is a few pixels: its outline needs no more.
@@ -226,12 +280,13 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, const View& view) {
         if (item.inShadow) casters_.push_back(item);
         if (item.inView) (color.a < 1.f ? blended_ : opaque_).push_back(item);
     });
-    // Like meshes together, so each runs as one instanced draw; the ground last, so the
-    // depth test spares its shading wherever something stands in front of it.
+    // Like meshes of one kind together, so each runs as one instanced draw, nearest first
+    // (UploadInstances orders the draws).
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
-        const bool groundA = a.instance.surface.x > 0.5f, groundB = b.instance.surface.x > 0.5f;
-        if (groundA != groundB) return groundB;
-        return a.mesh != b.mesh ? a.mesh < b.mesh : a.mirrored < b.mirrored;
+        if (a.variant != b.variant) return a.variant < b.variant;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.mirrored != b.mirrored) return a.mirrored < b.mirrored;
+        return a.distance < b.distance;
     });
     std::stable_sort(blended_.begin(), blended_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
@@ -246,15 +301,26 @@ void SceneRenderer::UploadInstances() {
     batches_.clear();
     shadowBatches_.clear();
     auto batch = [&](std::vector<Batch>& into, const DrawItem& item, const GpuMesh* mesh) {
-        if (into.empty() || into.back().mesh != mesh || into.back().mirrored != item.mirrored)
-            into.push_back({item.shape, mesh, GLint(instances_.size()), 0, item.mirrored});
+        if (into.empty() || into.back().mesh != mesh || into.back().mirrored != item.mirrored ||
+            into.back().variant != item.variant)
+            into.push_back({item.variant, item.shape, mesh, GLint(instances_.size()), 0,
+                            item.mirrored, item.distance});
         instances_.push_back(item.instance);
         ++into.back().count;
     };
     for (const DrawItem& item : opaque_) batch(batches_, item, item.mesh);
+    // Front to back, the ground last: it lies behind everything standing on it, and whatever
+    // is drawn first spares the shading of what it hides.
+    std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
+        const bool groundA = a.variant >= LitVariant::Ground,
+                   groundB = b.variant >= LitVariant::Ground;
+        if (groundA != groundB) return groundB;
+        return a.nearest < b.nearest;
+    });
     // Translucent ones one by one after the opaque, in their back-to-front order.
     for (const DrawItem& item : blended_) {
-        batches_.push_back({item.shape, item.mesh, GLint(instances_.size()), 1, item.mirrored});
+        batches_.push_back({item.variant, item.shape, item.mesh, GLint(instances_.size()), 1,
+                            item.mirrored, item.distance});
         instances_.push_back(item.instance);
     }
     for (const DrawItem& item : casters_) batch(shadowBatches_, item, &item.shape->coarse);
@@ -290,14 +356,15 @@ void SceneRenderer::DrawBatch(const Batch& batch, const GpuMesh& mesh, bool fron
     triangles_ += long(mesh.indexCount / 3) * batch.count;
 }
 
-void SceneRenderer::DrawShadows(const glm::mat4& lightViewProjection) {
+void SceneRenderer::DrawShadows(const glm::mat4& lightViewProjection, GLuint target) {
+    if (shadowSize_ <= 0) return;
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, kShadowSize, kShadowSize);
+    glViewport(0, 0, shadowSize_, shadowSize_);
     glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(depth_.Id());
     glUniformMatrix4fv(depthLightSlot_, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
     for (const Batch& batch : shadowBatches_) DrawBatch(batch, *batch.mesh, false);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
 void SceneRenderer::DrawSky(const glm::mat4& viewProjection, glm::vec3 sun) {
@@ -307,26 +374,33 @@ void SceneRenderer::DrawSky(const glm::mat4& viewProjection, glm::vec3 sun) {
     glUniform3fv(skySlots_.zenith, 1, glm::value_ptr(kZenith));
     glUniform3fv(skySlots_.sunDirection, 1, glm::value_ptr(sun));
     glBindVertexArray(skyVao_);
+    // At the far plane, behind all that is drawn: only pixels nothing covers pay for it.
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    glDisable(GL_DEPTH_TEST);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
-    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
+void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint target) {
     drawCalls_ = 0;
     triangles_ = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);
     const engine::Camera* camera = engine::Camera::Main(runtime);
     const glm::vec4 horizon = camera ? camera->clearColor : glm::vec4(0.08f, 0.08f, 0.1f, 1.f);
-    glClearColor(horizon.r, horizon.g, horizon.b, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!camera || size.x <= 0 || size.y <= 0) return;
-
+    const bool drawn = camera && size.x > 0 && size.y > 0;
     const glm::mat4 viewProjection =
-        camera->ProjectionMatrix(float(size.x) / float(size.y)) * camera->ViewMatrix();
+        drawn ? camera->ProjectionMatrix(float(size.x) / float(size.y)) * camera->ViewMatrix()
+              : glm::mat4(1.f);
+    // Without the sky, what nothing covers is the haze it shows below the horizon.
+    const bool sky = drawn && HorizonInView(viewProjection);
+    const glm::vec3 clear = glm::vec3(horizon) * (drawn && !sky ? kBelowHorizon : 1.f);
+    glClearColor(clear.r, clear.g, clear.b, 1.f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!drawn) return;
+
     const engine::SceneObject& eyeObject = camera->Object();
     const glm::vec3 eye = eyeObject.Position();
     const glm::vec3 focus = Focus(eye, eyeObject.Forward());
@@ -341,12 +415,14 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
         float(size.y) / (2.f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
     Collect(runtime, {eye, pixelsPerMetre, viewProjection, lightViewProjection});
     UploadInstances();
+    EndPass(Pass::Collect);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    DrawShadows(lightViewProjection);
+    DrawShadows(lightViewProjection, target);
+    EndPass(Pass::Shadow);
     glDisable(GL_CULL_FACE);
     glViewport(0, 0, size.x, size.y);
 
@@ -354,38 +430,53 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     // lights back faces with the flipped normal. The view mirrors the world (see Camera), so
     // front faces are clockwise on screen; an object's own mirroring (a negative scale) is
     // flagged per instance.
-    glUseProgram(sky_.Id());
-    glUniform3f(skySlots_.horizon, horizon.r, horizon.g, horizon.b);
-    DrawSky(viewProjection, kSun);
     glFrontFace(GL_CW);
-    glUseProgram(lit_.Id());
-    const auto& u = litSlots_;
     const glm::mat4 bias = glm::translate(glm::mat4(1.f), glm::vec3(0.5f)) *
                            glm::scale(glm::mat4(1.f), glm::vec3(0.5f));
     const glm::mat4 shadowMatrix = bias * lightViewProjection;
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-    glUniform3fv(u.sunDirection, 1, glm::value_ptr(kSun));
-    glUniform3fv(u.eye, 1, glm::value_ptr(eye));
-    glUniform3f(u.fogColor, horizon.r, horizon.g, horizon.b);
     const float farPlane = std::max(camera->farClip, 1.f);
-    glUniform2f(u.fogRange, std::min(farPlane * 0.1f, 30.f), std::min(farPlane, 150.f));
+    for (const LitProgram& u : lit_) {
+        glUseProgram(u.program.Id());
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+        glUniform3fv(u.sunDirection, 1, glm::value_ptr(kSun));
+        glUniform3fv(u.eye, 1, glm::value_ptr(eye));
+        glUniform3f(u.fogColor, horizon.r, horizon.g, horizon.b);
+        glUniform2f(u.fogRange, std::min(farPlane * 0.1f, 30.f), std::min(farPlane, 150.f));
+        glUniform1i(u.shadowMap, 1);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glUniform1i(u.shadowMap, 1);
 
+    auto draw = [&](size_t first, size_t end) {
+        for (size_t i = first; i < end; ++i) {
+            if (i == first || batches_[i].variant != batches_[i - 1].variant)
+                glUseProgram(Lit(batches_[i].variant).program.Id());
+            DrawBatch(batches_[i], *batches_[i].mesh, true);
+        }
+    };
     const size_t opaqueBatches = batches_.size() - blended_.size();
-    for (size_t i = 0; i < opaqueBatches; ++i) DrawBatch(batches_[i], *batches_[i].mesh, true);
+    draw(0, opaqueBatches);
+    EndPass(Pass::Opaque);
+    if (sky) {
+        glUseProgram(sky_.Id());
+        glUniform3f(skySlots_.horizon, horizon.r, horizon.g, horizon.b);
+        DrawSky(viewProjection, kSun);
+    }
+    EndPass(Pass::Sky);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (size_t i = opaqueBatches; i < batches_.size(); ++i)
-        DrawBatch(batches_[i], *batches_[i].mesh, true);
+    draw(opaqueBatches, batches_.size());
     glDisable(GL_CULL_FACE);  // ribbons and particles are seen from both sides
     DrawTrails(runtime, viewProjection);
+    EndPass(Pass::Blended);
     DrawParticles(runtime, viewProjection, eyeObject);
+    EndPass(Pass::Particles);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
 }
@@ -399,7 +490,12 @@ void SceneRenderer::DrawParticles(const engine::Runtime& runtime, const glm::mat
     const glm::vec3 from = eye.Position();
     laidOver_.clear();
     glowing_.clear();
+    // A lower quality draws an even share of them: every so many, not the first few.
+    float owed = 0.f;
     for (const engine::Particle& p : world->Particles()) {
+        owed += particleShare_;
+        if (owed < 1.f) continue;
+        owed -= 1.f;
         const float k = std::clamp(p.age / p.lifetime, 0.f, 1.f);
         const ParticleInstance instance{glm::vec4(p.position, glm::mix(p.size, p.endSize, k)),
                                         glm::mix(p.color, p.endColor, k)};

@@ -1,6 +1,7 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <array>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <map>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "app/render/GlProgram.h"
+#include "app/render/PassTimer.h"
+#include "app/render/Quality.h"
 #include "engine/render/Visual.h"
 
 namespace engine {
@@ -21,11 +24,13 @@ namespace app {
 
 struct MeshData;
 
-// Draws the world as the main camera sees it: a sky, then every live Visual (as the render
-// world lists them) lit by the sun with its shadow and a sky/ground ambient, fading into the
-// horizon with distance, then the live weapon trails as ribbons. Opaque visuals of one shape
-// go in one instanced draw; translucent ones are drawn back to front. Needs a current GL 3.3
-// core context.
+// Draws the world as the main camera sees it: every live Visual (as the render world lists
+// them) lit by the sun with its shadow and a sky/ground ambient, fading into the horizon with
+// distance, the sky behind them, then the live weapon trails as ribbons and the particles.
+// Opaque visuals of one shape and kind of surface go in one instanced draw, nearest first and
+// the ground last, so the depth test spares the shading of what is hidden; the sky fills only
+// what they left. Translucent ones are drawn back to front. Needs a current GL 3.3 core
+// context.
 class SceneRenderer {
   public:
     SceneRenderer() = default;
@@ -34,15 +39,22 @@ class SceneRenderer {
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     bool Init(std::string& error);
-    // Clears the framebuffer of `size` pixels and draws into all of it. Without a camera the
-    // world stays empty (the UI may still be drawn over it).
-    void Draw(const engine::Runtime& runtime, glm::ivec2 size);
+    // Shadows, particles and the ground's detail as `settings` say (its resolution scale is
+    // the caller's: it chooses the size drawn at).
+    void SetQuality(const QualitySettings& settings);
+    // Clears framebuffer `target`, of `size` pixels, and draws into all of it. Without a
+    // camera the world stays empty (the UI may still be drawn over it).
+    void Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint target = 0);
     // GL draw calls of the last Draw.
     int DrawCalls() const { return drawCalls_; }
     // Triangles submitted by the last Draw, the shadow pass included.
     long Triangles() const { return triangles_; }
+    // Each pass of the next Draws ends on `timer` (none: null).
+    void SetPassTimer(PassTimer* timer) { timer_ = timer; }
 
   private:
+    // The kinds of lit surface, each its own program: the SURFACE of the lit shader.
+    enum class LitVariant { Plain, Ink, Ground, PlainGround, Count };
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
         GLsizei indexCount = 0;
@@ -63,6 +75,7 @@ class SceneRenderer {
         glm::vec4 ink;      // a pattern's colour; w: its kind (0 plain)
     };
     struct DrawItem {
+        LitVariant variant;
         const Shape* shape;
         const GpuMesh* mesh;  // the shape's detailed or coarse mesh, by its size on screen
         bool castShadow;
@@ -74,11 +87,13 @@ class SceneRenderer {
     };
     // A run of instances of one mesh in the instance buffer.
     struct Batch {
+        LitVariant variant;
         const Shape* shape;
         const GpuMesh* mesh;
         GLint first;
         GLsizei count;
         bool mirrored;
+        float nearest;  // the distance of its nearest instance from the eye
     };
     struct TrailVertex {
         glm::vec3 position;
@@ -99,13 +114,23 @@ class SceneRenderer {
     void UploadInstances();
     // `frontClockwise`: how the pass's view winds an unmirrored front face on screen.
     void DrawBatch(const Batch& batch, const GpuMesh& mesh, bool frontClockwise);
-    void DrawShadows(const glm::mat4& lightViewProjection);
+    void DrawShadows(const glm::mat4& lightViewProjection, GLuint target);
+    void MakeShadowMap(int size);
     void DrawSky(const glm::mat4& viewProjection, glm::vec3 sun);
     void DrawTrails(const engine::Runtime& runtime, const glm::mat4& viewProjection);
     void DrawParticles(const engine::Runtime& runtime, const glm::mat4& viewProjection,
                        const engine::SceneObject& eye);
 
-    GlProgram lit_, depth_, sky_, trail_, particle_;
+    struct LitProgram {
+        GlProgram program;
+        GLint viewProjection, shadowMatrix, sunDirection, eye, fogColor, fogRange, shadowMap;
+    };
+    // Each kind of surface without shadows, then with them.
+    std::array<LitProgram, 2 * size_t(LitVariant::Count)> lit_;
+    const LitProgram& Lit(LitVariant variant) const {
+        return lit_[size_t(variant) + (shadowSize_ > 0 ? size_t(LitVariant::Count) : 0)];
+    }
+    GlProgram depth_, sky_, trail_, particle_;
     struct {
         GLint viewProjection, right, up;
     } particleSlots_{};
@@ -116,9 +141,6 @@ class SceneRenderer {
     std::vector<ParticleInstance> particles_, glowing_;
     std::vector<std::pair<float, ParticleInstance>> laidOver_;  // with its distance from the eye
     GLuint particleVao_ = 0, particleVbo_ = 0;
-    struct {
-        GLint viewProjection, shadowMatrix, sunDirection, eye, fogColor, fogRange, shadowMap;
-    } litSlots_{};
     GLint depthLightSlot_ = -1;
     struct {
         GLint inverseViewProjection, horizon, zenith, sunDirection;
@@ -129,8 +151,15 @@ class SceneRenderer {
     std::map<std::pair<int, int>, Shape> shapes_;
     GLuint instanceVbo_ = 0, skyVao_ = 0, trailVao_ = 0, trailVbo_ = 0;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0;
+    int shadowSize_ = 0;  // 0: no shadows
+    float particleShare_ = 1.f;
+    bool groundDetailOn_ = true;
     int drawCalls_ = 0;
     long triangles_ = 0;
+    PassTimer* timer_ = nullptr;
+    void EndPass(Pass pass) {
+        if (timer_) timer_->End(pass);
+    }
     // Kept between frames so a frame allocates nothing once the scene has settled.
     std::vector<DrawItem> opaque_, blended_, casters_;
     std::vector<Instance> instances_;

@@ -8,7 +8,7 @@
 namespace app {
 
 // One corner of a UI triangle, in reference pixels. A negative u marks solid colour (no
-// texture lookup), so shapes and text share one batch.
+// texture lookup): shapes and text share one vertex buffer, drawn in runs of each.
 struct UiVertex {
     glm::vec2 position;
     glm::vec2 uv;

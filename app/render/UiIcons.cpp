@@ -31,7 +31,7 @@ glm::vec4 Glyph(glm::vec4 color) {
 
 // A disc with a darker rim and a soft highlight at the top: what every round button is.
 void RoundButton(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
-    AppendDisc(out, f.centre, f.radius, Tint(color, 0.45f), 48);
+    AppendRing(out, f.centre, f.radius * 0.9f, f.radius, Tint(color, 0.45f), 48);
     AppendDisc(out, f.centre, f.radius * 0.9f, color, 48);
     AppendDisc(out, f(0.f, 0.28f), f.radius * 0.55f, {1.f, 1.f, 1.f, 0.12f * color.a}, 32);
 }
@@ -144,30 +144,34 @@ void Potion(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
     AppendDisc(out, f(-0.16f, -0.05f), f.radius * 0.1f, {1.f, 1.f, 1.f, 0.6f * color.a}, 12);
 }
 
-// Red from the screen's edges fading to nothing towards the middle, so the fight stays seen.
+// Red from the screen's edges fading to nothing over a band round them, so the fight in the
+// middle stays seen and costs nothing to draw there. The band fades in two steps, quickly
+// first, so the red reads as a glow rather than a frame.
 void HurtVignette(std::vector<UiVertex>& out, const ui::Rect& rect, glm::vec4 color) {
-    const glm::vec2 c = rect.Center(), half = rect.Size() * 0.5f;
-    const glm::vec4 clear{glm::vec3(color), 0.f};
-    // Even steps round the ellipse, and the four corners, so the outer edge follows the rect.
-    std::vector<float> angles;
-    for (int i = 0; i < 48; ++i) angles.push_back(2.f * kPi * float(i) / 48.f);
-    const float corner = std::atan2(half.y, half.x);
-    for (float a : {corner, kPi - corner, kPi + corner, 2.f * kPi - corner}) angles.push_back(a);
-    std::sort(angles.begin(), angles.end());
-    angles.push_back(angles.front() + 2.f * kPi);
-    auto edge = [&](float a) {
-        const glm::vec2 d{std::cos(a), std::sin(a)};
-        const float t = std::min(std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e9f,
-                                 std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e9f);
-        return UiVertex{c + d * t, kSolid, color};
-    };
-    auto inner = [&](float a) {
-        return UiVertex{c + 0.62f * half * glm::vec2(std::cos(a), std::sin(a)), kSolid, clear};
-    };
-    for (size_t i = 0; i + 1 < angles.size(); ++i) {
-        const UiVertex o0 = edge(angles[i]), o1 = edge(angles[i + 1]);
-        const UiVertex i0 = inner(angles[i]), i1 = inner(angles[i + 1]);
-        out.insert(out.end(), {i0, o0, o1, i0, o1, i1});
+    const glm::vec2 size = rect.Size();
+    const float band = 0.13f * std::min(size.x, size.y);
+    const glm::vec4 half{glm::vec3(color), color.a * 0.35f}, clear{glm::vec3(color), 0.f};
+    // Round the rect: each corner, and where the band's inner edge meets the sides.
+    const glm::vec2 lo = rect.min, hi = rect.max;
+    const glm::vec2 outline[] = {{lo.x, lo.y}, {lo.x + band, lo.y}, {hi.x - band, lo.y},
+                                 {hi.x, lo.y}, {hi.x, lo.y + band}, {hi.x, hi.y - band},
+                                 {hi.x, hi.y}, {hi.x - band, hi.y}, {lo.x + band, hi.y},
+                                 {lo.x, hi.y}, {lo.x, hi.y - band}, {lo.x, lo.y + band}};
+    const ui::Rect inner{lo + band, hi - band};
+    // A point of the outline pulled in to the band's inner edge, and to its middle.
+    auto in = [&](glm::vec2 p) { return glm::clamp(p, inner.min, inner.max); };
+    auto mid = [&](glm::vec2 p) { return glm::mix(p, in(p), 0.4f); };
+    constexpr size_t n = std::size(outline);
+    for (size_t i = 0; i < n; ++i) {
+        const glm::vec2 a = outline[i], b = outline[(i + 1) % n];
+        const UiVertex oa{a, kSolid, color}, ob{b, kSolid, color};
+        const UiVertex ma{mid(a), kSolid, half}, mb{mid(b), kSolid, half};
+        const UiVertex ia{in(a), kSolid, clear}, ib{in(b), kSolid, clear};
+        out.insert(out.end(), {oa, ob, mb, oa, mb, ma});
+        if (in(a) == in(b))  // a corner: the band's inner edge is one point there
+            out.insert(out.end(), {ma, mb, ia});
+        else
+            out.insert(out.end(), {ma, mb, ib, ma, ib, ia});
     }
 }
 

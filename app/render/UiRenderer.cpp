@@ -34,15 +34,22 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+// Text is its glyphs' coverage in the font atlas; shapes are solid colour, and a program of
+// their own spares their pixels the lookup (a software rasteriser would pay it regardless).
+const char* kTextFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() {
-    float coverage = vUv.x < 0.0 ? 1.0 : texture(uAtlas, vUv).r;
-    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
 }
+)";
+
+const char* kSolidFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 glm::vec4 Shade(glm::vec4 color, float factor) {
@@ -121,9 +128,12 @@ UiRenderer::~UiRenderer() {
 
 bool UiRenderer::Init(const std::string& fontPath, std::string& error) {
     if (!font_.Load(fontPath, error)) return false;
-    if (!program_.Build(kVertex, kFragment, error)) return false;
-    projectionSlot_ = program_.Uniform("uProjection");
-    atlasSlot_ = program_.Uniform("uAtlas");
+    if (!text_.Build(kVertex, kTextFragment, error) ||
+        !solid_.Build(kVertex, kSolidFragment, error))
+        return false;
+    textProjection_ = text_.Uniform("uProjection");
+    solidProjection_ = solid_.Uniform("uProjection");
+    atlasSlot_ = text_.Uniform("uAtlas");
 
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -164,19 +174,32 @@ void UiRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    glUseProgram(program_.Id());
     const glm::mat4 projection = glm::ortho(0.f, fit.screen.x, 0.f, fit.screen.y, -1.f, 1.f);
-    glUniformMatrix4fv(projectionSlot_, 1, GL_FALSE, glm::value_ptr(projection));
+    glUseProgram(text_.Id());
+    glUniformMatrix4fv(textProjection_, 1, GL_FALSE, glm::value_ptr(projection));
+    glUniform1i(atlasSlot_, 0);
+    glUseProgram(solid_.Id());
+    glUniformMatrix4fv(solidProjection_, 1, GL_FALSE, glm::value_ptr(projection));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glUniform1i(atlasSlot_, 0);
 
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(UiVertex)), vertices_.data(),
                  GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
-    drawCalls_ = 1;
+    // Back to front as built: one draw per run of text or of shapes.
+    auto solid = [&](size_t vertex) { return vertices_[vertex].uv.x < 0.f; };
+    GLuint current = solid_.Id();
+    for (size_t first = 0; first < vertices_.size();) {
+        const bool shape = solid(first);
+        size_t end = first + 3;
+        while (end < vertices_.size() && solid(end) == shape) end += 3;
+        const GLuint program = shape ? solid_.Id() : text_.Id();
+        if (program != current) glUseProgram(current = program);
+        glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(std::min(end, vertices_.size()) - first));
+        ++drawCalls_;
+        first = end;
+    }
     glBindVertexArray(0);
 }
 

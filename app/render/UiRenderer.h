@@ -44,9 +44,9 @@ class UiRenderer {
 
   private:
     FontAtlas font_;
-    GlProgram program_;
+    GlProgram text_, solid_;
     GLuint texture_ = 0, vao_ = 0, vbo_ = 0;
-    GLint projectionSlot_ = -1, atlasSlot_ = -1;
+    GLint textProjection_ = -1, solidProjection_ = -1, atlasSlot_ = -1;
     int drawCalls_ = 0;
     std::vector<UiVertex> vertices_;
 };

@@ -4,7 +4,8 @@
 namespace app::shaders {
 
 // Per instance: model matrix (2..5), normal matrix columns (6..8, w of 6: mirrored),
-// colour (9), surface kind in x of 10 (0 plain, 1 ground), a skin's ink and pattern (11).
+// colour (9), surface kind in x of 10 (0 plain, 1 ground: its program is the ground's), a
+// skin's ink and pattern (11).
 inline const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -25,7 +26,6 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec4 vShadow;
 out vec3 vCloth;
-flat out float vKind;
 flat out float vMirrored;
 flat out vec4 vInk;
 void main() {
@@ -34,7 +34,6 @@ void main() {
     vWorld = world.xyz;
     vNormal = mat3(aNormal0.xyz, aNormal1.xyz, aNormal2.xyz) * aNormal;
     vColor = aColor;
-    vKind = aSurface.x;
     vMirrored = aNormal0.w;
     vShadow = uShadowMatrix * world;
     // Pattern cells in the part's own axes (so the pattern moves with it), about nine
@@ -48,15 +47,18 @@ void main() {
 )";
 
 // Sun with a shadow map, sky/ground ambient, a rim of sky light, and fog towards
-// the horizon colour. The ground gets two scales of noise (grass patches, worn earth) and a
-// faint stone-slab grid so movement over it reads.
-inline const char* kLitFragment = R"(#version 330 core
+// the horizon colour. One source, compiled once per kind of surface (see SceneRenderer::LitVariant)
+// so no pixel pays for another kind's work: a software rasteriser runs both sides of a branch.
+// SURFACE 0: plain; 1: a skin's ink pattern; 2: the ground with its detail (two scales of
+// noise, grass patches and worn earth, and a faint stone-slab grid so movement over it
+// reads); 3: the ground plain. The ground has no rim: it faces the sky. SHADOWS 0 leaves the
+// shadow map out.
+inline const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vShadow;
 in vec3 vCloth;
-flat in float vKind;
 flat in float vMirrored;
 flat in vec4 vInk;
 uniform vec3 uSunDirection;
@@ -65,6 +67,7 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
+#if SURFACE == 2
 float hash(vec2 p) {
     vec3 q = fract(vec3(p.xyx) * 0.1031);
     q += dot(q, q.yzx + 33.33);
@@ -75,14 +78,20 @@ float noise(vec2 p) {
     vec2 u = f * f * (3.0 - 2.0 * f);
     return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
 }
+#endif
 float shadowAt(vec3 n) {
+#if SHADOWS
     vec3 p = vShadow.xyz / vShadow.w;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float slope = 1.0 - abs(dot(n, -uSunDirection));
     p.z -= 0.0015 + 0.004 * slope;
     // Linear filtering of a depth-compare texture already blends four neighbours.
     return texture(uShadowMap, p);
+#else
+    return 1.0;
+#endif
 }
+#if SURFACE == 1
 // How much of a skin's ink covers this point: a few compares per pattern, no lookups.
 float inkCover() {
     vec2 q = vCloth.xy;
@@ -99,27 +108,36 @@ float inkCover() {
     if (kind < 5.5) return max(step(vCloth.z, -0.3), step(abs(vCloth.z + 0.18), 0.03));  // hems
     return step(0.55, fract(q.y + 0.3 * sin(q.x * 3.1416)));                 // waves
 }
+#endif
 void main() {
+    vec3 base = vColor.rgb;
+#if SURFACE >= 2
+    // The ground lies flat, facing up: its light is the same all over but for its shadow.
+    vec3 n = vec3(0.0, 1.0, 0.0);
+#else
     vec3 n = dot(vNormal, vNormal) > 1e-12 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
     bool front = gl_FrontFacing != (vMirrored > 0.5);
     if (!front) n = -n;
-    vec3 base = vColor.rgb;
-    if (vKind > 0.5) {
-        vec2 g = vWorld.xz;
-        float patches = noise(g * 0.9);
-        float worn = smoothstep(0.5, 0.8, noise(g * 0.11 + 3.1));
-        base *= 0.82 + 0.3 * patches;
-        base = mix(base, vec3(0.46, 0.38, 0.28), worn * 0.55);
-        vec2 slab = abs(fract(g * 0.25) - 0.5);
-        base *= 1.0 - 0.06 * smoothstep(0.47, 0.5, max(slab.x, slab.y));
-    } else if (vInk.w > 0.5) {
-        base = mix(base, vInk.rgb, inkCover());
-    }
+#endif
+#if SURFACE == 2
+    vec2 g = vWorld.xz;
+    float patches = noise(g * 0.9);
+    float worn = smoothstep(0.5, 0.8, noise(g * 0.11 + 3.1));
+    base *= 0.82 + 0.3 * patches;
+    base = mix(base, vec3(0.46, 0.38, 0.28), worn * 0.55);
+    vec2 slab = abs(fract(g * 0.25) - 0.5);
+    base *= 1.0 - 0.06 * smoothstep(0.47, 0.5, max(slab.x, slab.y));
+#elif SURFACE == 1
+    base = mix(base, vInk.rgb, inkCover());
+#endif
     float sun = max(dot(n, -uSunDirection), 0.0) * shadowAt(n);
     vec3 ambient = mix(vec3(0.30, 0.27, 0.25), vec3(0.50, 0.58, 0.72), n.y * 0.5 + 0.5);
+    vec3 lit = base * (ambient + vec3(1.0, 0.93, 0.8) * 0.95 * sun);
+#if SURFACE < 2
     vec3 view = normalize(uEye - vWorld);
-    float rim = pow(1.0 - max(dot(n, view), 0.0), 3.0) * 0.25;
-    vec3 lit = base * (ambient + vec3(1.0, 0.93, 0.8) * 0.95 * sun) + rim * uFogColor * (vKind > 0.5 ? 0.0 : 1.0);
+    float edge = 1.0 - max(dot(n, view), 0.0);
+    lit += edge * edge * edge * 0.25 * uFogColor;
+#endif
     float d = distance(vWorld, uEye);
     float fog = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
     fragColor = vec4(mix(lit, uFogColor, fog * fog), vColor.a);

@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "app/render/FillReference.h"
 #include "app/render/FontAtlas.h"
 #include "app/render/Renderer.h"
 #include "app/render/UiViewport.h"
 #include "app/window/FixedStep.h"
 #include "app/window/KeyNames.h"
+#include "app/window/QualitySetting.h"
 #include "app/window/WindowSettings.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
@@ -248,6 +250,18 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
     auto renderer = std::make_unique<Renderer>();
     std::string error;
     if (!renderer->Init(error)) return Fail(error);
+    Quality quality = options.quality.value_or(Quality::High);
+    if (options.keepSettings) {
+        quality = ResolveQuality(engine::Store::Of(runtime), options.quality, [&] {
+            FillReference fill;
+            int w = 0, h = 0;
+            SDL_GL_GetDrawableSize(window, &w, &h);
+            if (!fill.Init(error)) return 0.0;  // no yardstick: the full picture
+            fill.Time({w, h}, 3);               // the driver readies its code on the first draws
+            return fill.Time({w, h}, 15);
+        });
+    }
+    renderer->SetQuality(quality);
 
     // Link areas and layouts measure text with the font it is drawn in, while the window lives.
     auto& metrics = runtime.GetService<ui::TextMetrics>();

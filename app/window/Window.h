@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
 
+#include "app/render/Quality.h"
 #include "engine/core/Runtime.h"
 
 namespace app {
@@ -13,8 +15,11 @@ struct WindowOptions {
     std::string screenshot;    // PNG path; empty: none
     int screenshotFrame = 60;  // taken after this many frames were drawn (1 = the first)
     bool quitAfterScreenshot = false;
-    // The player's changes (F11 / Alt+Enter, resizing) go to the settings store.
+    // The player's changes (F11 / Alt+Enter, resizing) go to the settings store, and so does
+    // the quality (asked for, else kept, else measured at the first start).
     bool keepSettings = false;
+    // Without keepSettings: the quality drawn at (high when not given).
+    std::optional<Quality> quality;
 };
 
 // Whether a window can be opened here (a display server answers). Prints nothing.

@@ -29,6 +29,7 @@ void BM_Level20RenderCpu(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    renderer.SetQuality(app::Quality::High);
     HeadlessGame game;
     engine::SceneObject* hero = LoadFightRoundHero(game, 20);
     hero->Get<engine::Animator>()->SetBool("Attack", true);

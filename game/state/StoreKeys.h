@@ -29,11 +29,12 @@ inline constexpr std::string_view Fullscreen = "Fullscreen";
 inline constexpr std::string_view WindowWidth = "WindowWidth";
 inline constexpr std::string_view WindowHeight = "WindowHeight";
 inline constexpr std::string_view Vsync = "Vsync";
+inline constexpr std::string_view Quality = "Quality";  // the picture: low, medium or high
 
 inline constexpr std::array All = {
     TotalCoin,     LevelNo,     LevelOpen,   SelectedTank, GameMusic, KeyNum,
     UnLockedLevel, UserConsent, TermsShown,  MusicVolume,  Sound,     ShowFps,
-    DamageNumbers, Fullscreen,  WindowWidth, WindowHeight, Vsync};
+    DamageNumbers, Fullscreen,  WindowWidth, WindowHeight, Vsync,     Quality};
 
 // The per-character keys are the character table's: its name (1 = owned), each skin's
 // texture name (1 = owned), and this one, the index of the chosen skin.

@@ -28,9 +28,13 @@ namespace {
 // Options whose other half would be ignored are refused with one line.
 TEST(Options, ContradictoryOptionsAreRefused) {
     const std::vector<std::vector<std::string>> refused = {
-        {"--headless", "--screenshot", "a.png"},      {"--headless", "--fullscreen"},
-        {"--script", "s.txt", "--window", "800x600"}, {"--autoplay", "--vsync", "off"},
+        {"--headless", "--screenshot", "a.png"},
+        {"--headless", "--fullscreen"},
+        {"--script", "s.txt", "--window", "800x600"},
+        {"--autoplay", "--vsync", "off"},
         {"--autoplay", "--script", "s.txt"},
+        {"--bench-frames", "9", "--level", "3", "--scene", "Scene1"},
+        {"--quality", "ultra"},
     };
     for (const auto& args : refused) {
         app::Options options;
@@ -47,6 +51,14 @@ TEST(Options, ContradictoryOptionsAreRefused) {
     EXPECT_TRUE(options.fullscreen && options.windowSize);
     EXPECT_EQ(options.vsync, 0);
     EXPECT_FALSE(app::ParseOptions({"--vsync", "maybe"}, options, error));
+
+    app::Options bench;
+    ASSERT_TRUE(app::ParseOptions(
+        {"--bench-frames", "9", "--scene", "Scene2", "--quality", "low", "--window", "1920x1080"},
+        bench, error))
+        << error;
+    EXPECT_EQ(bench.scene, "Scene2");
+    EXPECT_EQ(bench.quality, app::Quality::Low);
 }
 
 }  // namespace

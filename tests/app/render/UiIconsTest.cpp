@@ -82,11 +82,13 @@ TEST(UiIcons, EveryPictureStaysInsideItsRect) {
     EXPECT_TRUE(v.empty());
 }
 
-// The hurt flash reddens the screen's edges, corners included, and leaves the middle clear.
-TEST(UiIcons, TheHurtFlashIsRedAtTheEdgesAndClearInTheMiddle) {
+// The hurt flash reddens the screen's edges, corners included, over a band round them: the
+// middle has nothing drawn in it, so it costs nothing there.
+TEST(UiIcons, TheHurtFlashIsABandRedAtTheEdgesFadingInwards) {
     const ui::Rect screen{{0.f, 0.f}, {1706.f, 720.f}};
     std::vector<app::UiVertex> v;
     app::AppendIcon(v, "hurt", screen, {0.9f, 0.f, 0.f, 0.6f}, 1.f);
+    const float band = 0.13f * 720.f;
     int corners = 0;
     for (const app::UiVertex& p : v) {
         const glm::vec2 d = glm::abs(p.position - screen.Center()) / (screen.Size() * 0.5f);
@@ -94,15 +96,16 @@ TEST(UiIcons, TheHurtFlashIsRedAtTheEdgesAndClearInTheMiddle) {
             ++corners;
             EXPECT_FLOAT_EQ(p.color.a, 0.6f);
         }
-        if (d.x < 0.5f && d.y < 0.5f) {
+        const glm::vec2 fromEdge = screen.Size() * 0.5f - glm::abs(p.position - screen.Center());
+        EXPECT_LE(std::min(fromEdge.x, fromEdge.y), band + 0.01f) << "within the band";
+        if (std::min(fromEdge.x, fromEdge.y) > band - 0.01f) {
             EXPECT_EQ(p.color.a, 0.f);
         }
     }
     EXPECT_GE(corners, 4) << "the outer edge reaches all four corners";
-    EXPECT_NEAR(Area(v),
-                screen.Size().x * screen.Size().y * (1.f - glm::pi<float>() * 0.62f * 0.62f / 4.f),
-                screen.Size().x * screen.Size().y * 0.01f)
-        << "the whole screen but the clear ellipse";
+    const glm::vec2 s = screen.Size();
+    EXPECT_NEAR(Area(v), s.x * s.y - (s.x - 2.f * band) * (s.y - 2.f * band), s.x * s.y * 0.001f)
+        << "the band round the edges, and no more";
 }
 
 // Three skills, three pictures: no two glyphs are the same shape.

@@ -1,6 +1,6 @@
 #pragma once
-// The game on a throwaway save, drawn by the window's renderer into an offscreen GL surface:
-// what every screen test starts from.
+// The game on a throwaway save, drawn by the window's renderer at high quality into an
+// offscreen GL surface: what every screen test starts from.
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -25,6 +25,7 @@ struct OffscreenGame {
     bool Open(glm::ivec2 size, std::string& error) {
         engine::SetLogEcho(false);
         if (!surface.Open(size, error) || !renderer.Init(error)) return false;
+        renderer.SetQuality(app::Quality::High);  // the pictures under docs are the full one
         app::Options options;
         options.headless = true;
         options.dataDir = data.path().string();

@@ -1,0 +1,60 @@
+#include "app/render/FillReference.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace app {
+namespace {
+
+const char* kVertex = R"(#version 330 core
+void main() {
+    vec2 p = vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1) * 2.0 - 1.0;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+out vec4 fragColor;
+void main() { fragColor = vec4(0.5, 0.5, 0.5, 1.0); }
+)";
+
+}  // namespace
+
+FillReference::~FillReference() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool FillReference::Init(std::string& error) {
+    if (!program_.Build(kVertex, kFragment, error)) return false;
+    glGenVertexArrays(1, &vao_);
+    return true;
+}
+
+void FillReference::Draw(glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(program_.Id());
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
+}
+
+double FillReference::Time(glm::ivec2 size, int runs) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ms;
+    glFinish();
+    for (int i = 0; i < std::max(runs, 1); ++i) {
+        const auto start = Clock::now();
+        Draw(size);
+        glFinish();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::nth_element(ms.begin(), ms.begin() + std::ptrdiff_t(ms.size() / 2), ms.end());
+    return ms[ms.size() / 2];
+}
+
+}  // namespace app

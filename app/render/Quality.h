@@ -1,0 +1,63 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+// Header only: option parsing reads it without linking the renderer.
+namespace app {
+
+// How much of the picture a GPU is asked to draw. High is the full picture; the others give
+// up what costs most per pixel first.
+enum class Quality { Low, Medium, High };
+
+struct QualitySettings {
+    int shadowMapSize;      // texels a side; 0: no shadows
+    float particleShare;    // of the particles alive, the share drawn
+    bool groundDetail;      // the ground's patches, worn earth and slabs
+    float resolutionScale;  // of the window the world is drawn at (upscaled); the UI is not
+    // About what a fight's frame costs, in full-screen fills, as the frame harness measures
+    // them on the software renderer (level 20, one core): the upscale's texture lookups cost
+    // it more than they would a GPU.
+    double fills;
+};
+
+constexpr QualitySettings SettingsOf(Quality quality) {
+    switch (quality) {
+        case Quality::Low:
+            return {0, 0.35f, false, 0.5f, 10.0};
+        case Quality::Medium:
+            return {512, 0.6f, true, 0.75f, 17.0};
+        case Quality::High:
+            break;
+    }
+    return {1024, 1.f, true, 1.f, 19.0};
+}
+
+constexpr const char* NameOf(Quality quality) {
+    switch (quality) {
+        case Quality::Low:
+            return "low";
+        case Quality::Medium:
+            return "medium";
+        case Quality::High:
+            break;
+    }
+    return "high";
+}
+
+// "low", "medium" or "high"; nothing for anything else.
+constexpr std::optional<Quality> ParseQuality(std::string_view name) {
+    for (Quality q : {Quality::Low, Quality::Medium, Quality::High})
+        if (name == NameOf(q)) return q;
+    return std::nullopt;
+}
+
+// The best quality whose fights fit a 60 Hz frame with a third of it to spare (for the game,
+// the driver and a busier scene) on a GPU that takes `fillMs` for one full-screen fill.
+constexpr Quality ChooseQuality(double fillMs) {
+    constexpr double kBudgetMs = 1000.0 / 60.0 * (2.0 / 3.0);
+    for (Quality q : {Quality::High, Quality::Medium})
+        if (SettingsOf(q).fills * fillMs <= kBudgetMs) return q;
+    return Quality::Low;
+}
+
+}  // namespace app
