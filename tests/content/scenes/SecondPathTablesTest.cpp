@@ -26,6 +26,7 @@ struct BadTable {
     const char* file;
     std::function<void(json&)> edit;
     const char* error;
+    const char* scene = "Scene1";  // the one built from it
 };
 
 // The world is built from a copy of the real tables with one file changed; a bad one leaves
@@ -70,6 +71,12 @@ TEST(SecondPathTables, EachBadTableIsNamedAndNothingIsBuilt) {
         {"one point carried on where two are", "world.json",
          [](json& d) { d["transPoints"].erase(1); },
          "error: world.json: transPoints: must be two points [x, z]"},
+        // The arena is laid out round where the passage places who it carries.
+        {"a pillar where the boss arrives", "world.json",
+         [](json& d) {
+             d["arena"]["pillars"][1] = {0, 25};
+         },
+         "error: world.json: arena: the arrival at [0, 25]: off the navigation mesh", "Scene2"},
         {"an effect that heals", "boss.json", [](json& d) { d["ring"]["damage"] = 5; },
          "error: boss.json: ring.damage: must lie within -100..0"},
         {"the boss without health", "boss.json", [](json& d) { d.erase("health"); },
@@ -103,38 +110,17 @@ TEST(SecondPathTables, EachBadTableIsNamedAndNothingIsBuilt) {
         engine::LogCapture log;
         engine::Runtime runtime;
         bool built = true;
-        runtime.AddScene("Scene1",
-                         [&](engine::Scene& s) { built = content::BuildScene1(s, dir.path()); });
-        ASSERT_TRUE(runtime.LoadSceneNow("Scene1"));
+        runtime.AddScene(c.scene, [&](engine::Scene& s) {
+            built = std::string(c.scene) == "Scene2" ? content::BuildScene2(s, dir.path())
+                                                     : content::BuildScene1(s, dir.path());
+        });
+        ASSERT_TRUE(runtime.LoadSceneNow(c.scene));
         EXPECT_FALSE(built);
         EXPECT_THAT(log.Lines(), ElementsAre(c.error));
         const auto& roots = runtime.ActiveScene()->Roots();
         ASSERT_EQ(roots.size(), 1u);
         EXPECT_EQ(roots[0]->name, "Content Error");
     }
-    engine::SetLogEcho(true);
-}
-
-// The arena is laid out round where the passage places who it carries: a pillar there is named.
-TEST(SecondPathTables, APillarWhereTheBossArrivesIsNamed) {
-    engine::SetLogEcho(false);
-    testing_support::TempDir dir;
-    fs::copy(engine::ContentDirectory() / "data", dir.path(), fs::copy_options::recursive);
-    json world;
-    std::ifstream(dir.path() / "world.json") >> world;
-    world["arena"]["pillars"][1] = {0, 25};
-    std::ofstream(dir.path() / "world.json") << world.dump(1);
-
-    engine::LogCapture log;
-    engine::Runtime runtime;
-    bool built = true;
-    runtime.AddScene("Scene2",
-                     [&](engine::Scene& s) { built = content::BuildScene2(s, dir.path()); });
-    ASSERT_TRUE(runtime.LoadSceneNow("Scene2"));
-    EXPECT_FALSE(built);
-    EXPECT_THAT(log.Lines(),
-                ElementsAre("error: world.json: arena: the arrival at [0, 25]: off the navigation "
-                            "mesh"));
     engine::SetLogEcho(true);
 }
 
