@@ -133,6 +133,45 @@ TEST_F(Screens, TheHeroStandsOutOfTheGroundCastsHisShadowAndTheButtonsAreWhereTh
         << "drawn " << drawn.r << "," << drawn.g << "," << drawn.b;
 }
 
+// At low quality the world is drawn at half the window's size without shadows, and still
+// shows the hero against the ground; the UI over it stays at the window's own resolution.
+TEST_F(Screens, LowQualityKeepsTheHeroAndTheButtonsButDropsTheShadow) {
+    engine::SceneObject& hero = StartLevel(1);
+    const Picture high = Draw("fight-high");
+    renderer.SetQuality(app::Quality::Low);
+    const Picture p = Draw("fight-low");
+
+    const glm::vec3 feet = hero.Position();
+    const glm::vec3 ground = p.Around(OnScreen(feet + glm::vec3(2.5f, 0.f, 0.f)));
+    const glm::vec3 body = p.Around(OnScreen(feet + glm::vec3(0.f, 1.25f, 0.f)), 2);
+    EXPECT_GT(glm::distance(body, ground), 0.25f) << "his silhouette, not the ground, at his chest";
+    const glm::vec3 sun = glm::normalize(glm::vec3(-0.35f, -1.f, -0.45f));
+    const glm::vec3 along = glm::vec3(sun.x, 0.f, sun.z) / -sun.y;
+    const float shaded = Luminance(p.Around(OnScreen(feet + along * 0.7f)));
+    const float lit = Luminance(p.Around(OnScreen(feet - along * 0.7f)));
+    EXPECT_GT(shaded, lit * 0.9f) << "no shadow behind him";
+
+    // The attack button is opaque: inside it, sword and all, the picture owes nothing to the
+    // world, so it is the high quality's pixel for pixel.
+    const engine::SceneObject* attack =
+        runtime.Find("UI Root/Camera/Anchor-BottomRight/Panel/Sprite/AttackButton");
+    ASSERT_NE(attack, nullptr);
+    const ui::Widget* button = attack->Get<ui::Widget>();
+    const app::UiViewport fit = app::UiViewport::Fit(glm::vec2(kSize));
+    const glm::vec2 centre = fit.ToWindow(button->ScreenRect().Center());
+    const float r = button->size.x * 0.5f * 0.8f * fit.scale;
+    int differing = 0, inside = 0;
+    for (float dy = -r; dy <= r; ++dy)
+        for (float dx = -r; dx <= r; ++dx) {
+            if (dx * dx + dy * dy > r * r) continue;
+            ++inside;
+            const glm::vec2 at = centre + glm::vec2(dx, dy);
+            if (glm::distance(p.At(at), high.At(at)) > 0.03f) ++differing;
+        }
+    EXPECT_GT(inside, 1000);
+    EXPECT_LT(differing, inside / 100) << "the UI is drawn at the window's own resolution";
+}
+
 // Pixels round a point that are plainly green: more green than red or blue by a margin.
 int GreenPixels(const Picture& p, glm::vec2 centre, int r) {
     int n = 0;
