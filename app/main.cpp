@@ -1,6 +1,4 @@
 // ronin: the game in a window, or headless on a fixed clock (scripts, autoplay).
-#include <stdlib.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -11,16 +9,17 @@
 #include <thread>
 #include <vector>
 
+#include "app/Boot.h"
 #include "app/FrameBench.h"
+#include "app/Interrupt.h"
 #include "app/Options.h"
-#include "app/Setup.h"
+#include "app/ThrowawayDataDir.h"
 #include "app/bot/Autoplay.h"
 #include "app/bot/Campaign.h"
 #include "app/bot/SecondPath.h"
 #include "app/driver/Driver.h"
 #include "app/window/Window.h"
 #include "app/window/WindowSettings.h"
-#include "content/scenes/BuildList.h"
 #include "content/scenes/PersistentObjects.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -72,34 +71,17 @@ const char* kUsage =
     "                    first start; kept); a screenshot without it is taken at high\n"
     "  --help            this text\n"
     "\n"
+    "Exit status, every mode: 0 when everything played was won (every expect held), 1 when a\n"
+    "level was lost (an expect failed), 2 on any error (a content table, the settings store, an\n"
+    "option, a script that cannot be read), named on stderr.\n"
+    "\n"
     "The game's content (data tables, music) is read from $RONIN_CONTENT_DIR, else content/\n"
     "beside the executable, else ../share/ronin/content (an installed game), else the source\n"
     "tree it was built from.\n";
 
-// The game starts at the consent scene, which makes the run-long objects itself; another
-// starting scene (--scene) gets them as the consent scene would have made them.
-void StartFirstScene(engine::Runtime& runtime, const std::string& scene) {
-    if (scene.empty()) {
-        runtime.LoadSceneNow(runtime.SceneName(0));
-        return;
-    }
-    content::EnsurePersistentAdObjects(runtime);
-    runtime.LoadSceneNow(scene);
-}
-
-// Play went on while the store could not be written (a full disk, a file another program
-// held); what is still unsaved once play is over makes the run an error.
-int SavedOrError(engine::Runtime& runtime, int status) {
-    engine::Store& store = engine::Store::Of(runtime);
-    if (store.Flush()) return status;
-    std::cerr << "ronin: settings store " << store.File().string()
-              << " could not be saved: the progress since its last save is lost\n";
-    return 2;
-}
-
 int RunHeadless(engine::Runtime& runtime, float seconds, const std::string& scene) {
     constexpr float kFrame = 1.f / 60.f;
-    StartFirstScene(runtime, scene);
+    app::StartScene(runtime, scene);
     const long frames = seconds < 0 ? -1 : std::lround(seconds / kFrame);
     for (long i = 0; (frames < 0 || i < frames) && !runtime.QuitRequested(); ++i)
         runtime.Step(kFrame);
@@ -126,39 +108,17 @@ void PaceDemo(engine::Runtime& runtime, std::ostream& out) {
     });
 }
 
-// Machines (the bot, scripts) must not play on the player's own save: unless a data dir is
-// named they get a fresh one, removed when the run ends.
-class ThrowawayDataDir {
-  public:
-    bool Make(std::string& error) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "ronin-run-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) {
-            error = "cannot make a data directory in " +
-                    std::filesystem::temp_directory_path().string() + ": name one with --data-dir";
-            return false;
-        }
-        path_ = tmpl;
-        return true;
-    }
-    ~ThrowawayDataDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 }  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     app::Options options;
     std::string error;
     if (!app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
         std::cerr << "ronin: " << error << " (ronin --help lists the options)\n";
         return 2;
     }
+    // Declared first, removed last: after the runtime has closed the store in it.
+    app::ThrowawayDataDir throwaway;
     engine::Runtime runtime;
     driver::Driver scriptDriver(runtime, std::cout);
     if (options.help) {
@@ -182,7 +142,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    ThrowawayDataDir throwaway;
     if (options.autoplay || !options.script.empty() || options.benchFrames > 0) {
         const char* env = std::getenv("RONIN_DATA_DIR");
         if (options.dataDir.empty() && !(env && *env)) {
@@ -192,7 +151,7 @@ int main(int argc, char** argv) {
             }
             options.dataDir = throwaway.path().string();
             std::cout << "data dir " << options.dataDir
-                      << " (fresh, removed at exit; --data-dir DIR to keep one)\n";
+                      << " (fresh, removed at exit; --data-dir DIR to keep one)" << std::endl;
         } else {
             std::cout << "data dir "
                       << (options.dataDir.empty() ? std::string(env) : options.dataDir) << "\n";
@@ -201,13 +160,15 @@ int main(int argc, char** argv) {
     // Headless, nobody sees a window: a failing store or a broken table must reach stderr
     // even when the log echo is off.
     if (options.headless) engine::SetErrorEcho(true);
-    if (!app::SetUpRuntime(runtime, options, error)) {
+    app::CatchInterrupts(runtime);
+    if (!app::Boot(runtime, options, error)) {
         std::cerr << "ronin: " << error << "\n";
         // A player who started the game from a menu sees no stderr.
         if (!options.headless && options.benchFrames == 0) app::ShowStartError(error);
-        return 2;
+        return app::kExitError;
     }
-    content::RegisterScenes(runtime);
+    // Every mode ends through the one exit policy.
+    auto finish = [&](int status) { return app::Finish(runtime, status, std::cerr); };
 
     if (options.benchFrames > 0) {
         engine::SetLogEcho(false);
@@ -221,29 +182,25 @@ int main(int argc, char** argv) {
         }
         if (options.quality) bench.quality = *options.quality;
         bench.screenshot = options.screenshot;
-        return app::RunFrameBench(runtime, bench, std::cout);
+        return finish(app::RunFrameBench(runtime, bench, std::cout));
     }
     if (!options.script.empty()) {
-        scriptDriver.SetSceneSetUp(
-            [](engine::Runtime& rt) { content::EnsurePersistentAdObjects(rt); });
-        const int status = scriptDriver.RunFile(options.script);
-        // The script passed, but what it saved did not reach the disk: that is no pass.
-        return SavedOrError(runtime, status);
+        app::ConnectDriver(scriptDriver);
+        return finish(scriptDriver.RunFile(options.script));
     }
     if (demo) PaceDemo(runtime, std::cout);
     if (options.autoplay) {
         engine::SetLogEcho(false);  // the bot's table is the output
         if (options.secondPath)
-            return SavedOrError(runtime, app::RunSecondPath(runtime, options.clumsy, std::cout));
-        if (options.campaign) return app::RunCampaign(runtime, {0, 0, options.clumsy}, std::cout);
-        return app::RunAutoplay(runtime, {options.level, options.character, options.clumsy},
-                                std::cout);
+            return finish(app::RunSecondPath(runtime, options.clumsy, std::cout));
+        if (options.campaign)
+            return finish(app::RunCampaign(runtime, {0, 0, options.clumsy}, std::cout));
+        return finish(app::RunAutoplay(runtime, {options.level, options.character, options.clumsy},
+                                       std::cout));
     }
-    if (options.headless)
-        return SavedOrError(runtime, RunHeadless(runtime, options.seconds, options.scene));
+    if (options.headless) return finish(RunHeadless(runtime, options.seconds, options.scene));
 
-    runtime.SetDeterministicLoads(false);
-    StartFirstScene(runtime, options.scene);
+    app::StartScene(runtime, options.scene);
     content::EnsureAdScreen(runtime);
     app::WindowOptions window;
     window.screenshot = options.screenshot;
@@ -272,5 +229,12 @@ int main(int argc, char** argv) {
     }
     window.screenshotFrame = options.screenshotFrame;
     window.quitAfterScreenshot = !options.screenshot.empty();
-    return SavedOrError(runtime, app::RunWindow(runtime, window));
+    return finish(app::RunWindow(runtime, window));
+}
+
+int main(int argc, char** argv) {
+    const int status = Run(argc, argv);
+    // Interrupted: cleaned up as at any end, the process ends as the signal would have.
+    app::RaiseInterruption();
+    return status;
 }

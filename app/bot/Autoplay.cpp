@@ -5,9 +5,9 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/Boot.h"
 #include "app/bot/Bot.h"
 #include "app/bot/Hands.h"
-#include "content/scenes/PersistentObjects.h"
 #include "content/scenes/Tables.h"
 #include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
@@ -19,12 +19,18 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 // The level table as the level scene reads it: its count and each level's time, for the
-// summary when the countdown cannot be read. Read once; empty when the table is broken (the
-// level scene then says why).
-const std::vector<content::LevelEntry>& LevelTable() {
-    static const std::vector<content::LevelEntry> table = [] {
-        std::vector<std::string> errors;
-        return content::LoadLevels(engine::ContentDirectory() / "data", errors);
+// summary when the countdown cannot be read. Read once; no levels and its problems when it
+// is broken.
+struct Levels {
+    std::vector<content::LevelEntry> entries;
+    std::vector<std::string> errors;
+};
+const Levels& LevelTable() {
+    static const Levels table = [] {
+        Levels t;
+        t.entries = content::LoadLevels(engine::ContentDirectory() / "data", t.errors);
+        if (!t.errors.empty()) t.entries.clear();
+        return t;
     }();
     return table;
 }
@@ -41,7 +47,12 @@ std::string Decimal(double v, int digits) {
 }  // namespace
 
 int LevelCount() {
-    return static_cast<int>(LevelTable().size());
+    return static_cast<int>(LevelTable().entries.size());
+}
+
+std::string LevelTableError() {
+    const auto& errors = LevelTable().errors;
+    return errors.empty() ? std::string() : errors.front();
 }
 
 std::string FormatResult(const LevelResult& r) {
@@ -58,8 +69,7 @@ LevelResult PlayLevel(engine::Runtime& runtime, int level, const BotOptions& opt
     store.SetInt(StoreKeys::SelectedTank, options.character);
     if (store.GetInt(StoreKeys::LevelOpen) < level) store.SetInt(StoreKeys::LevelOpen, level);
 
-    content::EnsurePersistentAdObjects(runtime);
-    if (!runtime.LoadSceneNow(scene)) {
+    if (!StartScene(runtime, scene)) {
         LevelResult result;
         result.level = level;
         result.error = "error: scene " + scene + " did not load";
@@ -73,7 +83,7 @@ LevelResult PlayLoadedLevel(engine::Runtime& runtime, int level, const BotOption
                             const HudPaths& paths) {
     LevelResult result;
     result.level = level;
-    const auto& table = LevelTable();
+    const auto& table = LevelTable().entries;
     result.allowed = level >= 1 && level <= static_cast<int>(table.size())
                          ? static_cast<float>(table[static_cast<size_t>(level - 1)].time)
                          : 0.f;
@@ -119,10 +129,16 @@ LevelResult PlayLoadedLevel(engine::Runtime& runtime, int level, const BotOption
 
 int RunAutoplay(engine::Runtime& runtime, const BotOptions& options, std::ostream& out) {
     const int levels = LevelCount();
-    if (options.level > levels) {
-        out << "autoplay: error: there is no level " << options.level << " (the level table has "
-            << levels << ")\n";
-        return 2;
+    // Without a whole table there is nothing to play: its first problem (file and field) is
+    // the line, rather than "no level N" or a run of none that passes.
+    std::string refused = LevelTableError();
+    if (refused.empty() && options.level > levels)
+        refused = "there is no level " + std::to_string(options.level) + " (the level table has " +
+                  std::to_string(levels) + ")";
+    if (!refused.empty()) {
+        out << "autoplay: error: " << refused << "\n";
+        engine::LogError(refused);
+        return kExitError;
     }
     const int first = options.level > 0 ? options.level : 1;
     const int last = options.level > 0 ? options.level : levels;
@@ -139,14 +155,14 @@ int RunAutoplay(engine::Runtime& runtime, const BotOptions& options, std::ostrea
         ++played;
         if (const auto lines = errors.Lines(); !lines.empty() || !r.error.empty()) {
             error = lines.empty() ? r.error : lines.front();
+            // A logged line is on stderr already (headless echoes errors); the bot's own too.
+            if (lines.empty()) engine::LogError(r.error.substr(r.error.find(' ') + 1));
             out << "level " << level << ": " << error << "\n" << std::flush;
             break;
         }
         won += r.won ? 1 : 0;
         out << FormatResult(r) << "\n" << std::flush;
     }
-    engine::Store& store = engine::Store::Of(runtime);
-    if (error.empty() && !store.Flush()) error = "error: the settings store could not be saved";
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double game = runtime.Time().gameTime - gameStart;
@@ -155,8 +171,8 @@ int RunAutoplay(engine::Runtime& runtime, const BotOptions& options, std::ostrea
         << Decimal(wall > 0 ? game / wall : 0.0, 0) << "x real time)";
     if (!error.empty()) out << "; stopped by an error";
     out << "\n";
-    if (!error.empty()) return 2;
-    return won == played ? 0 : 1;
+    if (!error.empty()) return kExitError;
+    return won == played ? kExitOk : kExitLost;
 }
 
 }  // namespace app

@@ -36,13 +36,15 @@ LevelResult PlayLevel(engine::Runtime& runtime, int level, const BotOptions& opt
 LevelResult PlayLoadedLevel(engine::Runtime& runtime, int level, const BotOptions& options,
                             const HudPaths& paths = {});
 
-// How many levels the level table holds (0 when it is broken).
+// How many levels the level table holds (0 when it is broken), and its first problem (empty
+// when it is whole).
 int LevelCount();
+std::string LevelTableError();
 
 // `ronin --autoplay`: plays the chosen level, or all twenty, printing a line per level and a
 // summary with the speed against real time. 0 when every level played was won, 1 when one was
-// lost, 2 when an error was logged (the run stops at it, its line in the table) or the store
-// could not save.
+// lost, 2 when the level table is broken or an error was logged (the run stops at it, its
+// line in the table and on stderr).
 int RunAutoplay(engine::Runtime& runtime, const BotOptions& options, std::ostream& out);
 
 }  // namespace app

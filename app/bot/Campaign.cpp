@@ -3,11 +3,14 @@
 #include <charconv>
 #include <chrono>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/Boot.h"
 #include "app/bot/Autoplay.h"
 #include "app/bot/Hands.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
@@ -226,17 +229,25 @@ bool Player::BetterCharacterAffordable() const {
 int Player::Play() {
     const auto wallStart = std::chrono::steady_clock::now();
     const double gameStart = runtime_.Time().gameTime;
-    runtime_.LoadSceneNow(runtime_.SceneName(0));
+    if (const std::string table = LevelTableError(); !table.empty()) {
+        out_ << "campaign: error: " << table << "\n";
+        engine::LogError(table);
+        return kExitError;
+    }
+    StartScene(runtime_);
     int won = 0;
+    std::set<int> played;  // a save further on starts further on: only these count
     bool ok = Consent() && ChooseLevel() && ChooseCharacter();
     int tries = 0;
     int gaveUpAt = 0;
     while (ok) {
         for (int i = 0; i < 2; ++i) runtime_.Step(kFrame);
         step_ = "level " + std::to_string(level_);
+        played.insert(level_);
         LevelResult r = PlayLoadedLevel(runtime_, level_, options_);
         if (!r.error.empty()) {
             out_ << r.error << "\n";
+            engine::LogError(r.error.substr(r.error.find(' ') + 1));
             ok = false;
             break;
         }
@@ -278,21 +289,22 @@ int Player::Play() {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double game = runtime_.Time().gameTime - gameStart;
     const bool home = screen_.Scene() == "MainMenu";
-    if (!ok)
-        out_ << "error: the campaign got no further than " << step_ << " (scene " << screen_.Scene()
-             << ")\n";
-    out_ << "campaign: won " << won << " of " << LevelCount()
+    if (!ok) {
+        // What stopped it, when the run knows (a scene whose content did not load).
+        const std::string why = StopReason(runtime_);
+        const std::string line = "the campaign got no further than " + step_ + " (scene " +
+                                 screen_.Scene() + ")" + (why.empty() ? "" : ": " + why);
+        out_ << "error: " << line << "\n";
+        engine::LogError(line);
+    }
+    out_ << "campaign: won " << won << " of " << played.size()
          << (home ? ", back at the main menu" : "");
     // Without this a reader sees the same lost level repeated and no reason the run ended.
     if (gaveUpAt) out_ << ", gave up at level " << gaveUpAt << " after " << kTries << " tries";
     out_ << "; " << Decimal(game, 1) << " s of game time in " << Decimal(wall, 2) << " s ("
          << Decimal(wall > 0 ? game / wall : 0.0, 0) << "x real time)\n";
-    if (!ok) return 2;
-    if (!engine::Store::Of(runtime_).Flush()) {
-        out_ << "error: the settings store could not be saved\n";
-        return 2;
-    }
-    return won == LevelCount() && home ? 0 : 1;
+    if (!ok) return kExitError;
+    return won == static_cast<int>(played.size()) && home ? kExitOk : kExitLost;
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace app {
 // selection, picks the highest open level, buys the best character it can afford on the
 // character screen (and a skin now and then), plays, presses next, and comes back through the
 // screens when the coins buy a better character, until level 20 is won and the menu is back.
-// A line per level played and per purchase. 0 when all twenty were won, 1 otherwise.
+// A line per level played and per purchase. 0 when every level it played was won (a save
+// further on plays only what is left), 1 when it gave up on one, 2 on an error.
 int RunCampaign(engine::Runtime& runtime, const BotOptions& options, std::ostream& out);
 
 }  // namespace app

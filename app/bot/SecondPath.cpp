@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
+#include "app/Boot.h"
 #include "app/bot/Bot.h"
 #include "app/bot/Hands.h"
 #include "app/bot/PlayerView.h"
 #include "app/bot/Steering.h"
-#include "content/scenes/PersistentObjects.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavSurface.h"
@@ -297,8 +297,7 @@ bool Player::BossFight() {
 }
 
 SecondPathResult Player::Play() {
-    content::EnsurePersistentAdObjects(runtime_);
-    runtime_.LoadSceneNow("Menu");
+    StartScene(runtime_, "Menu");
     start_ = runtime_.Time().gameTime;
     Step();
     // The curtain takes a couple of seconds to let go of the screen.
@@ -365,8 +364,8 @@ int RunSecondPath(engine::Runtime& runtime, bool clumsy, std::ostream& out) {
         << ", lowest health " << r.lowestHealth << "); "
         << Decimal(runtime.Time().gameTime - gameStart, 1) << " s of game time in "
         << Decimal(wall, 2) << " s" << (lines.empty() ? "" : "; stopped by an error") << "\n";
-    if (!lines.empty()) return 2;
-    return r.won ? 0 : 1;
+    if (!lines.empty()) return kExitError;
+    return r.won ? kExitOk : kExitLost;
 }
 
 }  // namespace app

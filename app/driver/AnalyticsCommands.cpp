@@ -15,7 +15,7 @@ void AddAnalyticsCommands(Driver& driver) {
                 return Outcome::Bad(
                     "analytics kind is progression, design, Start, Complete or Fail");
             const auto* last =
-                d.Engine().GetService<analytics::Analytics>().Last(status ? "progression" : a[0]);
+                analytics::Analytics::Of(d.Engine()).Last(status ? "progression" : a[0]);
             const std::string seen =
                 !last ? "no event" : (status ? last->status + " " : "") + last->name;
             const std::string want = status ? a[0] + " " + a[1] : a[1];

@@ -1,7 +1,10 @@
 #include "app/driver/Driver.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -61,7 +64,19 @@ std::string Driver::Help() const {
 }
 
 void Driver::Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime_.Step(kFrame);
+    for (int i = 0; i < n && !Stopped(); ++i) runtime_.Step(kFrame);
+}
+
+bool Driver::Stopped() {
+    if (watch_ && stopped_.kind == Outcome::Kind::Ok) stopped_ = watch_();
+    return stopped_.kind != Outcome::Kind::Ok;
+}
+
+void Driver::StartScene(const std::string& name) {
+    if (sceneStart_)
+        sceneStart_(runtime_, name);
+    else
+        runtime_.LoadSceneNow(name.empty() ? runtime_.SceneName(0) : name);
 }
 
 namespace {
@@ -88,24 +103,40 @@ std::vector<engine::SceneObject*> Driver::Resolve(std::string_view target) const
 }
 
 int Driver::RunFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        out_ << path << ": cannot read the script\n";
+    auto cannot = [&](const std::string& why) {
+        const std::string line = path + ": cannot read the script: " + why;
+        out_ << line << "\n";
+        engine::LogError(line);
         return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Run(text.str(), path);
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return cannot("it is a folder");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return cannot(std::strerror(errno));
+    // Read one byte past the limit: a device or a runaway file is refused, not read to the end.
+    std::string text(kScriptLimit + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return cannot(std::strerror(errno));
+    if (static_cast<std::uintmax_t>(in.gcount()) > kScriptLimit)
+        return cannot("longer than " + std::to_string(kScriptLimit >> 20) + " MiB");
+    text.resize(static_cast<size_t>(in.gcount()));
+    return Run(text, path);
 }
 
 int Driver::Run(std::string_view script, std::string_view fileName) {
     std::string error;
     int errorLine = 0;
     const std::vector<ScriptLine> lines = ParseScript(script, error, errorLine);
-    if (!error.empty()) {
-        out_ << fileName << ":" << errorLine << ": " << error << "\n";
+    auto report = [&](int number, const Outcome& outcome) {
+        const std::string line =
+            std::string(fileName) + ":" + std::to_string(number) + ": " + outcome.message;
+        out_ << line << "\n";
+        if (outcome.kind == Outcome::Kind::Failed) return 1;
+        engine::LogError(line);
         return 2;
-    }
+    };
+    stopped_ = Outcome::Ok();
+    if (!error.empty()) return report(errorLine, Outcome::Bad(error));
     // Keep only the lines this script's expectations ask for: a long run stays bounded.
     std::set<std::string, std::less<>> wanted;
     for (const ScriptLine& line : lines) {
@@ -132,9 +163,8 @@ int Driver::Run(std::string_view script, std::string_view fileName) {
         } else {
             outcome = it->second.handler(*this, args);
         }
-        if (outcome.kind == Outcome::Kind::Ok) continue;
-        out_ << fileName << ":" << line.number << ": " << outcome.message << "\n";
-        return outcome.kind == Outcome::Kind::Failed ? 1 : 2;
+        if (outcome.kind == Outcome::Kind::Ok && Stopped()) outcome = stopped_;
+        if (outcome.kind != Outcome::Kind::Ok) return report(line.number, outcome);
     }
     return 0;
 }
@@ -196,8 +226,7 @@ void Driver::AddCoreCommands() {
                        return bad;
                    if (d.Engine().SceneIndex(a[0]) < 0)
                        return Outcome::Bad("scene '" + a[0] + "' is not in the build");
-                   if (d.sceneSetUp_) d.sceneSetUp_(d.Engine());
-                   d.Engine().LoadSceneNow(a[0]);
+                   d.StartScene(a[0]);
                    d.Frames(1);
                    return Outcome::Ok();
                });

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,9 +34,13 @@ class Driver {
 
     Driver(engine::Runtime& runtime, std::ostream& out);
 
-    // 0 when every expectation held, 1 at the first failed one, 2 at the first bad line.
+    // 0 when every expectation held, 1 at the first failed one, 2 at the first bad line (also
+    // logged as an error) or when the watch stops the script.
     int Run(std::string_view script, std::string_view fileName);
+    // The same for a file; one that cannot be read (missing, a folder, longer than
+    // kScriptLimit) is exit 2.
     int RunFile(const std::string& path);
+    static constexpr std::uintmax_t kScriptLimit = 1 << 20;
 
     void AddCommand(std::string name, std::string usage, Handler handler);
     void AddExpect(std::string kind, std::string usage, Handler handler);
@@ -52,13 +57,15 @@ class Driver {
     // type:NAME is every active object carrying a component of that class, in scene order.
     std::vector<engine::SceneObject*> Resolve(std::string_view target) const;
     std::vector<engine::SceneObject*> ActiveCarrying(std::string_view type) const;
-    // Frames of the fixed clock.
+    // Frames of the fixed clock; fewer once the watch has stopped the script.
     void Frames(int n);
-    // Runs before `scene` loads a scene directly (the app places the run-long objects that
-    // the first scene of the build would have made).
-    void SetSceneSetUp(std::function<void(engine::Runtime&)> setUp) {
-        sceneSetUp_ = std::move(setUp);
-    }
+    // How `start` (an empty name) and `scene NAME` load a scene: the app starts it with the
+    // run-long objects the first scene of the build would have made. By default a plain load.
+    using SceneStart = std::function<void(engine::Runtime&, const std::string&)>;
+    void SetSceneStart(SceneStart start) { sceneStart_ = std::move(start); }
+    void StartScene(const std::string& name);
+    // Asked after every frame and every line: anything but ok ends the script with it.
+    void SetWatch(std::function<Outcome()> watch) { watch_ = std::move(watch); }
 
   private:
     struct Entry {
@@ -66,13 +73,17 @@ class Driver {
         Handler handler;
     };
     void AddCoreCommands();
+    // Whether the watch has stopped the script (its outcome in stopped_).
+    bool Stopped();
 
     engine::Runtime& runtime_;
     std::ostream& out_;
     engine::LogCapture log_;
     std::map<std::string, Entry, std::less<>> commands_;
     std::map<std::string, Entry, std::less<>> expects_;
-    std::function<void(engine::Runtime&)> sceneSetUp_;
+    SceneStart sceneStart_;
+    std::function<Outcome()> watch_;
+    Outcome stopped_;
 };
 
 // Reads a number; false when the text is not one whole number (or not one finite float).

@@ -8,9 +8,7 @@ void AddSceneCommands(Driver& driver) {
         [](Driver& d, const Driver::Args& a) {
             if (!a.empty()) return Outcome::Bad("usage: start");
             if (d.Engine().SceneCount() == 0) return Outcome::Bad("the build has no scene");
-            // The first scene makes the run-long objects itself, as it does
-            // for the executable.
-            d.Engine().LoadSceneNow(d.Engine().SceneName(0));
+            d.StartScene({});
             d.Frames(1);
             return Outcome::Ok();
         });

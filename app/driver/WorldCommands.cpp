@@ -69,8 +69,8 @@ Outcome Count(Driver& d, const Driver::Args& a) {
         const bool status = kind == "Start" || kind == "Complete" || kind == "Fail";
         if (!status && kind != "progression" && kind != "design")
             return Outcome::Bad("analytics kind is progression, design, Start, Complete or Fail");
-        const int seen = d.Engine().GetService<analytics::Analytics>().Count(
-            status ? "progression" : kind, status ? kind : "", a[2]);
+        const int seen = analytics::Analytics::Of(d.Engine())
+                             .Count(status ? "progression" : kind, status ? kind : "", a[2]);
         return CountOf(kind + " events " + a[2], seen, want);
     }
     return Outcome::Bad("usage: expect count log \"LINE\" N | expect count analytics KIND NAME N");

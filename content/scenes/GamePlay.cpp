@@ -23,6 +23,23 @@
 #include "game/world/KeptMusicVolume.h"
 
 namespace content {
+namespace {
+constexpr const char* kContentErrorObject = "Content Error";
+}  // namespace
+
+std::string ContentError(const engine::Scene& scene) {
+    const ui::Label* label = nullptr;
+    for (const auto& root : scene.Roots())
+        if (root->name == kContentErrorObject) label = root->Get<ui::Label>();
+    if (!label) return {};
+    // The label is the heading and a problem a line; the first problem is the one to name.
+    const std::string& text = label->text;
+    const size_t first = text.find('\n');
+    const size_t second = first == std::string::npos ? first : text.find('\n', first + 1);
+    std::string line = "the " + scene.Name() + " scene's content did not load";
+    if (first != std::string::npos) line += ": " + text.substr(first + 1, second - first - 1);
+    return line;
+}
 
 void BuildErrorScene(engine::Scene& scene, const std::vector<std::string>& errors) {
     std::string text = "The " + scene.Name() + " scene's content did not load:";
@@ -30,7 +47,7 @@ void BuildErrorScene(engine::Scene& scene, const std::vector<std::string>& error
         engine::LogError(e);
         text += "\n" + e;
     }
-    engine::SceneObject& root = scene.CreateObject("Content Error");
+    engine::SceneObject& root = scene.CreateObject(kContentErrorObject);
     auto& label = root.Add<ui::Label>();
     label.text = text;
     label.anchor = ui::Anchor::TopLeft;

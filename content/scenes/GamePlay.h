@@ -20,6 +20,9 @@ bool BuildGamePlay(engine::Scene& scene, const std::filesystem::path& dataDir);
 
 // The only thing a scene with bad tables holds: the problems, on screen, each also logged.
 void BuildErrorScene(engine::Scene& scene, const std::vector<std::string>& errors);
+// For a scene BuildErrorScene made: "the <scene> scene's content did not load: <first problem>";
+// empty for any other scene.
+std::string ContentError(const engine::Scene& scene);
 
 // A sound a scene is built with: a synthesised one, or the score music/`name`.json under
 // `dataDir`. Null when there is none or it does not load, with the problem (naming the file)

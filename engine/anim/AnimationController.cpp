@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -14,6 +15,8 @@ using json = nlohmann::json;
 namespace {
 
 constexpr std::string_view kAnyStateName = "Any State";
+// Far beyond any clip an animator draws, short of lengths whose times lose their fractions.
+constexpr float kLongestClip = 600.f;
 
 struct BadField {
     std::string message;  // "<field>: <problem>"
@@ -56,7 +59,11 @@ const json* Member(const json& j, std::string_view key) {
 
 float Number(const json& j, const std::string& path) {
     if (!j.is_number()) Fail(path, "must be a number");
-    return j.get<float>();
+    // Read wide first: a double beyond a float's range does not convert.
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        Fail(path, "must be a finite number");
+    return static_cast<float>(d);
 }
 
 bool Flag(const json& j, const std::string& path) {
@@ -181,7 +188,8 @@ class ControllerReader {
             const json* length = Member(*it, "length");
             if (!length) Fail(Join(path, "length"), "missing");
             clip.length = Number(*length, Join(path, "length"));
-            if (!(clip.length > 0.f)) Fail(Join(path, "length"), "must be greater than 0");
+            if (!(clip.length > 0.f && clip.length <= kLongestClip))
+                Fail(Join(path, "length"), "must be more than 0 and at most 600 seconds");
             if (const json* loop = Member(*it, "loop")) clip.loop = Flag(*loop, Join(path, "loop"));
             if (const json* root = Member(*it, "rootMotion"))
                 clip.rootMotion = Number(*root, Join(path, "rootMotion"));

@@ -14,10 +14,29 @@ std::filesystem::path FirstContentDirectory(const std::vector<std::filesystem::p
     return candidates.empty() ? std::filesystem::path() : candidates.back();
 }
 
+namespace {
+const char* NamedContentDirectory() {
+    const char* env = std::getenv("RONIN_CONTENT_DIR");
+    return env && *env ? env : nullptr;
+}
+}  // namespace
+
+bool CheckContentDirectory(std::string& error) {
+    const char* named = NamedContentDirectory();
+    if (!named) return true;
+    std::error_code ec;
+    if (std::filesystem::is_directory(std::filesystem::path(named) / "data", ec)) return true;
+    const char* what = !std::filesystem::exists(named, ec)         ? "does not exist"
+                       : !std::filesystem::is_directory(named, ec) ? "is not a folder"
+                                                                   : "has no data/ folder";
+    error = std::string("RONIN_CONTENT_DIR: ") + named + " " + what +
+            ": name the game's content folder (the one holding data/), or unset it";
+    return false;
+}
+
 std::filesystem::path ContentDirectory() {
+    if (const char* named = NamedContentDirectory()) return named;
     std::vector<std::filesystem::path> candidates;
-    if (const char* env = std::getenv("RONIN_CONTENT_DIR"); env && *env)
-        candidates.emplace_back(env);
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {

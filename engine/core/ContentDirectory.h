@@ -1,17 +1,22 @@
 #pragma once
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace engine {
 
-// Where the game's content (data tables, music) lives, the first of these that holds a data/
-// folder:
-//  1. $RONIN_CONTENT_DIR;
-//  2. content/ beside the executable (a build tree links it there);
-//  3. ../share/ronin/content from the executable's folder (an installed game);
-//  4. the content/ folder of the source tree this was built from.
+// Where the game's content (data tables, music) lives: $RONIN_CONTENT_DIR when it is set (and
+// then only there), else the first of these that holds a data/ folder:
+//  1. content/ beside the executable (a build tree links it there);
+//  2. ../share/ronin/content from the executable's folder (an installed game);
+//  3. the content/ folder of the source tree this was built from.
 // When none exists the last is returned, so the error names a real place to look.
 std::filesystem::path ContentDirectory();
+
+// False with one line in `error` when $RONIN_CONTENT_DIR is set but names no content folder
+// (missing, a file, no data/ in it): a run checks it first, so a mistyped name is an error
+// rather than other content played in its place.
+bool CheckContentDirectory(std::string& error);
 
 // The same rule on given places, for tests: the first candidate holding a data/ folder, else
 // the last one.

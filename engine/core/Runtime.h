@@ -6,6 +6,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -33,6 +34,13 @@ struct Clock {
 class Service {
   public:
     virtual ~Service() = default;
+};
+
+// A service that set-up must install (the settings store, the ad network, analytics) was used
+// before it was: a programming error. Made up on the spot it would lose what it holds.
+class MissingService : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
 };
 
 // Points in the frame where subsystems do their work (see Runtime::Step).
@@ -151,6 +159,12 @@ class Runtime {
     T& GetService() {
         if (T* found = FindService<T>()) return *found;
         return InstallService(std::make_unique<T>(*this));
+    }
+    // One that set-up installs (see MissingService); `what` names it in the error.
+    template <class T>
+    T& InstalledService(const char* what) const {
+        if (T* found = FindService<T>()) return *found;
+        throw MissingService(std::string(what) + " is used before set-up installed it");
     }
     template <class T>
     T* FindService() const {

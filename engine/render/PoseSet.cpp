@@ -15,15 +15,23 @@ glm::quat FromDegrees(const glm::vec3& d) {
     return qy * qx * qz;
 }
 
-bool ReadVec3(const nlohmann::json& v, glm::vec3& out) {
+// Three numbers, each within ±limit (read wide: a double beyond a float's range does not
+// convert).
+bool ReadVec3(const nlohmann::json& v, double limit, glm::vec3& out) {
     if (!v.is_array() || v.size() != 3) return false;
     for (int i = 0; i < 3; ++i) {
         if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
-        if (!std::isfinite(out[i])) return false;
+        const double d = v[i].get<double>();
+        if (!(std::fabs(d) <= limit)) return false;
+        out[i] = static_cast<float>(d);
     }
     return true;
 }
+
+// A turn each way writes any rotation; beyond that a number is a slip (and far beyond, sines
+// of it are noise). A lift is the body's rise in metres.
+constexpr double kMostDegrees = 360;
+constexpr double kMostLift = 10;
 
 }  // namespace
 
@@ -84,8 +92,12 @@ std::shared_ptr<const PoseSet> PoseSet::Parse(const nlohmann::json& data, const 
             for (const auto& [name, value] : entry.items()) {
                 if (name == "t") continue;
                 glm::vec3 v;
-                if (!ReadVec3(value, v)) return fail(here + "." + name, "three numbers are needed");
-                if (name == "lift") {
+                const bool lift = name == "lift";
+                if (!ReadVec3(value, lift ? kMostLift : kMostDegrees, v))
+                    return fail(here + "." + name,
+                                lift ? "three numbers from -10 to 10 are needed"
+                                     : "three angles from -360 to 360 are needed");
+                if (lift) {
                     key.lift = v;
                     continue;
                 }

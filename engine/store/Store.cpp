@@ -85,15 +85,13 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)) {
     }
 }
 
-Store::Store(Runtime&) {}
-
 Store::~Store() {
     Flush();
     Close();
 }
 
 Store& Store::Of(Runtime& runtime) {
-    return runtime.GetService<Store>();
+    return runtime.InstalledService<Store>("the settings store");
 }
 
 std::filesystem::path Store::DataDirectory() {

@@ -35,13 +35,11 @@ class Store : public Service {
     // this process alone. An empty path gives a store in memory only. Throws StoreError when
     // the file cannot be opened or read, or another process holds it.
     explicit Store(std::filesystem::path file);
-    // In memory only: what a runtime gets when nobody installed a file-backed store.
-    explicit Store(Runtime&);
     ~Store() override;
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    // The installed store, or a fresh in-memory one installed now.
+    // The installed store; none installed throws MissingService (saves would be lost).
     static Store& Of(Runtime& runtime);
     // $RONIN_DATA_DIR, else $XDG_DATA_HOME/ronin, else $HOME/.local/share/ronin.
     static std::filesystem::path DataDirectory();

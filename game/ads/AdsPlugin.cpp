@@ -225,7 +225,7 @@ void AdsPlugin::OnRemove() {
 }
 
 adnet::Sdk& AdsPlugin::Network() const {
-    return Engine().GetService<adnet::SdkService>().Network();
+    return adnet::SdkService::Of(Engine()).Network();
 }
 
 // ---------------------------------------------------------------- start-up and requests

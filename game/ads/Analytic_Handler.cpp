@@ -9,5 +9,5 @@ const engine::ClassInfo& Analytic_Handler::Class() {
     return info;
 }
 void Analytic_Handler::AnalyticType(const std::string& analytic) {
-    Engine().GetService<analytics::Analytics>().DesignEvent(analytic);
+    analytics::Analytics::Of(Engine()).DesignEvent(analytic);
 }

@@ -99,8 +99,8 @@ void LevelSelection::Select() {
     Engine().LoadScene(SceneNames::tankSelection);
     OnLoading();
     const int level = engine::Store::Of(Engine()).GetInt(GlobalClass::LevelNo, 0);
-    Engine().GetService<analytics::Analytics>().ProgressionEvent(analytics::Status::Start,
-                                                                 "Level_" + std::to_string(level));
+    analytics::Analytics::Of(Engine()).ProgressionEvent(analytics::Status::Start,
+                                                        "Level_" + std::to_string(level));
 }
 
 void LevelSelection::OnLoading() {

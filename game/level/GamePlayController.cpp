@@ -141,8 +141,8 @@ void GamePlayController::Win() {
         if (engine::SceneObject* button = DoubleCoinBtn.Get()) button->SetActive(true);
     }
     ShowEndOfLevelAds(Ads_Type::Success);
-    Engine().GetService<analytics::Analytics>().ProgressionEvent(analytics::Status::Complete,
-                                                                 LevelName(lvlNo));
+    analytics::Analytics::Of(Engine()).ProgressionEvent(analytics::Status::Complete,
+                                                        LevelName(lvlNo));
     if (std::ranges::find(extraPanelLevels, lvlNo) != extraPanelLevels.end())
         SetPanel(kExtraPanel, true);
 }
@@ -157,8 +157,7 @@ void GamePlayController::Failed(const std::string& Msg) {
     SetPanel(kFailPanel, true);
     if (engine::SceneObject* stick = JoyStick.Get()) stick->SetActive(false);
     ShowEndOfLevelAds(Ads_Type::Fail);
-    Engine().GetService<analytics::Analytics>().ProgressionEvent(analytics::Status::Fail,
-                                                                 LevelName(lvlNo));
+    analytics::Analytics::Of(Engine()).ProgressionEvent(analytics::Status::Fail, LevelName(lvlNo));
     Engine().SetTimeScale(0);
 }
 

@@ -6,17 +6,16 @@ namespace adnet {
 
 // The ad network as a service of the runtime. In deterministic mode the runtime lets the
 // network's time pass at the end of each frame, by the frame's real time (ads do not stop
-// with the game's time scale). Reached with runtime.GetService<adnet::SdkService>().
+// with the game's time scale). Set-up installs it, configured from adnet.json.
 class SdkService : public engine::Service {
   public:
-    // Configured from content/data/adnet.json; a bad file is logged and the defaults used.
-    explicit SdkService(engine::Runtime& runtime);
     SdkService(engine::Runtime& runtime, Config config);
+    // The installed one; none installed throws engine::MissingService.
+    static SdkService& Of(engine::Runtime& runtime);
 
     Sdk& Network() { return sdk_; }
 
   private:
-    static Config LoadDefault();
     Sdk sdk_;
 };
 

@@ -40,7 +40,14 @@ std::string UtcNow() {
 
 }  // namespace
 
-Analytics::Analytics(engine::Runtime& runtime) : runtime_(runtime), session_(NewSessionId()) {}
+Analytics::Analytics(engine::Runtime& runtime, std::filesystem::path file)
+    : runtime_(runtime), session_(NewSessionId()) {
+    if (!file.empty()) WriteTo(std::move(file));
+}
+
+Analytics& Analytics::Of(engine::Runtime& runtime) {
+    return runtime.InstalledService<Analytics>("analytics");
+}
 
 Analytics::~Analytics() {
     CloseFile();

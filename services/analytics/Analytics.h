@@ -30,7 +30,10 @@ class Analytics : public engine::Service {
   public:
     using Event = analytics::Event;
 
-    explicit Analytics(engine::Runtime& runtime);
+    // Appends to `file` when one is named; empty: in memory only, until WriteTo names one.
+    Analytics(engine::Runtime& runtime, std::filesystem::path file);
+    // The installed one; none installed throws engine::MissingService.
+    static Analytics& Of(engine::Runtime& runtime);
     ~Analytics() override;
     Analytics(const Analytics&) = delete;
     Analytics& operator=(const Analytics&) = delete;

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Boot.h"
 #include "app/Options.h"
-#include "app/Setup.h"
 #include "app/driver/Driver.h"
-#include "content/scenes/BuildList.h"
-#include "content/scenes/PersistentObjects.h"
 #include "engine/core/Log.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -60,11 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.dataDir = dir.string();
     engine::Runtime runtime;
     std::string error;
-    if (!app::SetUpRuntime(runtime, options, error)) __builtin_trap();
-    content::RegisterScenes(runtime);
+    if (!app::Boot(runtime, options, error)) __builtin_trap();
     std::ostringstream out;
     driver::Driver driver(runtime, out);
-    driver.SetSceneSetUp([](engine::Runtime& rt) { content::EnsurePersistentAdObjects(rt); });
+    app::ConnectDriver(driver);
     if (driver.Run("scene GamePlay", "fuzz") != 0) __builtin_trap();
 
     int budget = kFrameBudget;

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Boot.h"
 #include "app/Options.h"
-#include "app/Setup.h"
 #include "app/driver/Driver.h"
-#include "content/scenes/BuildList.h"
-#include "content/scenes/PersistentObjects.h"
 #include "engine/core/Log.h"
 #include "tests/support/TempDir.h"
 
@@ -40,11 +38,10 @@ TEST_P(Scenario, Holds) {
     engine::SetLogEcho(false);
     engine::Runtime runtime;
     std::string error;
-    ASSERT_TRUE(app::SetUpRuntime(runtime, options, error)) << error;
-    content::RegisterScenes(runtime);
+    ASSERT_TRUE(app::Boot(runtime, options, error)) << error;
     std::ostringstream out;
     driver::Driver driver(runtime, out);
-    driver.SetSceneSetUp([](engine::Runtime& rt) { content::EnsurePersistentAdObjects(rt); });
+    app::ConnectDriver(driver);
     const std::string file = (ScenarioDir() / (GetParam() + ".txt")).string();
     EXPECT_EQ(driver.RunFile(file), 0) << out.str();
     engine::SetLogEcho(true);

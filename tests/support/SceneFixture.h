@@ -6,10 +6,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/store/Store.h"
+#include "services/analytics/Analytics.h"
 
 namespace testing_support {
 
-// A headless runtime with one scene built by the test. Steps a fixed 1/60 s.
+// A headless runtime with one scene built by the test, and what set-up installs for every run
+// that needs no file (a settings store and analytics, both in memory). Steps a fixed 1/60 s.
 class SceneFixture : public ::testing::Test {
   protected:
     static constexpr float kFrame = 1.f / 60.f;
@@ -20,6 +23,8 @@ class SceneFixture : public ::testing::Test {
     SceneFixture() {
         engine::SetLogEcho(false);
         runtime.SetDeterministicLoads(true);
+        runtime.InstallService(std::make_unique<engine::Store>(""));
+        runtime.InstallService(std::make_unique<analytics::Analytics>(runtime, ""));
     }
     ~SceneFixture() override { engine::SetLogEcho(true); }
 

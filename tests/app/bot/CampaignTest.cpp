@@ -4,32 +4,29 @@
 #include <sstream>
 #include <string>
 
+#include "app/Boot.h"
 #include "app/bot/Campaign.h"
-#include "content/scenes/BuildList.h"
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
-#include "game/ads/MediationSettings.h"
-#include "services/adnet/SdkService.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
+// The game as `ronin --autoplay --campaign` starts it, on a save of its own.
 struct Game {
     testing_support::TempDir data;
     engine::Runtime runtime;
     Game() {
-        runtime.SetDeterministicLoads(true);
-        runtime.InstallService(std::make_unique<engine::Store>(data.path() / "settings.db"));
-        adnet::Config config;
-        config.deterministic = true;
-        runtime.InstallService(std::make_unique<adnet::SdkService>(runtime, config));
-        content::RegisterScenes(runtime);
+        app::Options options;
+        options.headless = true;
+        options.dataDir = data.path().string();
+        std::string error;
+        if (!app::Boot(runtime, options, error)) ADD_FAILURE() << error;
     }
 };
 
 // The whole game from a fresh install, through its screens only.
 TEST(Campaign, FromAFreshInstallWinsAllTwentyAndBuysOnTheWay) {
-    ASSERT_TRUE(MediationSettings::EnsureLoaded());
     engine::SetLogEcho(false);
     Game game;
     engine::Runtime& runtime = game.runtime;
@@ -58,9 +55,24 @@ TEST(Campaign, FromAFreshInstallWinsAllTwentyAndBuysOnTheWay) {
     EXPECT_EQ(std::to_string(store.GetInt("TotalCoin")), lastCoins);
 }
 
+// On a save that has every level open, the campaign plays what is left, the last level: won
+// whole, it passes, rather than counting nineteen levels it never played as not won.
+TEST(Campaign, OnAFinishedSaveItPlaysTheLastLevelAndPasses) {
+    engine::SetLogEcho(false);
+    Game game;
+    engine::Store& store = engine::Store::Of(game.runtime);
+    store.SetInt("LevelOpen", 20);
+    store.SetInt("TotalCoin", 100000);
+    std::ostringstream out;
+    const int code = app::RunCampaign(game.runtime, app::BotOptions{}, out);
+    engine::SetLogEcho(true);
+    EXPECT_EQ(code, 0) << out.str();
+    EXPECT_NE(out.str().find("campaign: won 1 of 1, back at the main menu"), std::string::npos)
+        << out.str();
+}
+
 // A campaign that keeps losing one level stops there and says so, with a failing exit.
 TEST(Campaign, ClumsyPlayGivesUpAtTheLevelItKeepsLosing) {
-    ASSERT_TRUE(MediationSettings::EnsureLoaded());
     engine::SetLogEcho(false);
     Game game;
     app::BotOptions options;

@@ -2,25 +2,26 @@
 
 #include <sstream>
 
+#include "app/Boot.h"
 #include "app/bot/SecondPath.h"
-#include "content/scenes/BuildList.h"
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
-#include "game/ads/MediationSettings.h"
-#include "services/adnet/SdkService.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
-// The real build list: the bot starts at the menu as the player does.
+// The game as `ronin --autoplay --second-path` starts it: the bot starts at the menu as the
+// player does.
 class SecondPathTest : public testing_support::SceneFixture {
   protected:
+    testing_support::TempDir data;
     SecondPathTest() {
-        if (!MediationSettings::EnsureLoaded()) ADD_FAILURE() << "ads.json did not load";
-        adnet::Config config;
-        config.deterministic = true;
-        runtime.InstallService(std::make_unique<adnet::SdkService>(runtime, config));
-        content::RegisterScenes(runtime);
+        app::Options options;
+        options.headless = true;
+        options.dataDir = data.path().string();
+        std::string error;
+        if (!app::Boot(runtime, options, error)) ADD_FAILURE() << error;
     }
 };
 

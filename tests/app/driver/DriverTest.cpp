@@ -5,7 +5,9 @@
 
 #include "app/driver/Driver.h"
 #include "engine/core/Runtime.h"
+#include "engine/store/Store.h"
 #include "services/analytics/Analytics.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -39,6 +41,8 @@ class DriverTest : public ::testing::Test {
 
     DriverTest() {
         SetLogEcho(false);
+        runtime.InstallService(std::make_unique<Store>(""));
+        runtime.InstallService(std::make_unique<analytics::Analytics>(runtime, ""));
         runtime.AddScene("Arena", [](Scene& s) {
             auto& ui = s.CreateObject("UI Root");
             ui.AddChild("Panel").Add<Counter>();
@@ -105,7 +109,7 @@ TEST_F(DriverTest, ExpectLogSeesWantedLinesOfALongRunAndKeepsNoOthers) {
 }
 
 TEST_F(DriverTest, AnalyticsExpectationsReadTheLastEventOfTheirKind) {
-    auto& analytics = runtime.GetService<analytics::Analytics>();
+    auto& analytics = analytics::Analytics::Of(runtime);
     analytics.ProgressionEvent(analytics::Status::Start, "Level_3");
     analytics.DesignEvent("Cash reward");
     analytics.ProgressionEvent(analytics::Status::Complete, "Level_3");
@@ -234,6 +238,34 @@ TEST_F(DriverTest, BadLinesExitTwoWithTheirLineNumber) {
         EXPECT_EQ(driver.Run(c.script, "s"), 2) << c.script;
         EXPECT_EQ(out.str(), c.message);
     }
+}
+
+// A script that cannot be read is a bad run, never an empty one that passes; a device is not
+// read to its end.
+TEST_F(DriverTest, AScriptThatCannotBeReadExitsTwo) {
+    testing_support::TempDir dir;
+    const struct {
+        std::string path;
+        const char* why;
+    } cases[] = {{dir.path().string(), "it is a folder"},
+                 {(dir.path() / "missing.txt").string(), "No such file or directory"},
+                 {"/dev/zero", "longer than 1 MiB"}};
+    for (const auto& c : cases) {
+        out.str("");
+        EXPECT_EQ(driver.RunFile(c.path), 2) << c.path;
+        EXPECT_EQ(out.str(), c.path + ": cannot read the script: " + c.why + "\n");
+    }
+}
+
+// The app's watch stops a script at the frame it objects, with its reason as the bad line.
+TEST_F(DriverTest, AWatchThatObjectsStopsTheScriptAtThatFrame) {
+    driver.SetWatch([this] {
+        return runtime.Time().frame >= 10 ? driver::Outcome::Bad("the scene did not load")
+                                          : driver::Outcome::Ok();
+    });
+    EXPECT_EQ(driver.Run("scene Arena\nframes 100\nframes 5\n", "s"), 2);
+    EXPECT_EQ(out.str(), "s:2: the scene did not load\n");
+    EXPECT_EQ(runtime.Time().frame, 10u);
 }
 
 }  // namespace

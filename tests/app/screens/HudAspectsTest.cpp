@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <glm/glm.hpp>
 
+#include "app/Boot.h"
 #include "app/Options.h"
-#include "app/Setup.h"
 #include "app/render/Renderer.h"
 #include "app/render/UiViewport.h"
 #include "app/window/GlSurface.h"

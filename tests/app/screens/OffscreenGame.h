@@ -4,11 +4,10 @@
 #include <glm/vec2.hpp>
 #include <string>
 
+#include "app/Boot.h"
 #include "app/Options.h"
-#include "app/Setup.h"
 #include "app/render/Renderer.h"
 #include "app/window/GlSurface.h"
-#include "content/scenes/BuildList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderWorld.h"
@@ -29,8 +28,7 @@ struct OffscreenGame {
         app::Options options;
         options.headless = true;
         options.dataDir = data.path().string();
-        if (!app::SetUpRuntime(runtime, options, error)) return false;
-        content::RegisterScenes(runtime);
+        if (!app::Boot(runtime, options, error)) return false;
         runtime.GetService<engine::RenderWorld>().SetPosing(true);
         return true;
     }

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Boot.h"
 #include "app/Options.h"
-#include "app/Setup.h"
 #include "app/render/FontAtlas.h"
-#include "content/scenes/BuildList.h"
-#include "content/scenes/PersistentObjects.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -45,8 +43,7 @@ class TextFits : public ::testing::Test {
         app::Options options;
         options.headless = true;
         options.dataDir = data.path().string();
-        ASSERT_TRUE(app::SetUpRuntime(runtime, options, error)) << error;
-        content::RegisterScenes(runtime);
+        ASSERT_TRUE(app::Boot(runtime, options, error)) << error;
     }
 
     void Frames(int n) {
@@ -124,8 +121,7 @@ TEST_F(TextFits, EveryScreensTextFitsItsBoxAndItsPanel) {
 // win with its reward, and each offer of the reward flow.
 TEST_F(TextFits, TheLevelsMessagesFitTheirPanels) {
     engine::Store::Of(runtime).SetInt("LevelNo", 20);
-    ASSERT_TRUE(runtime.LoadSceneNow("GamePlay"));
-    content::EnsurePersistentAdObjects(runtime);
+    ASSERT_TRUE(app::StartScene(runtime, "GamePlay"));
     Frames(2);
     CheckEveryLabel("GamePlay");
     const std::string panels = "UI Root/Camera/Anchor-Center/Panels/";

@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/Boot.h"
 #include "app/Options.h"
-#include "app/Setup.h"
 #include "app/bot/Autoplay.h"
 #include "app/driver/Driver.h"
-#include "content/scenes/BuildList.h"
-#include "content/scenes/PersistentObjects.h"
 #include "engine/core/Log.h"
 #include "services/adnet/SdkService.h"
 #include "tests/support/TempDir.h"
@@ -53,9 +51,8 @@ class Soak : public testing::Test {
         options.dataDir = data.path().string();
         engine::SetLogEcho(false);
         std::string error;
-        ASSERT_TRUE(app::SetUpRuntime(runtime, options, error)) << error;
-        content::RegisterScenes(runtime);
-        driver.SetSceneSetUp([](engine::Runtime& rt) { content::EnsurePersistentAdObjects(rt); });
+        ASSERT_TRUE(app::Boot(runtime, options, error)) << error;
+        app::ConnectDriver(driver);
     }
     void TearDown() override { engine::SetLogEcho(true); }
 
@@ -84,9 +81,7 @@ class Soak : public testing::Test {
         CloseAds();
         Run("key p down\nkey p up\nseconds 1\n", "resume");
     }
-    adnet::Viewer& viewer() {
-        return runtime.GetService<adnet::SdkService>().Network().GetViewer();
-    }
+    adnet::Viewer& viewer() { return adnet::SdkService::Of(runtime).Network().GetViewer(); }
 
     testing_support::TempDir data;
     app::Options options;

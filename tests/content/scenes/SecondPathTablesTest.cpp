@@ -11,6 +11,7 @@
 #include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/store/Store.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/enemies/EnemyInstance.h"
 #include "tests/support/TempDir.h"
@@ -110,6 +111,7 @@ TEST(SecondPathTables, EachBadTableIsNamedAndNothingIsBuilt) {
         engine::LogCapture log;
         engine::Runtime runtime;
         bool built = true;
+        runtime.InstallService(std::make_unique<engine::Store>(""));
         runtime.AddScene(c.scene, [&](engine::Scene& s) {
             built = std::string(c.scene) == "Scene2" ? content::BuildScene2(s, dir.path())
                                                      : content::BuildScene1(s, dir.path());
@@ -139,6 +141,7 @@ struct EditedWorld {
         edit(levels, world);
         std::ofstream(dir.path() / "levels.json") << levels.dump(1);
         std::ofstream(dir.path() / "world.json") << world.dump(1);
+        runtime.InstallService(std::make_unique<engine::Store>(""));
         runtime.AddScene("Scene1",
                          [&](engine::Scene& s) { built = content::BuildScene1(s, dir.path()); });
         EXPECT_TRUE(runtime.LoadSceneNow("Scene1"));

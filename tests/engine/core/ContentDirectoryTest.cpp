@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/core/ContentDirectory.h"
 #include "tests/support/TempDir.h"
@@ -39,6 +40,38 @@ TEST(ContentDirectory, AFileIsNotAFolder) {
     fs::create_directories(good / "data");
     EXPECT_EQ(engine::FirstContentDirectory({file, tablesAsFile, good, root.path() / "last"}),
               good);
+}
+
+// Named by $RONIN_CONTENT_DIR, a folder is the only place looked at: a wrong name is an error
+// naming it, never other content played in its place.
+TEST(ContentDirectory, ANamedFolderIsTheOnlyPlaceAndAWrongOneIsAnError) {
+    testing_support::TempDir root;
+    const fs::path good = root.path() / "good", empty = root.path() / "empty",
+                   file = root.path() / "file", missing = root.path() / "missing";
+    fs::create_directories(good / "data");
+    fs::create_directories(empty);
+    { std::ofstream(file) << "x"; }
+    const struct {
+        fs::path named;
+        const char* problem;  // null: fine
+    } cases[] = {{good, nullptr},
+                 {missing, "does not exist"},
+                 {file, "is not a folder"},
+                 {empty, "has no data/ folder"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        setenv("RONIN_CONTENT_DIR", c.named.c_str(), 1);
+        std::string error;
+        EXPECT_EQ(engine::CheckContentDirectory(error), c.problem == nullptr) << error;
+        EXPECT_EQ(engine::ContentDirectory(), c.named);
+        if (c.problem) {
+            EXPECT_NE(error.find(c.named.string() + " " + c.problem), std::string::npos) << error;
+        }
+    }
+    unsetenv("RONIN_CONTENT_DIR");
+    std::string error;
+    EXPECT_TRUE(engine::CheckContentDirectory(error));
+    EXPECT_NE(engine::ContentDirectory(), missing);
 }
 
 }  // namespace

@@ -138,6 +138,15 @@ TEST(PoseSet, AnUneasedTrackKeepsAnEvenPaceBetweenKeys) {
         {R"({ "ease": "no", "keys": [ { "t": 0 } ] })", "p: clips.C.ease: true or false is needed"},
         {R"({ "ease": false })", "p: clips.C.keys: a list of keys is needed"},
         {R"({ "keys": [ { "t": 0 } ], "loop": true })", "p: clips.C.loop: unknown key"},
+        // Numbers no pose means: a slip of the keyboard, or past a float's range.
+        {R"([ { "t": 0, "leg": [9223372036854775808, 0, 0] } ])",
+         "p: clips.C[0].leg: three angles from -360 to 360 are needed"},
+        {R"([ { "t": 0, "leg": [0, -9223372036854775808, 0] } ])",
+         "p: clips.C[0].leg: three angles from -360 to 360 are needed"},
+        {R"([ { "t": 0, "leg": [0, 0, 1e308] } ])",
+         "p: clips.C[0].leg: three angles from -360 to 360 are needed"},
+        {R"([ { "t": 0, "lift": [0, 1e6, 0] } ])",
+         "p: clips.C[0].lift: three numbers from -10 to 10 are needed"},
     };
     for (const auto& b : bad) {
         const auto data = nlohmann::json::parse(

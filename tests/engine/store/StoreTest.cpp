@@ -173,18 +173,16 @@ TEST(Store, UnopenablePathsThrowOneLineNamingTheFile) {
     }
 }
 
-TEST(Store, OfFindsTheInstalledStoreOrInstallsOneInMemory) {
+// A store nobody installed is a fault to see, not a fresh one in memory that loses the saves.
+TEST(Store, OfFindsTheInstalledStoreAndNeverMakesOneUp) {
     TempDir dir;
     engine::Runtime withFile;
     auto& installed = withFile.InstallService(std::make_unique<Store>(dir.path() / "settings.db"));
     EXPECT_EQ(&Store::Of(withFile), &installed);
 
     engine::Runtime bare;
-    Store& memory = Store::Of(bare);
-    EXPECT_TRUE(memory.File().empty());
-    memory.SetInt("LevelOpen", 3);
-    EXPECT_EQ(Store::Of(bare).GetInt("LevelOpen"), 3);
-    EXPECT_EQ(&bare.GetService<Store>(), &memory);
+    EXPECT_THROW(Store::Of(bare), engine::MissingService);
+    EXPECT_EQ(bare.FindService<Store>(), nullptr);
 }
 
 TEST(Store, AValueWiderThanItsTypeIsReportedAndReadsAsUnsetNotCutDown) {

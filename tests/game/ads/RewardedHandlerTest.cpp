@@ -165,7 +165,7 @@ TEST_F(RewardedHandlerTest, CancelFailsTheLevelOnlyForTheExtraTimeOffer) {
 TEST_F(RewardedHandlerTest, AnalyticsDesignEventsGoThroughTheHandler) {
     auto& handler = runtime.ActiveScene()->CreateObject("Analytics").Add<Analytic_Handler>();
     EXPECT_TRUE(handler.Invoke("AnalyticType", std::string("ShopOpened")));
-    const auto* last = runtime.GetService<analytics::Analytics>().Last("design");
+    const auto* last = analytics::Analytics::Of(runtime).Last("design");
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->name, "ShopOpened");
 }

@@ -224,7 +224,7 @@ TEST_F(EnemyHealthTest, WinIsAskedForOnceWhenTheCountEqualsTheTotal) {
 
     Seconds(4.5f);
     int completes = 0;
-    for (const auto& event : runtime.GetService<analytics::Analytics>().Events())
+    for (const auto& event : analytics::Analytics::Of(runtime).Events())
         if (event.status == "Complete") ++completes;
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(runtime.TimeScale(), 0.f) << "the win stops play";

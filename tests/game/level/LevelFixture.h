@@ -78,7 +78,7 @@ class LevelFixture : public testing_support::SceneFixture {
     AdsPlugin& Ads() { return *AdsPlugin::Instance(); }
     adnet::Viewer& Viewer() { return network->GetViewer(); }
     engine::Mixer& Mixer() { return runtime.GetService<engine::Mixer>(); }
-    analytics::Analytics& Analytics() { return runtime.GetService<analytics::Analytics>(); }
+    analytics::Analytics& Analytics() { return analytics::Analytics::Of(runtime); }
     RewardedHandler& Flow() { return *RewardedHandler::_Instance; }
     engine::SceneObject& RewardPanel() { return *Flow().RewardedPanel; }
 

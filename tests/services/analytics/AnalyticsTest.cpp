@@ -41,7 +41,7 @@ TEST(Analytics, WritesOneJsonLinePerEventAsItHappens) {
                         << "\n";
 
     engine::Runtime runtime;
-    Analytics a(runtime);
+    Analytics a(runtime, {});
     a.WriteTo(file);
     const auto before = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     a.ProgressionEvent(Status::Start, "Level_3");
@@ -85,12 +85,12 @@ TEST(Analytics, WritesOneJsonLinePerEventAsItHappens) {
     EXPECT_EQ(a.Last("purchase"), nullptr);
 
     EXPECT_EQ(a.Session().size(), 32u);
-    EXPECT_NE(Analytics(runtime).Session(), a.Session());
+    EXPECT_NE(Analytics(runtime, {}).Session(), a.Session());
 }
 
 TEST(Analytics, WithoutAFileEventsAreOnlyKeptInMemory) {
     engine::Runtime runtime;
-    Analytics a(runtime);
+    Analytics a(runtime, {});
     EXPECT_EQ(a.Last("progression"), nullptr);
     a.ProgressionEvent(Status::Start, "Level_1");
     ASSERT_EQ(a.Events().size(), 1u);
@@ -103,7 +103,7 @@ TEST(Analytics, WithoutAFileEventsAreOnlyKeptInMemory) {
 // kind and exact counts, so what a script can ask stays right however long the run.
 TEST(Analytics, ALongRunKeepsExactCountsTheLastOfEachKindAndOnlyTheLatestEvents) {
     engine::Runtime runtime;
-    Analytics a(runtime);
+    Analytics a(runtime, {});
     a.DesignEvent("Reward_Coins");
     const int levels = 3 * static_cast<int>(Analytics::kKeptEvents);
     for (int i = 0; i < levels; ++i) {
@@ -149,7 +149,7 @@ TEST(Analytics, AFileThatFailsIsReportedOnceAndPlayGoesOn) {
         SCOPED_TRACE(file.string());
         engine::LogCapture log;
         engine::Runtime runtime;
-        Analytics a(runtime);
+        Analytics a(runtime, {});
         a.WriteTo(file);
         for (int i = 0; i < 3; ++i) a.ProgressionEvent(Status::Start, "Level_1");
         a.DesignEvent("Reward_Time");
