@@ -18,18 +18,12 @@ namespace {
 using tables::json;
 using tables::Reader;
 
-glm::vec3 Point(const Reader& r, const json& v, const std::string& at) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-        r.Fail(at, "must be a point [x, z]");
-    return {v[0].get<float>(), 0.f, v[1].get<float>()};
-}
-
 std::vector<glm::vec3> Points(const Reader& r, const json& parent, const char* key,
                               const std::string& path) {
     const json& list = r.Array(parent, key, path);
     std::vector<glm::vec3> out;
     for (size_t i = 0; i < list.size(); ++i)
-        out.push_back(Point(r, list[i], Reader::Index(Reader::Join(path, key), i)));
+        out.push_back(r.Point(list[i], Reader::Index(Reader::Join(path, key), i)));
     return out;
 }
 
@@ -50,7 +44,7 @@ std::vector<Prop> Props(const Reader& r, const json& parent, const std::string& 
         if (!p.is_object()) r.Fail(at, "must be an object");
         r.OnlyKeys(p, at, {"kind", "at", "yaw", "scale"});
         Prop prop{tables::Choice(r, p, "kind", at, kinds), {}};
-        const glm::vec3 ground = Point(r, p.value("at", json()), at + ".at");
+        const glm::vec3 ground = r.Point(p.value("at", json()), at + ".at");
         prop.at = {ground.x, ground.z};
         if (p.contains("yaw")) prop.yawDeg = r.Number(p, "yaw", at, -360.f, 360.f);
         if (p.contains("scale")) prop.scale = r.Number(p, "scale", at, 0.25f, 4.f);
@@ -64,10 +58,13 @@ glm::vec3 Size(const Reader& r, const json& parent, const std::string& at) {
     if (!v.is_array() || v.size() != 3 ||
         !std::all_of(v.begin(), v.end(), [](const json& n) { return n.is_number(); }))
         r.Fail(at + ".size", "must be a size [x, y, z]");
-    const glm::vec3 size{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-    if (size.x < 0.1f || size.y < 0.1f || size.z < 0.1f || size.x > 50.f || size.y > 50.f ||
-        size.z > 50.f)
-        r.Fail(at + ".size", "must lie within 0.1..50 on each axis");
+    // Compared wide: a double beyond a float's range does not convert.
+    glm::vec3 size;
+    for (int i = 0; i < 3; ++i) {
+        const double d = v[i].get<double>();
+        if (!(d >= 0.1 && d <= 50)) r.Fail(at + ".size", "must lie within 0.1..50 on each axis");
+        size[i] = static_cast<float>(d);
+    }
     return size;
 }
 
@@ -104,7 +101,7 @@ void ReadWorld(const std::filesystem::path& dir, const std::vector<EnemyKind>& k
     t.powerAdd = r.Number(start, "powerAdd", "start", 0.f, 100.f);
 
     t.coinValue = r.Whole(root, "coinValue", "", 1, 10000);
-    t.hero = Point(r, root.value("hero", json()), "hero");
+    t.hero = r.Point(root.value("hero", json()), "hero");
     t.coins = Points(r, root, "coins", "");
     t.keyPickups = Points(r, root, "keys", "");
     t.doors = Points(r, root, "doors", "");
@@ -114,7 +111,7 @@ void ReadWorld(const std::filesystem::path& dir, const std::vector<EnemyKind>& k
         const std::string at = Reader::Index("stones", i);
         if (!stones[i].is_object()) r.Fail(at, "must be an object");
         r.OnlyKeys(stones[i], at, {"at", "num"});
-        t.stonePickups.push_back({Point(r, stones[i].value("at", json()), at + ".at"),
+        t.stonePickups.push_back({r.Point(stones[i].value("at", json()), at + ".at"),
                                   r.Whole(stones[i], "num", at, 1, 1000)});
     }
 
@@ -125,7 +122,7 @@ void ReadWorld(const std::filesystem::path& dir, const std::vector<EnemyKind>& k
         if (!s.is_object()) r.Fail(at, "must be an object");
         r.OnlyKeys(s, at, {"at", "radius", "destoryTime", "kind", "points"});
         SpawnerEntry e;
-        e.at = Point(r, s.value("at", json()), at + ".at");
+        e.at = r.Point(s.value("at", json()), at + ".at");
         e.radius = r.Number(s, "radius", at, 0.5f, 20.f);
         e.destoryTime = r.Number(s, "destoryTime", at, 0.f, 600.f);
         e.kind = Kind(r, s, at, kinds);
@@ -136,16 +133,16 @@ void ReadWorld(const std::filesystem::path& dir, const std::vector<EnemyKind>& k
 
     const json& turret = r.Object(root, "turret", "");
     r.OnlyKeys(turret, "turret", {"at", "yaw", "every", "damage"});
-    t.turretAt = Point(r, turret.value("at", json()), "turret.at");
+    t.turretAt = r.Point(turret.value("at", json()), "turret.at");
     t.turretYaw = r.Number(turret, "yaw", "turret", -360.f, 360.f);
     t.turretEvery = r.Number(turret, "every", "turret", 0.1f, 60.f);
     t.turretDamage = r.Number(turret, "damage", "turret", -100.f, 0.f);
-    t.salesman = Point(r, root.value("salesman", json()), "salesman");
+    t.salesman = r.Point(root.value("salesman", json()), "salesman");
 
     const std::vector<glm::vec3> carried = Points(r, root, "transPoints", "");
     if (carried.size() != 2) r.Fail("transPoints", "must be two points [x, z]");
     std::copy(carried.begin(), carried.end(), t.transPoints);
-    t.passage = Point(r, root.value("passage", json()), "passage");
+    t.passage = r.Point(root.value("passage", json()), "passage");
 
     static const std::pair<const char*, BlockEntry::Look> looks[] = {
         {"rocks", BlockEntry::Look::Rocks}, {"shrine", BlockEntry::Look::Shrine}};
@@ -156,7 +153,7 @@ void ReadWorld(const std::filesystem::path& dir, const std::vector<EnemyKind>& k
         if (!b.is_object()) r.Fail(at, "must be an object");
         r.OnlyKeys(b, at, {"look", "at", "size"});
         t.blocks.push_back({tables::Choice(r, b, "look", at, looks),
-                            Point(r, b.value("at", json()), at + ".at"), Size(r, b, at)});
+                            r.Point(b.value("at", json()), at + ".at"), Size(r, b, at)});
     }
     t.props = Props(r, root, "");
 

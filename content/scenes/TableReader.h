@@ -2,6 +2,7 @@
 // Strict reading of the designer's JSON tables: every problem is one line naming the file,
 // the entry and the field, and a bad file never crashes the game.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <glm/vec3.hpp>
@@ -58,15 +59,27 @@ class Reader {
                  float max) const {
         const json& v = Field(parent, key, path);
         if (!v.is_number()) Fail(Join(path, key), "must be a number");
-        const float f = v.get<float>();
-        if (f < min || f > max)
+        // Compared wide: a double beyond a float's range does not convert.
+        const double d = v.get<double>();
+        if (!(d >= min && d <= max))
             Fail(Join(path, key), "must lie within " + Text(min) + ".." + Text(max));
-        return f;
+        return static_cast<float>(d);
+    }
+    // A place on the ground, [x, z] in metres, within the farthest any scene reaches.
+    glm::vec3 Point(const json& v, const std::string& at) const {
+        constexpr double kFarthest = 1000;
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+            Fail(at, "must be a point [x, z]");
+        const double x = v[0].get<double>(), z = v[1].get<double>();
+        if (!(std::fabs(x) <= kFarthest && std::fabs(z) <= kFarthest))
+            Fail(at, "must be a point [x, z] within 1000 m of the centre");
+        return {static_cast<float>(x), 0.f, static_cast<float>(z)};
     }
     int Whole(const json& parent, const char* key, const std::string& path, int min,
               int max) const {
         const json& v = Field(parent, key, path);
-        if (!v.is_number_integer() || v.get<int64_t>() < min || v.get<int64_t>() > max)
+        // Compared wide: the largest unsigned numbers read as negative int64s.
+        if (!v.is_number_integer() || v.get<double>() < min || v.get<double>() > max)
             Fail(Join(path, key), "must be a whole number within " + std::to_string(min) + ".." +
                                       std::to_string(max));
         return v.get<int>();

@@ -92,10 +92,7 @@ void ReadLevels(const std::filesystem::path& dir, GamePlayTables& t) {
             const json& patrol = r.Array(e, "patrol", eat);
             if (patrol.empty()) r.Fail(eat + ".patrol", "no patrol point");
             for (size_t pi = 0; pi < patrol.size(); ++pi) {
-                const json& p = patrol[pi];
-                if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-                    r.Fail(Reader::Index(eat + ".patrol", pi), "must be a point [x, z]");
-                enemy.patrol.emplace_back(p[0].get<float>(), 0.f, p[1].get<float>());
+                enemy.patrol.push_back(r.Point(patrol[pi], Reader::Index(eat + ".patrol", pi)));
             }
             entry.enemies.push_back(std::move(enemy));
         }

@@ -171,7 +171,9 @@ class ControllerReader {
                 p.defaultFloat = Number(d, path);
                 break;
             case Type::Int:
-                if (!d.is_number_integer()) Fail(path, "must be a whole number");
+                if (!d.is_number_integer() || d.get<double>() < std::numeric_limits<int>::min() ||
+                    d.get<double>() > std::numeric_limits<int>::max())
+                    Fail(path, "must be a whole number that fits an int");
                 p.defaultInt = d.get<int>();
                 break;
         }

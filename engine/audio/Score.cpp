@@ -1,7 +1,9 @@
 #include "engine/audio/Score.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -85,8 +87,11 @@ Signal Play(const Synth& s, std::string_view instrument, float hz, float seconds
 
 bool Number(const Json& j, float& out) {
     if (!j.is_number()) return false;
-    out = j.get<float>();
-    return std::isfinite(out);
+    // Read wide first: a double beyond a float's range does not convert.
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(d);
+    return true;
 }
 
 }  // namespace

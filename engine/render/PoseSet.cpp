@@ -84,8 +84,9 @@ std::shared_ptr<const PoseSet> PoseSet::Parse(const nlohmann::json& data, const 
             key.rotations.assign(set->bones_.size(), glm::quat(1, 0, 0, 0));
             const auto t = entry.find("t");
             if (t == entry.end() || !t->is_number()) return fail(here, "\"t\" is needed");
-            key.t = t->get<float>();
-            if (!(key.t >= 0.f && key.t <= 1.f)) return fail(here + ".t", "outside 0..1");
+            const double at = t->get<double>();
+            if (!(at >= 0 && at <= 1)) return fail(here + ".t", "outside 0..1");
+            key.t = static_cast<float>(at);
             if (k == 0 && key.t != 0.f) return fail(here + ".t", "the first key is at 0");
             if (k > 0 && key.t <= track.keys.back().t)
                 return fail(here + ".t", "not after the key before");

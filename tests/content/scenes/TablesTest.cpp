@@ -71,6 +71,12 @@ TEST(GamePlayTables, EachBadTableIsNamedAndNothingIsBuilt) {
              d["levels"][4]["enemies"][2]["patrol"][1] = {60, 5};
          },
          "error: levels.json: levels[4].enemies[2].patrol[1]: off the navigation mesh"},
+        {"a patrol point past a float's range", "levels.json",
+         [](json& d) {
+             d["levels"][4]["enemies"][2]["patrol"][1] = {1e308, 5};
+         },
+         "error: levels.json: levels[4].enemies[2].patrol[1]: must be a point [x, z] within 1000 "
+         "m of the centre"},
         {"a patrol point inside a pillar", "levels.json",
          [](json& d) {
              d["levels"][0]["enemies"][0]["patrol"][0] = {-15, 0};

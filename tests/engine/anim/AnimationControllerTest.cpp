@@ -81,6 +81,10 @@ TEST(AnimationControllerTest, BadDataNamesTheFileAndTheField) {
          "hero.json: clips.Slash.events[1].call: missing"},
         {[](json& j) { j["parameters"]["Speed"]["type"] = "double"; },
          "hero.json: parameters.Speed.type: unknown type \"double\" (bool, float, int or trigger)"},
+        {[](json& j) {
+             j["parameters"]["Level"] = {{"type", "int"}, {"default", 9223372036854775807LL}};
+         },
+         "hero.json: parameters.Level.default: must be a whole number that fits an int"},
         {[](json& j) { j["parameters"]["Level"] = 3; },
          "hero.json: parameters.Level: must be bool, float, int or trigger"},
         {[](json& j) { j["states"]["Idle"]["clip"] = "Idel"; },

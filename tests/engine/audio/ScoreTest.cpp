@@ -54,6 +54,7 @@ TEST(Score, BadScoresNameTheFileTheTrackAndTheField) {
     } cases[] = {
         {"[1,2]", "t.json: file"},
         {R"({"beats": 4, "tracks": []})", "t.json: tempo"},
+        {R"({"tempo": 1e308, "beats": 4, "tracks": []})", "t.json: tempo"},
         {R"({"tempo": 90, "beats": 0, "tracks": []})", "t.json: beats"},
         {R"({"tempo": 90, "beats": 4, "tracks": []})", "t.json: tracks"},
         {R"({"tempo": 90, "beats": 4, "tracks": [{"instrument": "kazoo", "notes": []}]})",
