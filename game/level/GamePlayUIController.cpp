@@ -3,6 +3,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Live.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Store.h"
 #include "game/ads/AdsController.h"
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr std::string_view kMainMenuScene = SceneNames::mainMenu;
+// The window presses the pause control with this key when it loses the focus; a key
+// shortcut clicks as the key goes up.
+constexpr std::string_view kLeftTheWindow = "focus lost";
 
 void ShowAds(Ads_Type placement) {
     if (AdsController* placements = AdsController::_Instance.Get()) placements->ShowAds(placement);
@@ -73,7 +77,9 @@ void GamePlayUIController::OnButtonPause() {
     Engine().SetTimeScale(0);
     if (engine::SceneObject* panels = allPanels.Get())
         if (engine::SceneObject* pause = panels->Child(kPausePanel)) pause->SetActive(true);
-    ShowAds(Ads_Type::Pause);
+    // A player who left the window comes back to the pause panel, not to an advertisement
+    // shown to nobody.
+    if (!Engine().GetService<engine::Input>().GetKeyUp(kLeftTheWindow)) ShowAds(Ads_Type::Pause);
     ShowAds(Ads_Type::Rectangle);
 }
 
