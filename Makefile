@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test deps build-release build-debug bench clean
+.PHONY: run test package deps build-release build-debug bench clean
 
 deps:
 	@bash scripts/install-deps
@@ -20,6 +20,12 @@ run: build-release
 
 test: build-debug
 	ctest --preset debug -j $(JOBS)
+
+# build/package/ronin_<version>_<arch>.deb: a release build that finds only its installed content.
+package: deps
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package -j $(JOBS)
+	@cd build/package && cpack
 
 bench: deps
 	@cmake --preset release >/dev/null

@@ -32,6 +32,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--script") {

@@ -9,6 +9,7 @@ namespace app {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::string script;
     std::string dataDir;

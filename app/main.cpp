@@ -69,6 +69,7 @@ const char* kUsage =
     "  --quality Q       low, medium or high: shadows, particles, the ground's detail and the\n"
     "                    world's resolution (default: as last time, else measured at the\n"
     "                    first start; kept); a screenshot without it is taken at high\n"
+    "  --version         the game's version\n"
     "  --help            this text\n"
     "\n"
     "Exit status, every mode: 0 when everything played was won (every expect held), 1 when a\n"
@@ -76,8 +77,8 @@ const char* kUsage =
     "option, a script that cannot be read), named on stderr.\n"
     "\n"
     "The game's content (data tables, music) is read from $RONIN_CONTENT_DIR, else content/\n"
-    "beside the executable, else ../share/ronin/content (an installed game), else the source\n"
-    "tree it was built from.\n";
+    "beside the executable, else ../share/ronin/content or ../share/games/ronin (an installed\n"
+    "game), else the source tree it was built from.\n";
 
 int RunHeadless(engine::Runtime& runtime, float seconds, const std::string& scene) {
     constexpr float kFrame = 1.f / 60.f;
@@ -116,6 +117,10 @@ int Run(int argc, char** argv) {
     if (!app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
         std::cerr << "ronin: " << error << " (ronin --help lists the options)\n";
         return 2;
+    }
+    if (options.version) {
+        std::cout << "ronin " RONIN_VERSION "\n";
+        return 0;
     }
     // Declared first, removed last: after the runtime has closed the store in it.
     app::ThrowawayDataDir throwaway;

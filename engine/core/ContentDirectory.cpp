@@ -42,8 +42,10 @@ std::filesystem::path ContentDirectory() {
     if (!ec) {
         candidates.push_back(exe.parent_path() / "content");
         candidates.push_back(exe.parent_path().parent_path() / "share" / "ronin" / "content");
+        candidates.push_back(exe.parent_path().parent_path() / "share" / "games" / "ronin");
     }
-    candidates.emplace_back(RONIN_DEFAULT_CONTENT_DIR);
+    // A package is built without it: it must find its own content, not its builder's.
+    if (*RONIN_DEFAULT_CONTENT_DIR) candidates.emplace_back(RONIN_DEFAULT_CONTENT_DIR);
     return FirstContentDirectory(candidates);
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 // then only there), else the first of these that holds a data/ folder:
 //  1. content/ beside the executable (a build tree links it there);
 //  2. ../share/ronin/content from the executable's folder (an installed game);
-//  3. the content/ folder of the source tree this was built from.
+//  3. ../share/games/ronin from the executable's folder (the Debian package);
+//  4. the content/ folder of the source tree this was built from (not in a package build).
 // When none exists the last is returned, so the error names a real place to look.
 std::filesystem::path ContentDirectory();
 
