@@ -2,6 +2,7 @@
 #include "content/scenes/HudKit.h"
 #include "content/scenes/PersistentObjects.h"
 #include "engine/ui/Panel.h"
+#include "game/frontend/ConsentProgress.h"
 #include "game/frontend/UserConsentManager.h"
 
 namespace content {
@@ -68,6 +69,23 @@ void BuildConsent(engine::Scene& scene) {
              "the way of the sword", 28, {0.8f, 0.8f, 0.8f, 1.f});
     manager.Background = &background;
     AddConsentControls(ui, ui, manager);
+
+    // Where the terms stood: the seconds before the menu, filling.
+    engine::SceneObject& line = UiObject(ui, "Progress");
+    AddLabel(line, "Text", {Anchor::Center, {0.f, 40.f}, {600.f, 40.f}, 2}, "Getting ready", 28,
+             {0.8f, 0.8f, 0.8f, 1.f});
+    AddWidget<ui::Sprite>(UiObject(line, "Track"), {Anchor::Center, {0.f, -10.f}, {600.f, 16.f}, 2},
+                          {0.2f, 0.2f, 0.24f, 1.f})
+        .spriteName = "loading_track";
+    auto& bar = AddWidget<ui::Sprite>(UiObject(line, "Bar"),
+                                      {Anchor::Center, {0.f, -10.f}, {600.f, 16.f}, 3},
+                                      {0.9f, 0.65f, 0.15f, 1.f});
+    bar.spriteName = "loading_bar";
+    line.SetActive(false);
+    auto& progress = manager.Object().Add<ConsentProgress>();
+    progress.manager = &manager;
+    progress.line = &line;
+    progress.bar = &bar;
 }
 
 }  // namespace content

@@ -161,9 +161,12 @@ void AdScreen::OnFrame() {
         closeText->text = "Close: no reward";
         close_->SetActive(true);
     } else {
-        countdown_->text = "";
+        // Until the close control comes, the player is told when it will.
+        const float left = kCloseDelay - shownFor_;
+        countdown_->text =
+            left > 0.f ? "Close in " + std::to_string(int(std::ceil(left))) + " s" : "";
         closeText->text = "Close";
-        close_->SetActive(shownFor_ >= kCloseDelay);
+        close_->SetActive(left <= 0.f);
     }
 }
 

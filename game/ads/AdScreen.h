@@ -16,7 +16,8 @@ class Label;
 // The ads as a player sees them in the window, where the player is the network's viewer:
 // polls what the network shows each frame and puts it on screen with the UI toolkit.
 //   - visible banner views (banners, the rectangle) as boxes where their positions say;
-//   - an interstitial full-screen, its close control appearing after kCloseDelay seconds;
+//   - an interstitial full-screen, counting down to its close control, which appears after
+//     kCloseDelay seconds;
 //   - a rewarded video full-screen with its countdown; at zero it is watched to the end and
 //     pays; its close control is there from the start, and closing before the end pays
 //     nothing.

@@ -1,5 +1,7 @@
 #include "game/frontend/UserConsentManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Platform.h"
@@ -45,7 +47,7 @@ void UserConsentManager::OnStart() {
         // Any stored answer other than 0 is agreement.
         MediationSettings::userConsent = store.GetInt(StoreKeys::UserConsent, 0) != 0;
         LogConsent();
-        CallLater("LoadNextScene", kAfterStoredAnswer);
+        WaitForNextScene(kAfterStoredAnswer);
         return;
     }
     if (TermsPanel) TermsPanel->SetActive(true);
@@ -67,7 +69,18 @@ void UserConsentManager::Answer(bool agreed) {
     LogConsent();
     if (TermsPanel) TermsPanel->SetActive(false);
     // In a later scene the answer only shapes the ad requests built from now on.
-    if (InConsentScene(Engine())) CallLater("LoadNextScene", kAfterAnswer);
+    if (InConsentScene(Engine())) WaitForNextScene(kAfterAnswer);
+}
+
+void UserConsentManager::WaitForNextScene(float beforeAdService) {
+    CallLater("LoadNextScene", beforeAdService);
+    waitFrom_ = Engine().Time().gameTime;
+    waitLength_ = beforeAdService + kAfterAdService;
+}
+
+float UserConsentManager::WaitProgress() const {
+    if (waitFrom_ < 0.0) return -1.f;
+    return float(std::clamp((Engine().Time().gameTime - waitFrom_) / waitLength_, 0.0, 1.0));
 }
 
 void UserConsentManager::OpenLink(const std::string& link) {

@@ -21,9 +21,17 @@ class UserConsentManager : public engine::Component {
     void OpenLink(const std::string& link);
     void LoadNextScene();
 
+    // How far the wait for the next scene has come, 0..1 of its game time; negative while no
+    // wait runs (the terms wait for an answer, or a later scene).
+    float WaitProgress() const;
+
     void OnStart() override;
 
   private:
     void Answer(bool agreed);
     void Loading();
+    void WaitForNextScene(float beforeAdService);
+
+    double waitFrom_ = -1.0;  // game time the wait began; negative: none
+    double waitLength_ = 0.0;
 };

@@ -49,10 +49,14 @@ TEST_F(AdScreenTest, AnInterstitialCoversTheScreenAndItsCloseComesAfterTheDelay)
     ASSERT_EQ(Showing(), unit);
     EXPECT_TRUE(screen->FullScreen()->ActiveInHierarchy());
     EXPECT_EQ(runtime.GetService<ui::UiSystem>().TopModal(), screen->FullScreen());
+    // Until it can be closed, it says when.
+    EXPECT_EQ(Countdown(), "Close in 2 s");
     Seconds(AdScreen::kCloseDelay - 0.2f);
     EXPECT_FALSE(CloseShown());
+    EXPECT_EQ(Countdown(), "Close in 1 s");
     Seconds(0.3f);
     ASSERT_TRUE(CloseShown());
+    EXPECT_EQ(Countdown(), "");
     PressClose();
     EXPECT_EQ(Viewer().Current().kind, adnet::AdKind::None);
     EXPECT_FALSE(screen->FullScreen()->ActiveInHierarchy());
