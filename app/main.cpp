@@ -239,7 +239,9 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const int status = Run(argc, argv);
-    // Interrupted: cleaned up as at any end, the process ends as the signal would have.
+    // Interrupted: cleaned up as at any end, what was printed out, the process ends as the
+    // signal would have.
+    std::cout.flush();
     app::RaiseInterruption();
     return status;
 }

@@ -116,7 +116,13 @@ LevelResult PlayLoadedLevel(engine::Runtime& runtime, int level, const BotOption
             hands.Tap(paths.offerDecline, kFrame);
             continue;
         }
-        if (runtime.Time().gameTime > giveUp || runtime.QuitRequested()) break;
+        if (runtime.QuitRequested()) {
+            // Cut short (a signal): no level lost.
+            const std::string why = StopReason(runtime);
+            result.error = "error: " + (why.empty() ? std::string("the game quit") : why);
+            break;
+        }
+        if (runtime.Time().gameTime > giveUp) break;
         bot.Act(sight, kFrame);
         runtime.Step(kFrame);
     }

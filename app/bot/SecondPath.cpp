@@ -358,7 +358,12 @@ int RunSecondPath(engine::Runtime& runtime, bool clumsy, std::ostream& out) {
     const SecondPathResult r = PlaySecondPath(runtime, clumsy, out);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const auto lines = errors.Lines();
+    auto lines = errors.Lines();
+    // Cut short (a signal): no boss fight lost.
+    if (const std::string why = StopReason(runtime); lines.empty() && !why.empty()) {
+        lines.push_back("error: " + why);
+        engine::LogError(why);
+    }
     if (!lines.empty()) out << lines.front() << "\n";
     out << "second path: " << (r.won ? "won" : "lost") << " (ended at " << r.endedAt
         << ", lowest health " << r.lowestHealth << "); "

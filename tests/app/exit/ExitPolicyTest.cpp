@@ -190,13 +190,20 @@ TEST_F(ExitPolicy, NoTempDirectoryIsExitTwo) {
         }
 }
 
-// Ended by SIGTERM or SIGINT, a run takes its throwaway save with it, and says how it ended.
+// Ended by SIGTERM or SIGINT, a run takes its throwaway save with it, and says how it ended:
+// a level cut short is no level lost. (The second path's summary names any run stopped by
+// an error "lost ... stopped by an error".)
 TEST_F(ExitPolicy, AnInterruptedRunRemovesItsThrowawaySave) {
     Write(work.path() / "long.txt", "start\nseconds 1000000\n");
-    for (int signal : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(signal);
-        const pid_t pid = Start({"--script", (work.path() / "long.txt").string()},
-                                {"RONIN_CONTENT_DIR=" + content.string()}, work.path());
+    const struct {
+        std::vector<std::string> args;
+        int signal;
+    } cases[] = {{{"--script", (work.path() / "long.txt").string()}, SIGTERM},
+                 {{"--autoplay", "--level", "all"}, SIGINT},
+                 {{"--autoplay", "--second-path"}, SIGTERM}};
+    for (const auto& [args, signal] : cases) {
+        SCOPED_TRACE(args[0] + " " + args.back());
+        const pid_t pid = Start(args, {"RONIN_CONTENT_DIR=" + content.string()}, work.path());
         // Its first line names the throwaway directory.
         std::string first;
         for (int i = 0; i < 500 && first.find('\n') == std::string::npos; ++i) {
@@ -210,6 +217,11 @@ TEST_F(ExitPolicy, AnInterruptedRunRemovesItsThrowawaySave) {
         kill(pid, signal);
         const Ran r = Finish(pid, work.path());
         EXPECT_EQ(r.status, 128 + signal) << Shown(r);
+        if (args[0] == "--autoplay" && args.back() == "all") {
+            EXPECT_EQ(r.out.find("lost"), std::string::npos) << Shown(r);
+        }
+        EXPECT_NE(r.out.find("interrupted by signal " + std::to_string(signal)), std::string::npos)
+            << Shown(r);
         if (named) {
             EXPECT_FALSE(fs::exists(dir)) << dir;
         }
