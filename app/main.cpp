@@ -63,7 +63,8 @@ const char* kUsage =
     "                    display, and print frame times, the cost in full-screen fills, the\n"
     "                    time of each pass and draw calls; a fresh settings store unless\n"
     "                    --data-dir is given\n"
-    "  --window WxH      the window's size in pixels (default: as last time, else 1280x720)\n"
+    "  --window WxH      the window's size in pixels (default: as last time, else 1280x720),\n"
+    "                    from 960x540 up to the display's size\n"
     "  --fullscreen      the window fills the screen (F11 or Alt+Enter toggles it; kept)\n"
     "  --vsync on|off    wait for the display's refresh (default: as last time, else on)\n"
     "  --quality Q       low, medium or high: shadows, particles, the ground's detail and the\n"
@@ -147,6 +148,15 @@ int Run(int argc, char** argv) {
             return 2;
         }
     }
+    // Refused before anything is kept, so the next start does not try it again.
+    if (options.windowSize && !options.headless && options.benchFrames == 0)
+        if (const std::string why =
+                app::WindowSizeProblem(options.windowWidth, options.windowHeight);
+            !why.empty()) {
+            std::cerr << "ronin: --window " << options.windowWidth << "x" << options.windowHeight
+                      << ": " << why << "\n";
+            return app::kExitError;
+        }
     if (options.autoplay || !options.script.empty() || options.benchFrames > 0) {
         const char* env = std::getenv("RONIN_DATA_DIR");
         if (options.dataDir.empty() && !(env && *env)) {

@@ -222,6 +222,16 @@ bool DisplayAvailable() {
     return usable;
 }
 
+std::string WindowSizeProblem(int width, int height) {
+    const bool started = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
+    SDL_Rect display{};
+    const bool known = SDL_GetDisplayBounds(0, &display) == 0;
+    if (!started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!known) return {};
+    return WindowSettings::SizeProblem({width, height}, {display.w, display.h});
+}
+
 bool ShowStartError(const std::string& message) {
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ronin cannot start", message.c_str(),
                                     nullptr) == 0;
@@ -236,6 +246,10 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
     if (!window) window = OpenWindow(options, false);
     if (!window) return Fail(std::string("cannot open a window: ") + SDL_GetError());
     const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> windowOwner(window, SDL_DestroyWindow);
+    // Resizing stops where the text would be too small to read, or at the display's size.
+    if (SDL_Rect display{}; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0)
+        SDL_SetWindowMinimumSize(window, std::min(WindowSettings::kMinWidth, display.w),
+                                 std::min(WindowSettings::kMinHeight, display.h));
 
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context)

@@ -25,6 +25,10 @@ struct WindowOptions {
 // Whether a window can be opened here (a display server answers). Prints nothing.
 bool DisplayAvailable();
 
+// Why a window of `width`×`height` cannot be had on this display (WindowSettings::SizeProblem),
+// or empty when it can, or when no display answers to ask.
+std::string WindowSizeProblem(int width, int height);
+
 // Opens the window and runs the game in it until the window is closed or the runtime asks
 // to quit: real frame time (at most 0.1 s a frame) → Step → draw → present. Feeds the
 // pointer, keys and gamepad to engine::Input and plays sound on the device. Returns the

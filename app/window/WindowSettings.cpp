@@ -20,8 +20,9 @@ WindowSettings WindowSettings::Load(const engine::Store& store) {
     WindowSettings s;
     const int width = store.GetInt(StoreKeys::WindowWidth, s.width);
     const int height = store.GetInt(StoreKeys::WindowHeight, s.height);
-    // A hand-edited or broken size falls back whole: half of one is no window.
-    if (width >= kMinSize && height >= kMinSize && width <= 16384 && height <= 16384) {
+    // A hand-edited, broken or unreadably small size falls back whole: half of one is no
+    // window.
+    if (width >= kMinWidth && height >= kMinHeight && width <= 16384 && height <= 16384) {
         s.width = width;
         s.height = height;
     }
@@ -35,6 +36,17 @@ void WindowSettings::Save(engine::Store& store) const {
     Put(store, StoreKeys::WindowHeight, height);
     Put(store, StoreKeys::Fullscreen, fullscreen ? 1 : 0);
     Put(store, StoreKeys::Vsync, vsync ? 1 : 0);
+}
+
+std::string WindowSettings::SizeProblem(glm::ivec2 size, glm::ivec2 display) {
+    const auto text = [](glm::ivec2 s) { return std::to_string(s.x) + "x" + std::to_string(s.y); };
+    if (size.x > display.x || size.y > display.y)
+        return "larger than the display's " + text(display);
+    if (size == display) return {};
+    if (size.x < kMinWidth || size.y < kMinHeight)
+        return "smaller than " + text({kMinWidth, kMinHeight}) +
+               ", below which the text is too small to read";
+    return {};
 }
 
 }  // namespace app

@@ -46,8 +46,7 @@ Potion& PotionButton(engine::SceneObject& panel, const char* name, float y, glm:
         .spriteName = "cooldown_cover";
     AddLabel(o, "Count", {at.anchor, at.offset + glm::vec2(0.f, -24.f), {72.f, 24.f}, 4}, "x0", 22);
     AddKeys(o, keys);
-    AddKeyHint(o, at.offset + glm::vec2(-26.f, 26.f), at.anchor, std::string(keys.front()), 5,
-               13.f);
+    AddKeyHint(o, at.offset + glm::vec2(-26.f, 26.f), at.anchor, std::string(keys.front()), 5);
     Potion& potion = o.Add<Potion>();
     button.Bind(&potion, "OnPress");
     return potion;

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,30 @@ TEST(LockedSave, PlayGoesOnAtFullSpeedAndTheUnsavedEndIsAnError) {
     EXPECT_NE(ended.err.find("could not be saved"), std::string::npos) << ended.err;
     // The bot's run takes about a second; a 2 s wait per write took it past 20.
     EXPECT_LT(took, 15.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A window the display cannot show is refused before anything is kept: the next start would
+// otherwise try it again.
+TEST(WindowSize, ASizeTheDisplayCannotShowIsRefusedAndNotKept) {
+    testing_support::TempDir dir;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);  // a display without a display server
+    Child run = Start({"--window", "20000x20000", "--data-dir", dir.path().string()});
+    unsetenv("SDL_VIDEODRIVER");
+    ASSERT_GT(run.pid, 0);
+    const Ended ended = RunToEnd(run);
+    EXPECT_EQ(ended.status, 2) << ended.err;
+    EXPECT_NE(ended.err.find("ronin: --window 20000x20000: larger than the display's"),
+              std::string::npos)
+        << ended.err;
+    const auto file = dir.path() / "settings.db";
+    if (std::filesystem::exists(file)) {
+        engine::Store store(file);
+        EXPECT_FALSE(store.HasKey("WindowWidth"));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Every text a player reads, in the game's own font: it fits its box without overflowing, and
-// its box lies inside the panel or button that carries it, at 4:3, 16:9 and 21:9.
+// Every text a player reads, in the game's own font: it fits its box without overflowing, its
+// box lies inside the panel or button that carries it, at 4:3, 16:9 and 21:9, and it is tall
+// enough to read in the smallest window the game opens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,8 @@
 #include "app/Boot.h"
 #include "app/Options.h"
 #include "app/render/FontAtlas.h"
+#include "app/render/UiViewport.h"
+#include "app/window/WindowSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -29,6 +32,9 @@
 #include "tests/support/TempDir.h"
 
 namespace {
+
+// Glyphs of fewer pixels than this are a strain to read.
+constexpr float kReadablePixels = 10.f;
 
 class TextFits : public ::testing::Test {
   protected:
@@ -72,6 +78,12 @@ class TextFits : public ::testing::Test {
             << where << " \"" << label.text << "\" overflows its height " << box.y;
         EXPECT_GE(fit.size, 0.8f * float(label.fontSize))
             << where << " \"" << label.text << "\" shrinks to " << fit.size << " to fit";
+        const float smallest = app::UiViewport::Fit({float(app::WindowSettings::kMinWidth),
+                                                     float(app::WindowSettings::kMinHeight)})
+                                   .scale;
+        EXPECT_GE(fit.size * smallest, kReadablePixels)
+            << where << " \"" << label.text << "\" is " << fit.size * smallest
+            << " px tall in the smallest window";
     }
 
     // Its box inside the nearest panel or button above it, on each screen shape.

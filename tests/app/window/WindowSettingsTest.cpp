@@ -36,4 +36,40 @@ TEST(WindowSettings, SurviveARestartAndABrokenSizeFallsBackWhole) {
     }
 }
 
+// A size the display cannot show, or one too small for the UI's text to read, is refused with
+// the reason; the sizes between are taken.
+TEST(WindowSettings, ASizeMustFitTheDisplayAndKeepTheTextReadable) {
+    using app::WindowSettings;
+    const glm::ivec2 display{1920, 1080};
+    const struct {
+        glm::ivec2 size;
+        const char* problem;  // empty: taken
+    } cases[] = {
+        {{1280, 720}, ""},
+        {{WindowSettings::kMinWidth, WindowSettings::kMinHeight}, ""},
+        {{1920, 1080}, ""},
+        {{20000, 20000}, "larger than the display's 1920x1080"},
+        {{1921, 600}, "larger than the display's 1920x1080"},
+        {{640, 360}, "smaller than 960x540, below which the text is too small to read"},
+        {{1280, 539}, "smaller than 960x540, below which the text is too small to read"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindowSettings::SizeProblem(c.size, display), c.problem)
+            << c.size.x << "x" << c.size.y;
+    // A display smaller than the minimum still takes a window of its own size.
+    EXPECT_EQ(WindowSettings::SizeProblem({800, 600}, {800, 600}), "");
+}
+
+// A kept size too small to read at falls back whole, as a broken one does.
+TEST(WindowSettings, AKeptSizeBelowTheMinimumFallsBack) {
+    engine::Store store(std::filesystem::path{});
+    app::WindowSettings small;
+    small.width = 640;
+    small.height = 360;
+    small.Save(store);
+    const app::WindowSettings s = app::WindowSettings::Load(store);
+    EXPECT_EQ(s.width, 1280);
+    EXPECT_EQ(s.height, 720);
+}
+
 }  // namespace
