@@ -93,6 +93,21 @@ void AddInputCommands(Driver& driver) {
                          }
                          return Outcome::Ok();
                      });
+    driver.AddExpect(
+        "focused", "expect focused PATH|none         the keyboard and pad focus",
+        [](Driver& d, const Driver::Args& a) {
+            if (a.size() != 1) return Outcome::Bad("usage: expect focused PATH|none");
+            const engine::SceneObject* focused = d.Engine().GetService<ui::UiSystem>().Focused();
+            const std::string seen = focused ? focused->Path() : "none";
+            if (a[0] == "none")
+                return focused ? Outcome::Failed("expected no focus, saw " + seen) : Outcome::Ok();
+            auto targets = d.Resolve(a[0]);
+            if (targets.empty()) return Outcome::Bad("no object '" + a[0] + "'");
+            if (targets[0] != focused)
+                return Outcome::Failed("expected the focus on " + targets[0]->Path() + ", saw " +
+                                       seen);
+            return Outcome::Ok();
+        });
 }
 
 }  // namespace driver

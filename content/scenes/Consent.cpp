@@ -23,7 +23,7 @@ constexpr const char* kTerms =
 }  // namespace
 
 void AddConsentControls(engine::SceneObject& uiRoot, engine::SceneObject& buttonParent,
-                        UserConsentManager& manager) {
+                        UserConsentManager& manager, Terms kind) {
     // Below the title, over the whole column of the main menu's buttons when it opens there.
     engine::SceneObject& terms = UiObject(uiRoot, "TermsPanel");
     auto& panel = AddWidget<ui::Panel>(terms, {Anchor::Center, {0.f, -50.f}, {820.f, 440.f}, 40},
@@ -40,6 +40,14 @@ void AddConsentControls(engine::SceneObject& uiRoot, engine::SceneObject& button
     AddButton(terms, "PrivacyPolicy", {Anchor::Center, {0.f, -243.f}, {300.f, 44.f}, 42},
               "Privacy policy", {0.15f, 0.15f, 0.2f, 1.f})
         .Bind(&manager, "OpenLink", std::string(kPrivacyPolicyUrl));
+    if (kind == Terms::Reopened) {
+        ui::Button& close =
+            AddButton(terms, "Close", {Anchor::Center, {340.f, 135.f}, {110.f, 44.f}, 42}, "Close");
+        close.onClick.push_back([termsRef = engine::Ref<engine::SceneObject>(&terms)] {
+            if (termsRef) termsRef->SetActive(false);
+        });
+        gameplay::AddKeys(close.Object(), {"escape"});
+    }
     terms.SetActive(false);
 
     auto& privacy = AddButton(buttonParent, "PrivacyButton",
@@ -68,7 +76,7 @@ void BuildConsent(engine::Scene& scene) {
     AddLabel(background, "Subtitle", {Anchor::Bottom, {0.f, 40.f}, {800.f, 50.f}, 1},
              "the way of the sword", 28, {0.8f, 0.8f, 0.8f, 1.f});
     manager.Background = &background;
-    AddConsentControls(ui, ui, manager);
+    AddConsentControls(ui, ui, manager, Terms::MustBeAnswered);
 
     // Where the terms stood: the seconds before the menu, filling.
     engine::SceneObject& line = UiObject(ui, "Progress");

@@ -193,7 +193,7 @@ void BuildMainMenu(engine::Scene& scene) {
 
     auto& consent = scene.CreateObject("Privacy").Add<UserConsentManager>();
     // The privacy button belongs to the menu proper: it goes when the level selection comes.
-    AddConsentControls(ui, home, consent);
+    AddConsentControls(ui, home, consent, Terms::Reopened);
 }
 
 }  // namespace content

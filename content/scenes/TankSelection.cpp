@@ -15,6 +15,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/core/ContentDirectory.h"
 #include "engine/render/Camera.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "game/state/StoreKeys.h"
@@ -243,6 +244,12 @@ void BuildTankSelection(engine::Scene& scene) {
     AddKeys(play.Object(), {"return"});
     play.Bind(&screen, "Select");
     screen.SelectBtn = &play.Object();
+
+    // The level chosen on the screen before, so the player sees what Play starts (none
+    // chosen yet plays the first).
+    const int level = std::max(1, engine::Store::Of(scene.Engine()).GetInt(StoreKeys::LevelNo, 0));
+    AddLabel(ui, "ChosenLevel", {Anchor::Bottom, {90.f, 130.f}, {200.f, 36.f}, 3},
+             "Level " + std::to_string(level), 26, {0.95f, 0.95f, 0.9f, 1.f});
 
     Panels(ui, screen);
 }

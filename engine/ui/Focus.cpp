@@ -9,6 +9,7 @@
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRoster.h"
 
 namespace ui {
@@ -23,6 +24,22 @@ bool Inside(const engine::SceneObject& object, const engine::SceneObject& ancest
 
 glm::vec2 At(const engine::SceneObject& object) {
     return UiSystem::HitPoint(object).value_or(glm::vec2(0.f));
+}
+
+// What the eye sees of a control: its widget's rect, else its hit point.
+Rect Extent(const engine::SceneObject& object) {
+    if (const Widget* w = object.Get<Widget>()) return w->ScreenRect();
+    return Rect::Centered(At(object), glm::vec2(0.f));
+}
+
+// `b` lies across from `a` as seen along `direction`: their spans across it overlap.
+bool InBeam(const Rect& a, const Rect& b, glm::vec2 direction) {
+    const int axis = direction.x != 0.f ? 1 : 0;
+    return a.min[axis] < b.max[axis] && b.min[axis] < a.max[axis];
+}
+
+float Distance(glm::vec2 a, glm::vec2 b) {
+    return glm::length(a - b);
 }
 
 // Reading order: top to bottom, then left to right (y is up).
@@ -58,11 +75,49 @@ std::vector<engine::SceneObject*> Focus::Candidates() const {
 
 engine::SceneObject* Focus::Default(const std::vector<engine::SceneObject*>& candidates) const {
     if (candidates.empty()) return nullptr;
-    for (const auto& ref : system_.shortcuts_)
-        if (const KeyShortcut* s = ref.Get(); s && s->IsLive() && s->key == "return")
-            if (std::find(candidates.begin(), candidates.end(), &s->Object()) != candidates.end())
-                return &s->Object();
+    const auto withKey = [&](std::string_view key) -> engine::SceneObject* {
+        for (const auto& ref : system_.shortcuts_)
+            if (const KeyShortcut* s = ref.Get(); s && s->IsLive() && s->key == key)
+                if (std::find(candidates.begin(), candidates.end(), &s->Object()) !=
+                    candidates.end())
+                    return &s->Object();
+        return nullptr;
+    };
+    if (engine::SceneObject* main = withKey("return")) return main;
+    // A question (a modal panel with two answers) starts on its safe answer, the one Esc
+    // gives.
+    if (system_.TopModal() && candidates.size() == 2)
+        if (engine::SceneObject* back = withKey(kBackKey)) return back;
     return *std::min_element(candidates.begin(), candidates.end(), Before);
+}
+
+engine::SceneObject* Focus::Nearest(glm::vec2 point,
+                                    const std::vector<engine::SceneObject*>& candidates) const {
+    if (candidates.empty()) return nullptr;
+    return *std::min_element(candidates.begin(), candidates.end(), [&](auto* a, auto* b) {
+        return Distance(At(*a), point) < Distance(At(*b), point);
+    });
+}
+
+engine::SceneObject* Focus::Replacement() {
+    const std::vector<engine::SceneObject*> candidates = Candidates();
+    engine::SceneObject* scope = system_.TopModal();
+    // The control that went out is still on show in this panel (made inert, say): its
+    // neighbour takes over, where the eye already is.
+    if (engine::SceneObject* lost = focused_.Get();
+        lost && lost->ActiveInHierarchy() && system_.TakesInput(*lost))
+        return Nearest(focusedAt_, candidates);
+    // Back to a panel left for one over it: where the focus was in it.
+    for (const Remembered& r : remembered_)
+        if (r.Of(scope) &&
+            std::find(candidates.begin(), candidates.end(), r.focused.Get()) != candidates.end())
+            return r.focused.Get();
+    return Default(candidates);
+}
+
+void Focus::Remember(engine::SceneObject* leaving) {
+    std::erase_if(remembered_, [&](const Remembered& r) { return !r.focused || r.Of(leaving); });
+    if (focused_) remembered_.push_back({leaving, leaving == nullptr, focused_});
 }
 
 bool Focus::OwnsKey(std::string_view key) const {
@@ -83,8 +138,14 @@ void Focus::Update() {
         lastStick_ = input_.Stick();
         return;
     }
-    if (engine::SceneObject* f = focused_.Get(); !f || !Focusable(*f))
-        focused_ = Default(Candidates());
+    engine::SceneObject* scope = system_.TopModal();
+    if (scope != scope_.Get() || screenScope_ != (scope == nullptr)) {
+        if (screenScope_ || scope_) Remember(screenScope_ ? nullptr : scope_.Get());
+        scope_ = scope;
+        screenScope_ = scope == nullptr;
+    }
+    if (engine::SceneObject* f = focused_.Get(); !f || !Focusable(*f)) focused_ = Replacement();
+    if (engine::SceneObject* f = focused_.Get()) focusedAt_ = At(*f);
 
     // The stick moves the focus once each time it is pushed past the threshold.
     const glm::vec2 stick = input_.Stick();
@@ -114,18 +175,23 @@ void Focus::Move(glm::vec2 direction) {
     engine::SceneObject* from = focused_.Get();
     if (!from) return;
     const glm::vec2 origin = At(*from);
+    const Rect extent = Extent(*from);
     engine::SceneObject* best = nullptr;
+    bool bestInBeam = false;
     float bestCost = 0.f;
     for (engine::SceneObject* c : Candidates()) {
         if (c == from) continue;
         const glm::vec2 d = At(*c) - origin;
         const float along = glm::dot(d, direction);
         if (along <= 1.f) continue;
-        // Straight ahead beats closer but off to the side.
+        // What lies straight across (the row beside, the column below) comes first, however
+        // near something off to the side is; then straight ahead beats closer but aside.
+        const bool inBeam = InBeam(extent, Extent(*c), direction);
         const float across = std::abs(direction.x * d.y - direction.y * d.x);
         const float cost = along + 2.f * across;
-        if (!best || cost < bestCost) {
+        if (!best || (inBeam && !bestInBeam) || (inBeam == bestInBeam && cost < bestCost)) {
             best = c;
+            bestInBeam = inBeam;
             bestCost = cost;
         }
     }

@@ -27,9 +27,12 @@ class UiSystem;
 // nearest focusable in that direction; "tab" goes to the next in reading order (with a shift
 // held, the previous), wrapping. On a focused slider, left and right change its value by a
 // tenth instead. "return" and the gamepad's "pad a" press the focused widget as a finger would
-// (press on key down, click on key up while it is still focusable). When nothing is focused, or the
-// focused widget stops being focusable, the focus goes to the widget with a "return" key
-// shortcut, else the top-left one.
+// (press on key down, click on key up while it is still focusable). A direction goes first to
+// what lies straight across (overlapping the focused widget's span), then to the nearest
+// ahead. When the focused widget stops being focusable while still on show, the focus goes to
+// the nearest focusable; back in a panel (or screen) left for a modal one, to where it was
+// there; else to the widget with a "return" key shortcut; in a question (a modal panel with two
+// answers) the one with the back key, its safe answer; else the top-left one.
 class Focus {
   public:
     // The keys named above, for whoever lists the controls. Not space among the press keys:
@@ -59,6 +62,12 @@ class Focus {
     bool Focusable(const engine::SceneObject& object) const;
     std::vector<engine::SceneObject*> Candidates() const;
     engine::SceneObject* Default(const std::vector<engine::SceneObject*>& candidates) const;
+    engine::SceneObject* Nearest(glm::vec2 point,
+                                 const std::vector<engine::SceneObject*>& candidates) const;
+    // Where the focus goes when the focused widget can no longer take it.
+    engine::SceneObject* Replacement();
+    // The scope is changing: keep where the focus was in the one being left (null: the screen).
+    void Remember(engine::SceneObject* leaving);
     void Move(glm::vec2 direction);
     void Cycle(int step);
     void Press();
@@ -69,6 +78,19 @@ class Focus {
     engine::Ref<engine::SceneObject> focused_;
     engine::Ref<engine::SceneObject> held_;
     glm::vec2 lastStick_{0.f};
+    // The scope the focus moves in: the top modal panel, or the screen (none).
+    engine::Ref<engine::SceneObject> scope_;
+    bool screenScope_ = true;
+    glm::vec2 focusedAt_{0.f};
+    struct Remembered {
+        engine::Ref<engine::SceneObject> scope;
+        bool screen;  // the screen under every modal panel, not a panel (gone or not)
+        engine::Ref<engine::SceneObject> focused;
+        bool Of(const engine::SceneObject* s) const {
+            return focused && (s ? !screen && scope.Get() == s : screen);
+        }
+    };
+    std::vector<Remembered> remembered_;
 };
 
 }  // namespace ui

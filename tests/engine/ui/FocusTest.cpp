@@ -112,7 +112,8 @@ TEST_F(Focus, EnterAndPadAPressTheFocusedControlAsAFingerWould) {
     Input().SetKey("return", false);
     Frames(1);
     EXPECT_EQ(events, (Events{"Middle press", "Middle release"}));
-    EXPECT_EQ(FocusedName(), "Left");  // moved off what can no longer be pressed
+    // Moved off what can no longer be pressed, to the nearest control still pressable.
+    EXPECT_EQ(FocusedName(), "Volume");
 }
 
 TEST_F(Focus, LeftAndRightOnAFocusedSliderChangeItsValue) {
