@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -97,9 +96,9 @@ TEST(TwoCopies, TheSecondCopyOnOneSaveIsRefusedAndTheFirstPlaysOn) {
     EXPECT_EQ(RunToEnd(first).status, 0) << "the first copy won every level";
 }
 
-// Another program holding the save's write lock for the whole run: play is not held up by
-// it (each write waiting would make this run take seconds more per coin), and what could not
-// be saved makes the run an error at its end, with the reason on stderr.
+// Another program holding the save's write lock for the whole run: play goes on (that a write
+// never waits for the lock is the store's own test), and what could not be saved makes the
+// run an error at its end, with the reason on stderr.
 TEST(LockedSave, PlayGoesOnAtFullSpeedAndTheUnsavedEndIsAnError) {
     testing_support::TempDir dir;
     const auto file = dir.path() / "settings.db";
@@ -108,13 +107,10 @@ TEST(LockedSave, PlayGoesOnAtFullSpeedAndTheUnsavedEndIsAnError) {
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    const auto start = std::chrono::steady_clock::now();
     Child run =
         Start({"--headless", "--autoplay", "--second-path", "--data-dir", dir.path().string()});
     ASSERT_GT(run.pid, 0);
     const Ended ended = RunToEnd(run);
-    const double took =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
@@ -123,8 +119,6 @@ TEST(LockedSave, PlayGoesOnAtFullSpeedAndTheUnsavedEndIsAnError) {
     EXPECT_NE(ended.err.find("settings store " + file.string() + " is busy"), std::string::npos)
         << ended.err;
     EXPECT_NE(ended.err.find("could not be saved"), std::string::npos) << ended.err;
-    // The bot's run takes about a second; a 2 s wait per write took it past 20.
-    EXPECT_LT(took, 15.0);
 }
 
 }  // namespace

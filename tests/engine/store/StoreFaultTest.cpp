@@ -191,7 +191,9 @@ TEST(StoreFaults, ALockedFileNeverHoldsAWriteUpAndGetsItOnceFree) {
     store.SetInt("TotalCoin", 700);
     store.SetInt("LevelOpen", 4);
     const auto took = Clock::now() - start;
-    EXPECT_LT(took, std::chrono::milliseconds(250))
+    // Waiting out the lock took 2 s a write; failing at once takes microseconds, so the
+    // bound sits far from both even on a loaded machine under the sanitizers.
+    EXPECT_LT(took, std::chrono::milliseconds(1000))
         << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
     EXPECT_EQ(store.GetInt("TotalCoin"), 700);
     EXPECT_FALSE(store.Saved());
