@@ -89,6 +89,8 @@ class Player {
         return WaitFor([&] { return screen_.Scene() == name; });
     }
     bool Tap(const std::string& path) { return hands_.Tap(path, kFrame); }
+    // A buy button, and yes to the price it asks.
+    void Buy(const std::string& path);
     int Coins() const { return engine::Store::Of(runtime_).GetInt(StoreKeys::TotalCoin, 0); }
 
     bool Consent();
@@ -116,6 +118,11 @@ class Player {
 };
 
 const std::string kUi = "UI Root/";
+
+void Player::Buy(const std::string& path) {
+    Tap(path);
+    if (screen_.Shown(kUi + "PurchasePanel")) Tap(kUi + "PurchasePanel/Yes");
+}
 const std::string kLevelsGrid = kUi + "LevelSelection/Levels/Level";
 const std::string kPanels = "UI Root/Camera/Anchor-Center/Panels/";
 
@@ -159,7 +166,7 @@ bool Player::ChooseCharacter() {
             chosen = i;
         } else if (prices_[i] && *prices_[i] <= Coins()) {
             const int before = Coins();
-            Tap(kUi + "Buy");
+            Buy(kUi + "Buy");
             if (screen_.Shown(kUi + "Play")) {
                 owned_[i] = true;
                 chosen = i;
@@ -198,7 +205,7 @@ void Player::MaybeBuySkin(int character) {
             continue;
         }
         const int before = Coins();
-        Tap(buy);
+        Buy(buy);
         if (screen_.Shown(kUi + "OutOfCashPanel")) {
             Tap(kUi + "OutOfCashPanel/Ok");
             skinsLeft_ = true;

@@ -18,6 +18,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
+#include "game/frontend/PurchaseQuestion.h"
 #include "game/state/StoreKeys.h"
 #include "game/state/Tags.h"
 #include "game/world/KeptMusicVolume.h"
@@ -64,7 +65,7 @@ void Stage(engine::Scene& scene) {
 // The characters' skins, the buy buttons and the price labels, as the size rules ask: a
 // price label for every skin of every character that shows prices, a skin button only
 // where the character has that skin.
-void SkinControls(engine::SceneObject& ui, TankSelection& screen,
+void SkinControls(engine::SceneObject& ui, TankSelection& screen, PurchaseQuestion& ask,
                   const std::vector<HeroEntry>& heroes) {
     size_t buys = 0, labels = SIZE_MAX;
     for (size_t i = 0; i < heroes.size(); ++i) {
@@ -109,7 +110,7 @@ void SkinControls(engine::SceneObject& ui, TankSelection& screen,
         ui::Button& buy = AddButton(
             ui, "SkinBuy" + std::to_string(k),
             {Anchor::Right, slot(k) + glm::vec2(0.f, -72.f), {110.f, 36.f}, 3}, "Buy", kGreen);
-        buy.Bind(&screen, "BuySkin");
+        buy.Bind(&ask, "AskSkin");
         buy.Object().SetActive(false);
         screen.Skin_BuyBtns.push_back(&buy.Object());
     }
@@ -179,6 +180,28 @@ void Panels(engine::SceneObject& ui, TankSelection& screen) {
     screen.OutOfCashPanel = &broke;
 }
 
+// The question before a purchase: its price, Yes, and No (Esc, where the focus starts).
+PurchaseQuestion& Question(engine::SceneObject& ui, engine::SceneObject& owner,
+                           TankSelection& screen) {
+    engine::SceneObject& panel = UiObject(ui, "PurchasePanel");
+    AddWidget<ui::Panel>(panel, {Anchor::Center, {0.f, 0.f}, {620.f, 260.f}, 50},
+                         {0.1f, 0.1f, 0.14f, 0.97f})
+        .modal = true;
+    auto& ask = owner.Add<PurchaseQuestion>();
+    ask.screen = &screen;
+    ask.panel = &panel;
+    ask.question =
+        &AddLabel(panel, "Question", {Anchor::Center, {0.f, 50.f}, {580.f, 70.f}, 51}, "", 28);
+    AddButton(panel, "Yes", {Anchor::Center, {-130.f, -60.f}, {200.f, 64.f}, 52}, "Buy", kGreen)
+        .Bind(&ask, "Yes");
+    ui::Button& no =
+        AddButton(panel, "No", {Anchor::Center, {130.f, -60.f}, {200.f, 64.f}, 52}, "Not now");
+    no.Bind(&ask, "No");
+    AddKeys(no.Object(), {"escape"});
+    panel.SetActive(false);
+    return ask;
+}
+
 }  // namespace
 
 void BuildTankSelection(engine::Scene& scene) {
@@ -208,8 +231,9 @@ void BuildTankSelection(engine::Scene& scene) {
     music.Add<KeptMusicVolume>();
     screen.Bg_Audio = &bg;
 
+    PurchaseQuestion& ask = Question(ui, owner, screen);
     Characters(scene, ui, screen, heroes, poses);
-    SkinControls(ui, screen, heroes);
+    SkinControls(ui, screen, ask, heroes);
 
     ui::Button& back =
         AddButton(ui, "Back", {Anchor::TopLeft, {110.f, -45.f}, {180.f, 60.f}, 2}, "Back");
@@ -236,7 +260,7 @@ void BuildTankSelection(engine::Scene& scene) {
                                  "", 32, {1.f, 0.85f, 0.3f, 1.f});
     ui::Button& buy =
         AddButton(ui, "Buy", {Anchor::Bottom, {90.f, 70.f}, {200.f, 70.f}, 3}, "Buy", kGreen);
-    buy.Bind(&screen, "BuyTank");
+    buy.Bind(&ask, "AskTank");
     AddKeys(buy.Object(), {"return"});  // the screen's main control: the focus starts on it
     screen.BuyBtn = &buy.Object();
     ui::Button& play =
