@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
+#include <string>
 
 #include "engine/audio/VoiceMixer.h"
 #include "engine/core/Log.h"
@@ -35,6 +37,21 @@ struct SdlBackend::State {
 };
 
 namespace {
+// ALSA reaches sound cards through /dev/snd, and sound servers through plugins SDL has drivers
+// of its own for. Without a card, SDL's drivers that end in ALSA (alsa, and sndio through it)
+// can only fail, and the library writes each failure to stderr line by line: SDL is asked for
+// the others (unless the player named a driver). "disk" and "dummy" are never real devices.
+void SkipAlsaWithoutASoundCard() {
+    if (SDL_GetHint(SDL_HINT_AUDIODRIVER) || std::filesystem::exists("/dev/snd")) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string name = SDL_GetAudioDriver(i);
+        if (name == "alsa" || name == "sndio" || name == "disk" || name == "dummy") continue;
+        drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+}
+
 void Callback(void* user, Uint8* stream, int bytes) {
     auto* state = static_cast<SdlBackend::State*>(user);
     state->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
@@ -46,6 +63,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(std::string* reason) {
         if (reason) *reason = std::move(why);
         return nullptr;
     };
+    SkipAlsaWithoutASoundCard();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
 
     auto state = std::make_unique<State>();

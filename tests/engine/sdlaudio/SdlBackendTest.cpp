@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -73,6 +75,39 @@ TEST_F(SdlMixing, NoDeviceFallsBackToSilenceWithOneLogLine) {
     Frames(1);
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_EQ(mixer.CountPlays("music_level"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// What opening the device writes to stderr, in a child process so that the test's own stderr
+// and SDL's state stay as they were.
+std::string StderrOfOpening() {
+    int err[2];
+    if (pipe(err) != 0) return "pipe failed";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(err[1], STDERR_FILENO);
+        close(err[0]);
+        unsetenv("SDL_AUDIODRIVER");
+        std::string reason;
+        engine::SdlBackend::Open(&reason);
+        _exit(0);
+    }
+    close(err[1]);
+    std::string all;
+    char buf[4096];
+    for (ssize_t n; (n = read(err[0], buf, sizeof buf)) > 0;) all.append(buf, size_t(n));
+    close(err[0]);
+    waitpid(pid, nullptr, 0);
+    return all;
+}
+
+// A machine with no sound card gets the one "no sound device" line from the game, not the
+// sound library's own complaints before it.
+TEST(SdlDevice, OpeningWritesNothingOfItsOwnToStderr) {
+    EXPECT_EQ(StderrOfOpening(), "");
 }
 
 }  // namespace
