@@ -217,6 +217,7 @@ int Run(int argc, char** argv) {
 
     app::StartScene(runtime, options.scene);
     content::EnsureAdScreen(runtime);
+    content::EnsureNoticeLine(runtime);
     app::WindowOptions window;
     window.screenshot = options.screenshot;
     window.width = options.windowWidth;

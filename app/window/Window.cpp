@@ -24,6 +24,7 @@
 #include "app/window/WindowSettings.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/FrameTiming.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/sdlaudio/SdlBackend.h"
@@ -298,14 +299,14 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
         ~SilenceOnExit() { mixer.UseNullBackend(); }
     } silence{mixer};
 
-    // A save that stops working is told to the player on screen, once per failing spell, as
-    // well as on stderr; play goes on and the store keeps retrying.
-    std::vector<std::string> storeFaults;
+    // A save that stops working is told to the player in the window, once per failing spell, as
+    // well as on stderr (a notice is logged); play goes on under it and the store keeps
+    // retrying.
+    auto& platform = runtime.GetService<engine::Platform>();
     engine::Store& store = engine::Store::Of(runtime);
-    store.SetFaultListener([&storeFaults](const std::string& line) {
-        std::cerr << line << "\n";
-        storeFaults.push_back(line);
-    });
+    store.SetFaultListener([&platform](const std::string& line) { platform.Tell(line); });
+    // Links open in the desktop's browser.
+    platform.UseDesktopOpener();
     struct LogFaultsOnExit {
         engine::Store& store;
         ~LogFaultsOnExit() { store.SetFaultListener(nullptr); }
@@ -341,14 +342,6 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
         if (runtime.QuitRequested()) {
             status = runtime.QuitStatus();
             break;
-        }
-
-        for (const std::string& fault : storeFaults)
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Ronin cannot save", fault.c_str(),
-                                     window);
-        if (!storeFaults.empty()) {
-            storeFaults.clear();
-            last = SDL_GetPerformanceCounter();  // the time the box was up is not play time
         }
 
         int w = 0, h = 0;

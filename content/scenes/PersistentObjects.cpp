@@ -12,6 +12,7 @@
 #include "game/ads/AdsController.h"
 #include "game/ads/AdsPlugin.h"
 #include "game/ads/RewardedHandler.h"
+#include "game/overlays/NoticeLine.h"
 
 namespace content {
 namespace {
@@ -123,12 +124,21 @@ void EnsurePersistentAdObjects(engine::Runtime& runtime) {
     if (!RewardedHandler::_Instance) MakeRewardFlow(runtime);
 }
 
-void EnsureAdScreen(engine::Runtime& runtime) {
+template <class C>
+void EnsureRunLong(engine::Runtime& runtime, const char* name) {
     for (const auto& root : runtime.PersistentScene().Roots())
-        if (root->name == kAdScreenObject) return;
-    engine::SceneObject& root = InactiveRoot(runtime, kAdScreenObject);
-    root.Add<AdScreen>();
+        if (root->name == name) return;
+    engine::SceneObject& root = InactiveRoot(runtime, name);
+    root.Add<C>();
     root.SetActive(true);
+}
+
+void EnsureAdScreen(engine::Runtime& runtime) {
+    EnsureRunLong<AdScreen>(runtime, kAdScreenObject);
+}
+
+void EnsureNoticeLine(engine::Runtime& runtime) {
+    EnsureRunLong<NoticeLine>(runtime, kNoticeLineObject);
 }
 
 }  // namespace content

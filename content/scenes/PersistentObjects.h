@@ -8,7 +8,8 @@ namespace content {
 inline constexpr const char* kAdServiceObject = "AdsPlugin";
 inline constexpr const char* kAdsControllerObject = "AdsController";
 inline constexpr const char* kRewardedRoot = "Rewarded UI Root";
-inline constexpr const char* kAdScreenObject = "Ad Screen";  // "Ad Screen/FullScreenAd/Close"
+inline constexpr const char* kAdScreenObject = "Ad Screen";      // "Ad Screen/FullScreenAd/Close"
+inline constexpr const char* kNoticeLineObject = "Notice Line";  // "Notice Line/Notice/Text"
 // "Rewarded UI Root/RewardedPanel/{RwdMsg,WatchVideoBtn,CancelBtn}"
 
 // For the first scene of the build: once that scene starts, the ad service, AdsController and
@@ -24,5 +25,9 @@ void EnsurePersistentAdObjects(engine::Runtime& runtime);
 // The ads drawn on screen for a player who is the network's viewer (a window): one object
 // for the whole run; a second call makes nothing.
 void EnsureAdScreen(engine::Runtime& runtime);
+
+// The platform's notices to the player, drawn in the window over every screen (a save that
+// fails, a link nothing could open): one object for the whole run; a second call makes nothing.
+void EnsureNoticeLine(engine::Runtime& runtime);
 
 }  // namespace content

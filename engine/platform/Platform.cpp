@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadHandOver.h"
 
 extern char** environ;
 
@@ -43,6 +44,10 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
+std::string CouldNotOpen(const std::string& url) {
+    return "No web browser could be opened: visit " + url;
+}
+
 }  // namespace
 
 Platform::Platform(Runtime& runtime) : runtime_(runtime) {
@@ -68,23 +73,42 @@ bool Platform::OpenUrl(std::string_view url) {
     }
     const std::string text(url);
     opened_.push_back(text);
-    return opener_ && opener_(text);
+    if (opener_ && opener_(text)) return true;
+    Tell(CouldNotOpen(text));
+    return false;
 }
 
-bool Platform::SpawnDesktopOpener(const std::string& url) {
-    // An argument vector, never a shell: the address cannot become a command.
-    std::string program = "xdg-open";
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
-    if (rc != 0) {
-        LogError("could not start xdg-open for \"" + url + "\"");
-        return false;
-    }
-    // Reap it off the main thread so no zombie is left behind.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-    return true;
+void Platform::UseDesktopOpener() {
+    MainThreadHandOver::Poster post = runtime_.GetService<MainThreadHandOver>().GetPoster();
+    Runtime* runtime = &runtime_;
+    opener_ = [post, runtime](const std::string& url) {
+        // An argument vector, never a shell: the address cannot become a command.
+        std::string program = "xdg-open";
+        std::string argument = url;
+        char* argv[] = {program.data(), argument.data(), nullptr};
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+            LogError("could not start xdg-open for \"" + url + "\"");
+            return false;
+        }
+        // Reaped off the main thread, so no zombie is left behind and no frame waits; an
+        // opener that found no browser is told on the main thread.
+        std::thread([pid, post, runtime, url] {
+            int status = 0;
+            if (waitpid(pid, &status, 0) != pid) return;
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+            post([runtime, url] {
+                if (Platform* platform = runtime->FindService<Platform>())
+                    platform->Tell(CouldNotOpen(url));
+            });
+        }).detach();
+        return true;
+    };
+}
+
+void Platform::Tell(std::string line) {
+    Log(line);
+    notices_.push_back(std::move(line));
 }
 
 void Platform::Quit() {
