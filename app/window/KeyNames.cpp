@@ -25,6 +25,8 @@ std::optional<engine::PadButton> PadButtonOf(Uint8 button) {
             return PadButton::Start;
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
             return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return PadButton::LeftShoulder;
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
             return PadButton::DpadUp;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
@@ -50,6 +52,12 @@ std::string KeyName(SDL_Scancode key) {
 std::string ControllerButtonKey(Uint8 button) {
     const std::optional<engine::PadButton> pad = PadButtonOf(button);
     return pad ? std::string(engine::KeyNameOfPad(*pad)) : std::string();
+}
+
+std::string ControllerAxisKey(Uint8 axis) {
+    return axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT
+               ? std::string(engine::KeyNameOfPad(engine::PadButton::LeftTrigger))
+               : std::string();
 }
 
 }  // namespace app

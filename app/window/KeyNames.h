@@ -12,5 +12,8 @@ std::string KeyName(SDL_Scancode key);
 
 // The key a gamepad button stands for, from the same table. Empty: none.
 std::string ControllerButtonKey(Uint8 button);
+// The key a gamepad axis stands for when pulled past halfway (the left trigger). Empty: none.
+std::string ControllerAxisKey(Uint8 axis);
+inline constexpr Sint16 kTriggerPulled = 16384;
 
 }  // namespace app

@@ -121,6 +121,10 @@ class FrontEnd {
                         pads_.erase(it);
                     }
                     break;
+                case SDL_CONTROLLERAXISMOTION:
+                    if (std::string key = ControllerAxisKey(e.caxis.axis); !key.empty())
+                        input_.SetKey(key, e.caxis.value > kTriggerPulled);
+                    break;
                 case SDL_CONTROLLERBUTTONDOWN:
                 case SDL_CONTROLLERBUTTONUP:
                     if (std::string key = ControllerButtonKey(e.cbutton.button); !key.empty())

@@ -24,7 +24,8 @@ constexpr KeySource Pad(PadButton button, std::string_view name, std::string_vie
 
 // Names are the US layout's, lower case. The numpad stands in for the keys the game reads
 // (8 4 6 2 the arrows, 0 attack, / * - the skills); the pad's X Y and right shoulder cast the
-// skills, Start pauses and Back backs. Within a group, faces are in the order they are written.
+// skills, its left shoulder and trigger drink the potions, Start pauses and Back backs. Within a
+// group, faces are in the order they are written.
 constexpr auto kSources = std::to_array<KeySource>({
     Key(4, "a", "A"),
     Key(5, "b", "B"),
@@ -118,6 +119,8 @@ constexpr auto kSources = std::to_array<KeySource>({
     Pad(PadButton::X, "1", "pad", "X"),
     Pad(PadButton::Y, "2", "pad", "Y"),
     Pad(PadButton::RightShoulder, "3", "pad", "RB"),
+    Pad(PadButton::LeftShoulder, "4", "pad", "LB"),
+    Pad(PadButton::LeftTrigger, "5", "pad", "LT"),
     Pad(PadButton::Start, "p", "pad", "Start"),
     Pad(PadButton::Back, "escape", "pad", "Back"),
     Pad(PadButton::DpadUp, "up", "d-pad", "up"),

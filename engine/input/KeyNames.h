@@ -17,6 +17,8 @@ enum class PadButton {
     Back,
     Start,
     RightShoulder,
+    LeftShoulder,
+    LeftTrigger,  // an axis on most pads, fed as a button once pulled halfway
     DpadUp,
     DpadDown,
     DpadLeft,

@@ -68,6 +68,8 @@ TEST(KeyNames, TheWindowFeedsExactlyTheKeysOfTheEngineTable) {
     std::set<std::string> padNames;
     for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
         padNames.insert(app::ControllerButtonKey(static_cast<Uint8>(button)));
+    for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis)
+        padNames.insert(app::ControllerAxisKey(static_cast<Uint8>(axis)));
     for (const engine::KeySource& source : engine::KeySources()) {
         if (source.device == engine::KeySource::Device::Keyboard) {
             EXPECT_EQ(app::KeyName(static_cast<SDL_Scancode>(source.code)), source.name);

@@ -51,6 +51,8 @@ TEST_F(ControlsTextTest, ListsTheKeysTheLevelsControlsAnswerTo) {
     }
     EXPECT_NE(text.find("Attack: Space, numpad 0, pad A\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Skills: 1 2 3, numpad / * -, pad X Y RB B\n"), std::string::npos) << text;
+    // The pad drinks too: the left shoulder and trigger.
+    EXPECT_NE(text.find("Potions: 4 5, pad LB LT (health, power)\n"), std::string::npos) << text;
 }
 
 // A shortcut on a key no front end feeds would never fire: every scene's shortcuts name keys
