@@ -32,15 +32,7 @@ bool FillReference::Init(std::string& error) {
 }
 
 void FillReference::Draw(glm::ivec2 size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glUseProgram(program_.Id());
-    glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glBindVertexArray(0);
+    DrawOverWindow(program_, vao_, size, GL_TRIANGLE_STRIP, 4);
 }
 
 double FillReference::Time(glm::ivec2 size, int runs) {

@@ -63,4 +63,17 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
     return true;
 }
 
+void DrawOverWindow(const GlProgram& program, GLuint emptyVao, glm::ivec2 size, GLenum mode,
+                    GLsizei count) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(program.Id());
+    glBindVertexArray(emptyVao);
+    glDrawArrays(mode, 0, count);
+    glBindVertexArray(0);
+}
+
 }  // namespace app

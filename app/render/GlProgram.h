@@ -1,6 +1,7 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <glm/vec2.hpp>
 #include <string>
 
 namespace app {
@@ -21,5 +22,10 @@ class GlProgram {
   private:
     GLuint id_ = 0;
 };
+
+// Draws `count` vertices of `mode` with `program` (whose vertex shader places them from
+// gl_VertexID, no buffers) over `size` pixels of the window's framebuffer, opaque, no depth.
+void DrawOverWindow(const GlProgram& program, GLuint emptyVao, glm::ivec2 size, GLenum mode,
+                    GLsizei count);
 
 }  // namespace app

@@ -74,18 +74,11 @@ GLuint ScaledTarget::Bind(glm::ivec2 size) {
 }
 
 void ScaledTarget::UpscaleTo(glm::ivec2 window) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, window.x, window.y);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
     glUseProgram(program_.Id());
     glUniform1i(imageSlot_, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
-    glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
+    DrawOverWindow(program_, vao_, window, GL_TRIANGLES, 3);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

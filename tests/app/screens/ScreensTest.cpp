@@ -88,6 +88,21 @@ class Screens : public ::testing::Test, protected OffscreenGame {
         return p;
     }
 
+    // The ground's brightness where the hero's shadow falls from his feet (the way the
+    // sunlight travels) over that on their sunny side.
+    float ShadowRatio(const Picture& p, glm::vec3 feet) const {
+        const glm::vec3 sun = app::kSunDirection;
+        const glm::vec3 along = glm::vec3(sun.x, 0.f, sun.z) / -sun.y;  // per metre of height
+        return Luminance(p.Around(OnScreen(feet + along * 0.7f))) /
+               std::max(Luminance(p.Around(OnScreen(feet - along * 0.7f))), 1e-3f);
+    }
+
+    const ui::Widget* AttackButton() const {
+        const engine::SceneObject* attack =
+            runtime.Find("UI Root/Camera/Anchor-BottomRight/Panel/Sprite/AttackButton");
+        return attack ? attack->Get<ui::Widget>() : nullptr;
+    }
+
     // Where a world point lands in the picture (pixels, top-left origin).
     glm::vec2 OnScreen(glm::vec3 world) const {
         const engine::Camera* camera = engine::Camera::Main(runtime);
@@ -111,18 +126,10 @@ TEST_F(Screens, TheHeroStandsOutOfTheGroundCastsHisShadowAndTheButtonsAreWhereTh
     const glm::vec3 body = p.Around(chest, 2);
     EXPECT_GT(glm::distance(body, ground), 0.25f) << "his silhouette, not the ground, at his chest";
 
-    // His shadow falls from his feet the way the sunlight travels.
-    const glm::vec3 sun = app::kSunDirection;
-    const glm::vec3 along = glm::vec3(sun.x, 0.f, sun.z) / -sun.y;  // per metre of height
-    const float shaded = Luminance(p.Around(OnScreen(feet + along * 0.7f)));
-    const float lit = Luminance(p.Around(OnScreen(feet - along * 0.7f)));
-    EXPECT_LT(shaded, lit * 0.8f) << "a shadow under and behind him, light in front";
+    EXPECT_LT(ShadowRatio(p, feet), 0.8f) << "a shadow under and behind him, light in front";
 
     // The attack button is drawn at its layout place, in its own colour.
-    const engine::SceneObject* attack =
-        runtime.Find("UI Root/Camera/Anchor-BottomRight/Panel/Sprite/AttackButton");
-    ASSERT_NE(attack, nullptr);
-    const ui::Widget* button = attack->Get<ui::Widget>();
+    const ui::Widget* button = AttackButton();
     ASSERT_NE(button, nullptr);
     // Low on its right, clear of the sword drawn across it and the highlight at its top.
     const glm::vec2 clear =
@@ -145,18 +152,12 @@ TEST_F(Screens, LowQualityKeepsTheHeroAndTheButtonsButDropsTheShadow) {
     const glm::vec3 ground = p.Around(OnScreen(feet + glm::vec3(2.5f, 0.f, 0.f)));
     const glm::vec3 body = p.Around(OnScreen(feet + glm::vec3(0.f, 1.25f, 0.f)), 2);
     EXPECT_GT(glm::distance(body, ground), 0.25f) << "his silhouette, not the ground, at his chest";
-    const glm::vec3 sun = glm::normalize(glm::vec3(-0.35f, -1.f, -0.45f));
-    const glm::vec3 along = glm::vec3(sun.x, 0.f, sun.z) / -sun.y;
-    const float shaded = Luminance(p.Around(OnScreen(feet + along * 0.7f)));
-    const float lit = Luminance(p.Around(OnScreen(feet - along * 0.7f)));
-    EXPECT_GT(shaded, lit * 0.9f) << "no shadow behind him";
+    EXPECT_GT(ShadowRatio(p, feet), 0.9f) << "no shadow behind him";
 
     // The attack button is opaque: inside it, sword and all, the picture owes nothing to the
     // world, so it is the high quality's pixel for pixel.
-    const engine::SceneObject* attack =
-        runtime.Find("UI Root/Camera/Anchor-BottomRight/Panel/Sprite/AttackButton");
-    ASSERT_NE(attack, nullptr);
-    const ui::Widget* button = attack->Get<ui::Widget>();
+    const ui::Widget* button = AttackButton();
+    ASSERT_NE(button, nullptr);
     const app::UiViewport fit = app::UiViewport::Fit(glm::vec2(kSize));
     const glm::vec2 centre = fit.ToWindow(button->ScreenRect().Center());
     const float r = button->size.x * 0.5f * 0.8f * fit.scale;
