@@ -12,6 +12,16 @@ bool ReadNumber(const std::string& text, T& out) {
     return ec == std::errc() && p == text.data() + text.size() && !text.empty();
 }
 
+// "all" (0), a level N, or a run of them "A-B" (last B; 0 for one level).
+bool ReadLevels(const std::string& text, int& first, int& last) {
+    first = last = 0;
+    if (text == "all") return true;
+    const size_t dash = text.find('-');
+    if (dash == std::string::npos) return ReadNumber(text, first) && first >= 1;
+    return ReadNumber(text.substr(0, dash), first) && ReadNumber(text.substr(dash + 1), last) &&
+           first >= 1 && last >= first;
+}
+
 }  // namespace
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
@@ -56,10 +66,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             options.autoplay = options.headless = true;
         } else if (arg == "--level") {
             if (!value()) return false;
-            if (text == "all")
-                options.level = 0;
-            else if (!ReadNumber(text, options.level) || options.level < 1)
-                return bad("a level number or all");
+            if (!ReadLevels(text, options.level, options.lastLevel))
+                return bad("a level number, a run of them (3-5) or all");
         } else if (arg == "--character") {
             if (!value()) return false;
             if (!ReadNumber(text, options.character) || options.character < 0 ||
@@ -74,6 +82,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             options.scene = text;
         } else if (arg == "--campaign") {
             options.campaign = true;
+        } else if (arg == "--balance") {
+            options.balance = true;
         } else if (arg == "--bench-frames") {
             if (!value()) return false;
             if (!ReadNumber(text, options.benchFrames) || options.benchFrames < 1)
@@ -108,9 +118,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             return false;
         }
     }
-    if (options.benchFrames > 0 && (options.character != 0 || options.clumsy ||
-                                    options.secondPath || options.campaign || options.autoplay)) {
-        error = "--bench-frames takes --level or --scene (and the window's --window, --quality)";
+    if (options.benchFrames > 0 &&
+        (options.character != 0 || options.clumsy || options.secondPath || options.campaign ||
+         options.balance || options.autoplay || options.lastLevel != 0)) {
+        error =
+            "--bench-frames takes one --level or --scene (and the window's --window, --quality)";
         return false;
     }
     if (options.benchFrames > 0 && options.level != 0 && !options.scene.empty()) {
@@ -118,11 +130,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         return false;
     }
     if ((options.level != 0 || options.character != 0 || options.clumsy || options.secondPath ||
-         options.campaign) &&
+         options.campaign || options.balance) &&
         !options.autoplay && !(options.benchFrames > 0 && options.level != 0)) {
         error =
-            "--level, --character, --clumsy, --second-path and --campaign go with --autoplay "
-            "(--level also with --bench-frames)";
+            "--level, --character, --clumsy, --second-path, --campaign and --balance go with "
+            "--autoplay (--level also with --bench-frames)";
         return false;
     }
     // Each half of these would be ignored: refused rather than half done.
@@ -142,6 +154,12 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         error =
             "--campaign chooses levels and characters on the screens: no --level, --character "
             "or --second-path";
+        return false;
+    }
+    if (options.balance && (options.character != 0 || options.campaign || options.secondPath)) {
+        error =
+            "--balance plays every character on the levels: no --character, --campaign or "
+            "--second-path";
         return false;
     }
     return true;

@@ -17,13 +17,15 @@ struct Options {
     std::vector<std::string> ads;  // ad network overrides ("fill=0,delay=2"), in order
 
     bool autoplay = false;
-    int level = 0;  // autoplay: 0 = all twenty
+    int level = 0;      // autoplay: 0 = all twenty
+    int lastLevel = 0;  // autoplay: --level A-B plays A to this; 0: level alone
     int character = 0;
     bool clumsy = false;
     bool secondPath = false;  // autoplay: the menu, the world and the boss instead of levels
 
     std::string scene;      // start at this scene of the build instead of the first
     bool campaign = false;  // autoplay through every screen from the consent screen on
+    bool balance = false;   // autoplay: every character on every level, one table
 
     int benchFrames = 0;  // > 0: time that many frames of a level fight (--level, default 20)
 

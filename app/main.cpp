@@ -15,6 +15,7 @@
 #include "app/Options.h"
 #include "app/ThrowawayDataDir.h"
 #include "app/bot/Autoplay.h"
+#include "app/bot/Balance.h"
 #include "app/bot/Campaign.h"
 #include "app/bot/SecondPath.h"
 #include "app/driver/Driver.h"
@@ -29,8 +30,8 @@
 namespace {
 
 const char* kUsage =
-    "usage: ronin [--headless] [--script FILE] [--autoplay [--level N|all] [--character K] "
-    "[--clumsy] [--second-path] [--campaign]]\n"
+    "usage: ronin [--headless] [--script FILE] [--autoplay [--level N|A-B|all] [--character K] "
+    "[--clumsy] [--second-path] [--campaign] [--balance]]\n"
     "             [--scene NAME] [--data-dir DIR] [--seconds S] [--ads K=V,...] [--screenshot "
     "FILE]\n"
     "             [--bench-frames N [--level L | --scene Scene1|Scene2]] [--window WxH] "
@@ -41,10 +42,13 @@ const char* kUsage =
     "  --headless        no window: the game runs on a fixed 1/60 s clock, nothing sleeps\n"
     "  --script FILE     run an automation script (implies --headless); exit 0 when every\n"
     "                    expect held, 1 at the first failed expect, 2 at a bad line\n"
-    "  --autoplay        the bot plays level N (default all twenty) with character K (0..6)\n"
-    "                    and prints a line per level; --clumsy plays badly on purpose;\n"
+    "  --autoplay        the bot plays level N (or A to B; default all twenty) with character\n"
+    "                    K (0..6) and prints a line per level; --clumsy plays badly on purpose;\n"
     "                    --campaign plays all twenty from the consent screen through the\n"
-    "                    game's screens, buying characters and skins on the way\n"
+    "                    game's screens, buying characters and skins on the way; --balance\n"
+    "                    plays every character on each level, each game from the same start,\n"
+    "                    and prints one table (won, time used of the time allowed, lowest\n"
+    "                    health) and whether each character won what a cheaper one won\n"
     "  --data-dir DIR    where the settings store lives (default $RONIN_DATA_DIR, else\n"
     "                    $XDG_DATA_HOME/ronin, else ~/.local/share/ronin; --autoplay and\n"
     "                    --script use a fresh directory, removed at exit, unless one is named)\n"
@@ -210,8 +214,10 @@ int Run(int argc, char** argv) {
             return finish(app::RunSecondPath(runtime, options.clumsy, std::cout));
         if (options.campaign)
             return finish(app::RunCampaign(runtime, {0, 0, options.clumsy}, std::cout));
-        return finish(app::RunAutoplay(runtime, {options.level, options.character, options.clumsy},
-                                       std::cout));
+        const app::BotOptions bot{options.level, options.character, options.clumsy,
+                                  options.lastLevel};
+        if (options.balance) return finish(app::RunBalance(runtime, bot, std::cout));
+        return finish(app::RunAutoplay(runtime, bot, std::cout));
     }
     if (options.headless) return finish(RunHeadless(runtime, options.seconds, options.scene));
 

@@ -37,14 +37,14 @@ const Levels& LevelTable() {
 // Past the allowed time by this much with no end panel: the level is stuck, give up.
 constexpr float kGrace = 30.f;
 
+}  // namespace
+
 std::string Decimal(double v, int digits) {
     char buffer[32];
     auto [end, ec] =
         std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, digits);
     return ec == std::errc() ? std::string(buffer, end) : std::string("?");
 }
-
-}  // namespace
 
 int LevelCount() {
     return static_cast<int>(LevelTable().entries.size());
@@ -133,36 +133,48 @@ LevelResult PlayLoadedLevel(engine::Runtime& runtime, int level, const BotOption
     return result;
 }
 
-int RunAutoplay(engine::Runtime& runtime, const BotOptions& options, std::ostream& out) {
+LevelResult PlayLevelChecked(engine::Runtime& runtime, int level, const BotOptions& options) {
+    engine::LogCapture errors([](std::string_view line) { return line.starts_with("error: "); });
+    LevelResult r = PlayLevel(runtime, level, options);
+    if (const auto lines = errors.Lines(); !lines.empty())
+        r.error = lines.front();  // on stderr already: headless echoes errors
+    else if (!r.error.empty())
+        engine::LogError(r.error.substr(r.error.find(' ') + 1));  // the bot's own, there too
+    return r;
+}
+
+LevelRun ChosenLevels(const BotOptions& options) {
     const int levels = LevelCount();
+    LevelRun run;
+    run.first = options.level > 0 ? options.level : 1;
+    run.last = options.level <= 0      ? levels
+               : options.lastLevel > 0 ? options.lastLevel
+                                       : options.level;
     // Without a whole table there is nothing to play: its first problem (file and field) is
     // the line, rather than "no level N" or a run of none that passes.
-    std::string refused = LevelTableError();
-    if (refused.empty() && options.level > levels)
-        refused = "there is no level " + std::to_string(options.level) + " (the level table has " +
-                  std::to_string(levels) + ")";
+    run.refused = LevelTableError();
+    if (run.refused.empty() && run.last > levels)
+        run.refused = "there is no level " + std::to_string(run.last) + " (the level table has " +
+                      std::to_string(levels) + ")";
+    return run;
+}
+
+int RunAutoplay(engine::Runtime& runtime, const BotOptions& options, std::ostream& out) {
+    const auto [first, last, refused] = ChosenLevels(options);
     if (!refused.empty()) {
         out << "autoplay: error: " << refused << "\n";
         engine::LogError(refused);
         return kExitError;
     }
-    const int first = options.level > 0 ? options.level : 1;
-    const int last = options.level > 0 ? options.level : levels;
     const auto wallStart = std::chrono::steady_clock::now();
     const double gameStart = runtime.Time().gameTime;
-    // A level that logged an error (a broken table, a store that cannot write) proves
-    // nothing about the bot: the run stops there with the reason.
-    engine::LogCapture errors([](std::string_view line) { return line.starts_with("error: "); });
     int won = 0, played = 0;
     std::string error;
-    for (int level = first; level <= last && error.empty(); ++level) {
-        errors.Clear();
-        const LevelResult r = PlayLevel(runtime, level, options);
+    for (int level = first; level <= last; ++level) {
+        const LevelResult r = PlayLevelChecked(runtime, level, options);
         ++played;
-        if (const auto lines = errors.Lines(); !lines.empty() || !r.error.empty()) {
-            error = lines.empty() ? r.error : lines.front();
-            // A logged line is on stderr already (headless echoes errors); the bot's own too.
-            if (lines.empty()) engine::LogError(r.error.substr(r.error.find(' ') + 1));
+        if (!r.error.empty()) {
+            error = r.error;
             out << "level " << level << ": " << error << "\n" << std::flush;
             break;
         }

@@ -11,6 +11,7 @@ struct BotOptions {
     int level = 0;  // 0 = all twenty, in turn
     int character = 0;
     bool clumsy = false;
+    int lastLevel = 0;  // with `level`: levels `level` to this, in turn; 0 = `level` alone
 };
 
 struct LevelResult {
@@ -25,11 +26,18 @@ struct LevelResult {
 // "level N: won|lost in T s (allowed A s), lowest health H"
 std::string FormatResult(const LevelResult& result);
 
+// `v` with `digits` after the point, as the bots print numbers.
+std::string Decimal(double v, int digits);
+
 // Plays one level of the scene `scene` as a player would: chooses the level and character in
 // the store, loads the scene, presses the objective's start control and fights until the win
 // or the fail panel shows (or the time is out).
 LevelResult PlayLevel(engine::Runtime& runtime, int level, const BotOptions& options,
                       const std::string& scene = "GamePlay", const HudPaths& paths = {});
+
+// PlayLevel, where an error logged while it played (a broken table, a store that cannot
+// write) proves nothing about the bot: then its first line is the result's error.
+LevelResult PlayLevelChecked(engine::Runtime& runtime, int level, const BotOptions& options);
 
 // The fight of PlayLevel, in a level scene already loaded and started: from the objective's
 // start control to the end panel. The end panel is left up.
@@ -40,6 +48,14 @@ LevelResult PlayLoadedLevel(engine::Runtime& runtime, int level, const BotOption
 // when it is whole).
 int LevelCount();
 std::string LevelTableError();
+
+// The levels `options` choose, first to last; why they cannot be played (a broken table, a
+// level past its end) in `refused`, else empty.
+struct LevelRun {
+    int first = 0, last = 0;
+    std::string refused;
+};
+LevelRun ChosenLevels(const BotOptions& options);
 
 // `ronin --autoplay`: plays the chosen level, or all twenty, printing a line per level and a
 // summary with the speed against real time. 0 when every level played was won, 1 when one was

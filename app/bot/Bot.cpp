@@ -1,7 +1,9 @@
 #include "app/bot/Bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <limits>
 
 #include "app/bot/Steering.h"
 
@@ -11,8 +13,14 @@ namespace {
 // The sword's point sweeps about 1.1 m ahead with a 1.3 m reach: in reach well before the
 // enemy's own 2.5 m.
 constexpr float kReach = 2.2f;
-// A fight is "close" once the enemy stands and strikes: then a skill's delayed blasts land.
+// A fight is "close" once the enemy stands and strikes.
 constexpr float kEngaged = 3.5f;
+// The ring and the line ahead stand the hero still for a second, with no blow to stagger an
+// enemy, and land 1.5 s late: cast as the target runs in from where enemies start to chase
+// (7 m), it arrives as the cast ends and into the blasts. Cast with an enemy nearer, the hero
+// stands in its strikes.
+constexpr float kCastFrom = 7.f;
+constexpr float kCastClear = 5.f;
 // Switch to another enemy only when it is clearly nearer than the one being fought.
 constexpr float kRetargetMargin = 1.5f;
 constexpr int kSkillHoldFrames = 3;
@@ -33,6 +41,13 @@ constexpr float kClumsyHesitation = 0.8f;  // seconds in reach before the first 
 
 glm::vec2 Ground(glm::vec3 v) {
     return {v.x, v.z};
+}
+
+float NearestEnemy(const Sight& sight) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const glm::vec3& e : sight.enemies)
+        nearest = std::min(nearest, glm::distance(Ground(e), Ground(sight.hero)));
+    return nearest;
 }
 
 glm::vec2 Rotate(glm::vec2 d, float degrees) {
@@ -86,10 +101,9 @@ void Bot::Face(glm::vec2 direction) {
 
 int Bot::PickSkill(const Sight& sight, float distance) const {
     if (sinceSkill_ < kSkillSpacing) return -1;
-    // The bolts fly ahead at once: loosed on the way in. The line ahead and the ring land
-    // 1.5 s late, so they wait for an enemy that stands and strikes.
+    // The bolts fly ahead at once: loosed on the way in.
     if (sight.skillReady[2] && distance <= kBoltRange) return 2;
-    if (distance > kEngaged) return -1;
+    if (distance > kCastFrom || NearestEnemy(sight) < kCastClear) return -1;
     for (int i : {1, 0})
         if (sight.skillReady[static_cast<size_t>(i)]) return i;
     return -1;

@@ -12,7 +12,8 @@ namespace app {
 // How the bot fights one frame at a time, from what it sees, with its hands only.
 //
 // Played well: run at the nearest live enemy, hold the attack button in reach while the stick
-// keeps the hero turned to it, and fire each skill as its cover lifts once the fight is close.
+// keeps the hero turned to it, loose the bolts on the way in, and cast the ring or the line
+// ahead as the enemy runs in, never with one already at striking distance.
 // Played clumsily: slow to react, off in its aim, wandering now and then, tapping the attack
 // late and never using a skill — it should lose sometimes.
 class Bot {

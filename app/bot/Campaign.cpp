@@ -59,13 +59,6 @@ class Screen {
     engine::Runtime& runtime_;
 };
 
-std::string Decimal(double v, int digits) {
-    char buffer[32];
-    auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, digits);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
-}
-
 class Player {
   public:
     Player(engine::Runtime& runtime, const BotOptions& options, std::ostream& out)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Boot.h"
+#include "app/bot/Autoplay.h"
 #include "app/bot/Bot.h"
 #include "app/bot/Hands.h"
 #include "app/bot/PlayerView.h"
@@ -34,13 +35,6 @@ constexpr int kPotionsWanted = 3;
 const std::string kHud = "UI Root/Camera/";
 const std::string kCounters = kHud + "Anchor-TopRight/Panel/";
 const std::string kCenter = kHud + "Anchor-Center/";
-
-std::string Decimal(double v, int digits) {
-    char buffer[32];
-    auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, digits);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
-}
 
 glm::vec2 Ground(glm::vec3 v) {
     return {v.x, v.z};

@@ -4,9 +4,11 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "app/bot/Autoplay.h"
+#include "app/bot/Balance.h"
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/PersistentObjects.h"
 #include "engine/core/ContentDirectory.h"
@@ -105,6 +107,62 @@ TEST_F(AutoplayTest, ExitStatusIsWonLostOrError) {
                   std::string::npos)
             << out.str();
     }
+}
+
+// The levels where characters bought for more lost what Kaze, the free one, won: the bot cast
+// its standing skills with the enemy at striking distance, and a faster power refill only
+// bought it more of those casts.
+TEST_F(AutoplayTest, CharactersBoughtForMoreWinTheHardLevelsKazeWins) {
+    struct Game {
+        int level, character;
+    };
+    for (const Game g : {Game{17, 0}, Game{17, 1}, Game{17, 3}, Game{18, 0}, Game{18, 1}}) {
+        const app::LevelResult r = app::PlayLevel(runtime, g.level, {0, g.character});
+        EXPECT_TRUE(r.won) << "character " << g.character << ": " << app::FormatResult(r);
+    }
+}
+
+std::vector<std::string> TableRows(const std::string& table) {
+    std::vector<std::string> rows;
+    std::istringstream in(table);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+            rows.push_back(line);
+    return rows;
+}
+
+// Every character on two levels, one table, each game from the same start: a level's row is
+// the same after another level as alone, and the store is left as it was found.
+TEST_F(AutoplayTest, BalanceTablePlaysEveryCharacterOnEachLevelFromTheSameStart) {
+    engine::Store& store = engine::Store::Of(runtime);
+    store.SetInt("TotalCoin", 123);
+    std::ostringstream two;
+    EXPECT_EQ(app::RunBalance(runtime, {1, 0, false, 2}, two), 0) << two.str();
+    const std::string table = two.str();
+
+    EXPECT_EQ(table.rfind("balance: 7 characters on levels 1-2", 0), 0u) << table;
+    for (const char* name : {"Kaze (0)", "Tora (400)", "Hana (2500)", "Oni (5000)"})
+        EXPECT_NE(table.find(name), std::string::npos) << name << "\n" << table;
+    const std::vector<std::string> rows = TableRows(table);
+    ASSERT_EQ(rows.size(), 2u) << table;
+    const std::regex row(R"((\d+) +((won|lost) \d+\.\d/\d+ -?\d+ *){7})");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::smatch m;
+        EXPECT_TRUE(std::regex_match(rows[i], m, row)) << rows[i];
+        EXPECT_EQ(m[1], std::to_string(i + 1)) << rows[i];
+    }
+    EXPECT_NE(table.find("balance: won 14 of 14; each character won every level a cheaper one won"),
+              std::string::npos)
+        << table;
+    EXPECT_EQ(store.GetInt("TotalCoin"), 123);
+    EXPECT_EQ(store.GetInt("LevelOpen"), 0);
+    EXPECT_FALSE(store.HasKey("LevelNo"));
+
+    std::ostringstream alone;
+    EXPECT_EQ(app::RunBalance(runtime, {2, 0}, alone), 0) << alone.str();
+    const std::vector<std::string> aloneRows = TableRows(alone.str());
+    ASSERT_EQ(aloneRows.size(), 1u) << alone.str();
+    EXPECT_EQ(aloneRows[0], rows[1]);
 }
 
 }  // namespace

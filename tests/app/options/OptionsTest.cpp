@@ -35,11 +35,15 @@ TEST(Options, ContradictoryOptionsAreRefused) {
         {"--autoplay", "--script", "s.txt"},
         {"--bench-frames", "9", "--level", "3", "--scene", "Scene1"},
         {"--quality", "ultra"},
+        {"--balance"},
+        {"--autoplay", "--balance", "--character", "2"},
+        {"--autoplay", "--balance", "--campaign"},
+        {"--bench-frames", "9", "--level", "3-5"},
     };
     for (const auto& args : refused) {
         app::Options options;
         std::string error;
-        EXPECT_FALSE(app::ParseOptions(args, options, error)) << args[0] << " " << args[1];
+        EXPECT_FALSE(app::ParseOptions(args, options, error)) << args[0] << " " << args.back();
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
@@ -59,6 +63,37 @@ TEST(Options, ContradictoryOptionsAreRefused) {
         << error;
     EXPECT_EQ(bench.scene, "Scene2");
     EXPECT_EQ(bench.quality, app::Quality::Low);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Options, LevelIsOneARunOrAll) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int level, lastLevel;
+    } cases[] = {{"3", true, 3, 0},      {"3-5", true, 3, 5},  {"4-4", true, 4, 4},
+                 {"all", true, 0, 0},    {"5-3", false, 0, 0}, {"0", false, 0, 0},
+                 {"-1", false, 0, 0},    {"0-2", false, 0, 0}, {"3-", false, 0, 0},
+                 {"3-5-7", false, 0, 0}, {"", false, 0, 0}};
+    for (const Case& c : cases) {
+        app::Options options;
+        std::string error;
+        EXPECT_EQ(app::ParseOptions({"--autoplay", "--level", c.text}, options, error), c.ok)
+            << c.text << ": " << error;
+        if (c.ok) {
+            EXPECT_EQ(options.level, c.level) << c.text;
+            EXPECT_EQ(options.lastLevel, c.lastLevel) << c.text;
+        }
+    }
+    app::Options balance;
+    std::string error;
+    EXPECT_TRUE(app::ParseOptions({"--autoplay", "--balance", "--level", "1-2", "--clumsy"},
+                                  balance, error))
+        << error;
+    EXPECT_TRUE(balance.balance && balance.clumsy);
 }
 
 }  // namespace
