@@ -61,6 +61,19 @@ std::string FormatResult(const LevelResult& r) {
            Decimal(r.lowestHealth, 0);
 }
 
+RunClock::RunClock(const engine::Runtime& runtime)
+    : runtime_(runtime),
+      wallStart_(std::chrono::steady_clock::now()),
+      gameStart_(runtime.Time().gameTime) {}
+
+std::string RunClock::Summary() const {
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    const double game = runtime_.Time().gameTime - gameStart_;
+    return Decimal(game, 1) + " s of game time in " + Decimal(wall, 2) + " s (" +
+           Decimal(wall > 0 ? game / wall : 0.0, 0) + "x real time)";
+}
+
 LevelResult PlayLevel(engine::Runtime& runtime, int level, const BotOptions& options,
                       const std::string& scene, const HudPaths& paths) {
     // What the level and character screens would have stored.
@@ -166,8 +179,7 @@ int RunAutoplay(engine::Runtime& runtime, const BotOptions& options, std::ostrea
         engine::LogError(refused);
         return kExitError;
     }
-    const auto wallStart = std::chrono::steady_clock::now();
-    const double gameStart = runtime.Time().gameTime;
+    const RunClock clock(runtime);
     int won = 0, played = 0;
     std::string error;
     for (int level = first; level <= last; ++level) {
@@ -181,12 +193,7 @@ int RunAutoplay(engine::Runtime& runtime, const BotOptions& options, std::ostrea
         won += r.won ? 1 : 0;
         out << FormatResult(r) << "\n" << std::flush;
     }
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const double game = runtime.Time().gameTime - gameStart;
-    out << "autoplay: won " << won << " of " << played << "; " << Decimal(game, 1)
-        << " s of game time in " << Decimal(wall, 2) << " s ("
-        << Decimal(wall > 0 ? game / wall : 0.0, 0) << "x real time)";
+    out << "autoplay: won " << won << " of " << played << "; " << clock.Summary();
     if (!error.empty()) out << "; stopped by an error";
     out << "\n";
     if (!error.empty()) return kExitError;

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <ostream>
 #include <string>
 
@@ -28,6 +29,19 @@ std::string FormatResult(const LevelResult& result);
 
 // `v` with `digits` after the point, as the bots print numbers.
 std::string Decimal(double v, int digits);
+
+// How fast a bot's run went, for its summary line: started at construction.
+class RunClock {
+  public:
+    explicit RunClock(const engine::Runtime& runtime);
+    // "G s of game time in W s (Rx real time)"
+    std::string Summary() const;
+
+  private:
+    const engine::Runtime& runtime_;
+    std::chrono::steady_clock::time_point wallStart_;
+    double gameStart_;
+};
 
 // Plays one level of the scene `scene` as a player would: chooses the level and character in
 // the store, loads the scene, presses the objective's start control and fights until the win

@@ -1,6 +1,5 @@
 #include "app/bot/Balance.h"
 
-#include <chrono>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -104,8 +103,7 @@ int RunBalance(engine::Runtime& runtime, const BotOptions& options, std::ostream
     for (const content::HeroEntry& hero : heroes) header += Padded(Named(hero), kColumn);
     out << TrimmedRight(header) << "\n" << std::flush;
 
-    const auto wallStart = std::chrono::steady_clock::now();
-    const double gameStart = runtime.Time().gameTime;
+    const RunClock clock(runtime);
     const StoreStart start(engine::Store::Of(runtime));
     int won = 0, played = 0;
     std::string error;
@@ -144,9 +142,6 @@ int RunBalance(engine::Runtime& runtime, const BotOptions& options, std::ostream
         }
     }
 
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const double game = runtime.Time().gameTime - gameStart;
     out << "balance: won " << won << " of " << played << "; ";
     if (worse.empty()) {
         out << "each character won every level a cheaper one won";
@@ -154,8 +149,7 @@ int RunBalance(engine::Runtime& runtime, const BotOptions& options, std::ostream
         out << "worse than a cheaper character: ";
         for (size_t i = 0; i < worse.size(); ++i) out << (i ? "; " : "") << worse[i];
     }
-    out << "; " << Decimal(game, 1) << " s of game time in " << Decimal(wall, 2) << " s ("
-        << Decimal(wall > 0 ? game / wall : 0.0, 0) << "x real time)";
+    out << "; " << clock.Summary();
     if (!error.empty()) out << "; stopped by an error";
     out << "\n";
     if (!error.empty()) return kExitError;

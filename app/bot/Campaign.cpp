@@ -1,7 +1,6 @@
 #include "app/bot/Campaign.h"
 
 #include <charconv>
-#include <chrono>
 #include <optional>
 #include <set>
 #include <string>
@@ -227,8 +226,7 @@ bool Player::BetterCharacterAffordable() const {
 }
 
 int Player::Play() {
-    const auto wallStart = std::chrono::steady_clock::now();
-    const double gameStart = runtime_.Time().gameTime;
+    const RunClock clock(runtime_);
     if (const std::string table = LevelTableError(); !table.empty()) {
         out_ << "campaign: error: " << table << "\n";
         engine::LogError(table);
@@ -285,9 +283,6 @@ int Player::Play() {
         ++level_;
         ok = WaitFor([&] { return screen_.Shown(kPanels + "ObjectivePanel"); });
     }
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const double game = runtime_.Time().gameTime - gameStart;
     const bool home = screen_.Scene() == "MainMenu";
     if (!ok) {
         // What stopped it, when the run knows (a scene whose content did not load).
@@ -301,8 +296,7 @@ int Player::Play() {
          << (home ? ", back at the main menu" : "");
     // Without this a reader sees the same lost level repeated and no reason the run ended.
     if (gaveUpAt) out_ << ", gave up at level " << gaveUpAt << " after " << kTries << " tries";
-    out_ << "; " << Decimal(game, 1) << " s of game time in " << Decimal(wall, 2) << " s ("
-         << Decimal(wall > 0 ? game / wall : 0.0, 0) << "x real time)\n";
+    out_ << "; " << clock.Summary() << "\n";
     if (!ok) return kExitError;
     return won == static_cast<int>(played.size()) && home ? kExitOk : kExitLost;
 }
