@@ -23,7 +23,8 @@ bool Renderer::Init(std::string& error) {
 
 void Renderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     if (timer_) timer_->Begin();
-    const float scale = SettingsOf(quality_).resolutionScale;
+    const float scale =
+        resolutionScale_ > 0.f ? resolutionScale_ : SettingsOf(quality_).resolutionScale;
     const glm::ivec2 world{std::max(1, int(std::lround(float(size.x) * scale))),
                            std::max(1, int(std::lround(float(size.y) * scale)))};
     const GLuint target = world != size ? scaled_->Bind(world) : 0;
@@ -41,6 +42,10 @@ void Renderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
 void Renderer::SetQuality(Quality quality) {
     quality_ = quality;
     scene_->SetQuality(SettingsOf(quality));
+}
+
+void Renderer::SetResolutionScale(float scale) {
+    resolutionScale_ = std::isfinite(scale) ? std::clamp(scale, 0.f, 1.f) : 0.f;
 }
 
 void Renderer::SetPassTimer(PassTimer* timer) {

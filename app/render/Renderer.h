@@ -40,6 +40,9 @@ class Renderer {
     // What the next Draws give up for speed (high until set).
     void SetQuality(Quality quality);
     Quality CurrentQuality() const { return quality_; }
+    // Of the window the world is drawn at, 0..1, in place of the quality's own; 0: the
+    // quality's.
+    void SetResolutionScale(float scale);
     // Times the next Draws pass by pass (see PassTimer); null: draws untimed.
     void SetPassTimer(PassTimer* timer);
 
@@ -49,6 +52,7 @@ class Renderer {
     std::unique_ptr<ScaledTarget> scaled_;
     PassTimer* timer_ = nullptr;
     Quality quality_ = Quality::High;
+    float resolutionScale_ = 0.f;
 };
 
 // Reads back the current framebuffer (`size` pixels from the bottom-left) and writes it to

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiScreen.h"
+#include "game/state/StoreKeys.h"
 
 namespace app {
 
@@ -189,6 +192,71 @@ class FrontEnd {
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
 
+// The window as the settings screen keeps it in the store: full screen, vsync, the quality and
+// the resolution, followed from the frame after a change. Each is applied when the store's
+// value changes, so a full screen the system refuses is not asked for again every frame.
+class KeptPicture {
+  public:
+    KeptPicture(engine::Store& store, SDL_Window* window, Renderer& renderer,
+                std::function<double()> measureFillMs, bool vsyncOn)
+        : store_(store),
+          window_(window),
+          renderer_(renderer),
+          measureFillMs_(std::move(measureFillMs)),
+          fullscreen_(Fullscreen()),
+          vsync_(store.GetInt(StoreKeys::Vsync, 1)),
+          quality_(store.GetString(StoreKeys::Quality)),
+          vsyncOn_(vsyncOn) {
+        vsyncAsked_ = vsync_ != 0;
+        Follow();
+    }
+
+    void Follow() {
+        const int fullscreen = store_.GetInt(StoreKeys::Fullscreen, 0) != 0;
+        if (fullscreen != fullscreen_) {
+            fullscreen_ = fullscreen;
+            if (fullscreen != Fullscreen())
+                SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        }
+        if (const int vsync = store_.GetInt(StoreKeys::Vsync, 1) != 0; vsync != vsync_) {
+            vsync_ = vsync;
+            vsyncAsked_ = vsync != 0;
+            vsyncOn_ = vsyncAsked_ && SDL_GL_SetSwapInterval(1) == 0;
+            if (!vsyncAsked_) SDL_GL_SetSwapInterval(0);
+        }
+        if (std::string quality = store_.GetString(StoreKeys::Quality); quality != quality_) {
+            // Cleared (the screen's defaults): measured again, as at the first start.
+            const Quality q = ResolveQuality(store_, ParseQuality(quality), measureFillMs_);
+            renderer_.SetQuality(q);
+            quality_ = store_.GetString(StoreKeys::Quality);
+        }
+        if (const int scale = store_.GetInt(StoreKeys::ResolutionScale, 0); scale != scale_) {
+            scale_ = scale;
+            renderer_.SetResolutionScale(float(scale) / 100.f);
+        }
+    }
+
+    // Vsync was asked for; it was granted.
+    bool VsyncAsked() const { return vsyncAsked_; }
+    bool VsyncOn() const { return vsyncOn_; }
+
+  private:
+    int Fullscreen() const {
+        return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    }
+
+    engine::Store& store_;
+    SDL_Window* window_;
+    Renderer& renderer_;
+    std::function<double()> measureFillMs_;
+    int fullscreen_;
+    int vsync_;
+    std::string quality_;
+    int scale_ = -1;
+    bool vsyncOn_;
+    bool vsyncAsked_ = true;
+};
+
 struct SdlSession {
     ~SdlSession() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER); }
 };
@@ -270,17 +338,21 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
     std::string error;
     if (!renderer->Init(error)) return Fail(error);
     Quality quality = options.quality.value_or(Quality::High);
-    if (options.keepSettings) {
-        quality = ResolveQuality(engine::Store::Of(runtime), options.quality, [&] {
-            FillReference fill;
-            int w = 0, h = 0;
-            SDL_GL_GetDrawableSize(window, &w, &h);
-            if (!fill.Init(error)) return 0.0;  // no yardstick: the full picture
-            fill.Time({w, h}, 3);               // the driver readies its code on the first draws
-            return fill.Time({w, h}, 15);
-        });
-    }
+    const auto measureFillMs = [window] {
+        FillReference fill;
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        std::string failure;
+        if (!fill.Init(failure)) return 0.0;  // no yardstick: the full picture
+        fill.Time({w, h}, 3);                 // the driver readies its code on the first draws
+        return fill.Time({w, h}, 15);
+    };
+    if (options.keepSettings)
+        quality = ResolveQuality(engine::Store::Of(runtime), options.quality, measureFillMs);
     renderer->SetQuality(quality);
+    std::optional<KeptPicture> kept;
+    if (options.keepSettings)
+        kept.emplace(engine::Store::Of(runtime), window, *renderer, measureFillMs, vsync);
 
     // Link areas and layouts measure text with the font it is drawn in, while the window lives.
     auto& metrics = runtime.GetService<ui::TextMetrics>();
@@ -348,6 +420,8 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
             break;
         }
 
+        if (kept) kept->Follow();
+
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(window, &w, &h);
         renderer->Draw(runtime, {w, h});
@@ -363,7 +437,9 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
         runtime.GetService<engine::FrameTiming>().Presented(dt);
         // Without vsync (refused, or minimised) hold about 60 frames a second rather than spin.
         const bool minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
-        if ((options.vsync && !vsync) || minimised) {
+        const bool vsyncAsked = kept ? kept->VsyncAsked() : options.vsync;
+        const bool vsyncOn = kept ? kept->VsyncOn() : vsync;
+        if ((vsyncAsked && !vsyncOn) || minimised) {
             const double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - spent) * 1000.0));
         }

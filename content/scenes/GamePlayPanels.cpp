@@ -1,6 +1,7 @@
 #include "content/scenes/ControlsScreen.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/HudKit.h"
+#include "content/scenes/SettingsScreen.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Panel.h"
 #include "game/level/GamePlayController.h"
@@ -101,6 +102,9 @@ void BuildPanels(Context& c) {
         .Bind(c.screen, "OnButtonMainMenu");
     AddControlsScreen(pause, kDepth + 20,
                       AddButton(pause, "ControlsBtn", Row(0.f, kLowRow, kDepth), "Controls"));
+    // Beside Resume, which stays first for the focus, with Controls below it.
+    AddSettingsScreen(pause, kDepth + 20,
+                      AddButton(pause, "SettingsBtn", Row(180.f, kHighRow, kDepth), "Settings"));
 
     // Shown when the level starts, and until its start control is pressed nothing else takes
     // input: that press closes it and starts the countdown, so no level is played unclocked.

@@ -8,6 +8,7 @@
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/HudKit.h"
 #include "content/scenes/MenuBackdrop.h"
+#include "content/scenes/SettingsScreen.h"
 #include "content/scenes/Tables.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundSource.h"
@@ -177,6 +178,12 @@ void BuildMainMenu(engine::Scene& scene) {
         ui, 60,
         AddButton(home, "Controls", {Anchor::BottomRight, {-130.f, 40.f}, {220.f, 50.f}, 2},
                   "Controls", kPlain));
+    // Over the whole column of the menu's buttons: none shows cut at its edge.
+    AddSettingsScreen(
+        ui, 60,
+        AddButton(home, "Settings", {Anchor::BottomRight, {-130.f, 100.f}, {200.f, 50.f}, 2},
+                  "Settings", kPlain),
+        {700.f, 580.f});
     // Light enough to read on the courtyard's ground as well as on a dark screen.
     AddLabel(home, "Hint", {Anchor::Bottom, {0.f, 40.f}, {600.f, 30.f}, 1}, "Esc: leave the game",
              20, {0.9f, 0.9f, 0.85f, 1.f});

@@ -1,6 +1,7 @@
 #include "content/scenes/ControlsScreen.h"
 #include "content/scenes/HudKit.h"
 #include "content/scenes/SecondPathParts.h"
+#include "content/scenes/SettingsScreen.h"
 #include "engine/physics/Volume.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Panel.h"
@@ -156,7 +157,6 @@ void BuildMenus(Parts& p) {
     // In front of the pause menu they open over, which stays up under them.
     constexpr int kOver = kDepth + 10;
     engine::SceneObject& help = Screen(center, "HelpPanel", "Help", {}, size, kOver, true);
-    engine::SceneObject& option = Screen(center, "OptionPanel", "Options", {}, size, kOver, true);
     engine::SceneObject& attribute =
         Screen(center, "AttributePanel", "Attributes", {}, size, kOver, true);
     engine::SceneObject& leave =
@@ -166,7 +166,6 @@ void BuildMenus(Parts& p) {
     m.install = &install;
     m.sound = &sound;
     m.help = &help;
-    m.option = &option;
     m.attribute = &attribute;
     m.backToMenu = &leave;
     m.quit = &quit;
@@ -197,8 +196,10 @@ void BuildMenus(Parts& p) {
     auto& helpButton = Row<HelpButton>(install, "HelpBtn", -110.f, 30.f, kDepth, "Help");
     helpButton.helpPanel = &help;
     helpButton.stopPanel = &stop;
-    auto& optionButton = Row<OptionButton>(install, "OptionBtn", 110.f, 30.f, kDepth, "Options");
-    optionButton.optionPanel = &option;
+    // The options are the player's settings, the same screen the main menu and the level open.
+    auto& optionButton = Row<OptionButton>(install, "OptionBtn", 110.f, 30.f, kDepth, "Settings");
+    optionButton.optionPanel =
+        &AddSettingsScreen(install, kDepth + 20, *optionButton.Object().Get<ui::Button>());
     optionButton.stopPanel = &stop;
     auto& attributes =
         Row<AttributeButton>(install, "AttributeBtn", -110.f, -50.f, kDepth, "Attributes");
@@ -247,9 +248,6 @@ void BuildMenus(Parts& p) {
     auto& closeHelp = Row<CloseHelpButton>(help, "CloseBtn", 0.f, -160.f, kOver, "Close");
     closeHelp.helpPanel = &help;
     AddKeys(closeHelp.Object(), {"escape"});
-    auto& closeOption = Row<CloseButton>(option, "CloseBtn", 0.f, -160.f, kOver, "Close");
-    closeOption.optionPanel = &option;
-    AddKeys(closeOption.Object(), {"escape"});
     AddLabel(attribute, "Text", {Anchor::Center, {0.f, 20.f}, {500.f, 160.f}, kOver + 2},
              "ATK 12   DEF 10", 28);
     auto& closeAttributes = Row<CloseButton>(attribute, "CloseBtn", 0.f, -160.f, kOver, "Close");

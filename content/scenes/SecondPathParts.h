@@ -30,8 +30,7 @@ inline constexpr glm::vec3 kBossWaits{0.f, 0.f, 75.f};
 inline constexpr float kBossHeight = 2.8f;
 
 struct Menus {
-    engine::Ref<engine::SceneObject> stop, install, sound, help, option, attribute, backToMenu,
-        quit;
+    engine::Ref<engine::SceneObject> stop, install, sound, help, attribute, backToMenu, quit;
 };
 
 struct Shop {

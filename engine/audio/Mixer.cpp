@@ -20,6 +20,10 @@ void Mixer::SetMasterVolume(float volume) {
     master_ = std::clamp(volume, 0.f, 1.f);
 }
 
+void Mixer::SetSoundVolume(float volume) {
+    sound_ = std::isnan(volume) ? 0.f : std::clamp(volume, 0.f, 1.f);
+}
+
 void Mixer::UseNullBackend() {
     backend_ = std::make_unique<NullBackend>();
 }
@@ -105,9 +109,10 @@ double Mixer::PlayTime(const SoundSource& source) const {
 }
 
 float Mixer::GainOf(const Voice& v, const SoundSource* source) const {
-    if (!source) return std::clamp(v.volumeScale, 0.f, 1.f) * master_;
+    if (!source) return std::clamp(v.volumeScale, 0.f, 1.f) * sound_ * master_;
     if (source->mute) return 0.f;
-    return std::clamp(source->volume * v.volumeScale, 0.f, 1.f) * master_;
+    const float group = source->music ? 1.f : sound_;
+    return std::clamp(source->volume * v.volumeScale, 0.f, 1.f) * group * master_;
 }
 
 void Mixer::Update() {

@@ -26,6 +26,12 @@ class Mixer : public Service {
     // Multiplies every voice; clamped to 0..1.
     void SetMasterVolume(float volume);
     float MasterVolume() const { return master_; }
+    // Multiplies every voice but those of music sources (SoundSource::music); clamped to 0..1.
+    void SetSoundVolume(float volume);
+    float SoundVolume() const { return sound_; }
+    // What `source`'s clip sounds at now: its volume, the sound volume unless it is music, the
+    // master volume.
+    float Gain(const SoundSource& source) const { return GainOf(Voice{}, &source); }
 
     void UseNullBackend();
     void SetBackend(std::unique_ptr<AudioBackend> backend);
@@ -71,6 +77,7 @@ class Mixer : public Service {
     std::vector<Voice> voices_;  // in id order
     uint64_t nextId_ = 1;
     float master_ = 1.f;
+    float sound_ = 1.f;
 };
 
 }  // namespace engine

@@ -15,7 +15,8 @@ const ClassInfo& SoundSource::Class() {
                                       .Field("loop", &SoundSource::loop)
                                       .Field("playOnStart", &SoundSource::playOnStart)
                                       .Field("ignoreTimeScale", &SoundSource::ignoreTimeScale)
-                                      .Field("mute", &SoundSource::mute);
+                                      .Field("mute", &SoundSource::mute)
+                                      .Field("music", &SoundSource::music);
     return info;
 }
 Mixer* SoundSource::FindMixer() const {

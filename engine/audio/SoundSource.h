@@ -18,6 +18,7 @@ class SoundSource : public Component {
     bool playOnStart = false;      // plays `clip` each time the source becomes live
     bool ignoreTimeScale = false;  // real time: keeps playing while game time stands still
     bool mute = false;             // silent, but time runs on
+    bool music = false;            // the mixer's sound volume leaves it be: music has its own
 
     ENGINE_CLASS_INFO();
 

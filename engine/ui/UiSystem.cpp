@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CollisionWorld.h"
 #include "engine/physics/Volume.h"
@@ -209,6 +210,9 @@ std::optional<glm::vec2> UiSystem::HitPoint(const engine::SceneObject& object) {
 }
 
 void UiSystem::Dispatch() {
+    // The toolkit's sound volume is every sound's but the music's, in every scene.
+    if (auto* mixer = runtime_.FindService<engine::Mixer>())
+        if (runtime_.FindService<engine::Store>()) mixer->SetSoundVolume(SoundVolume(runtime_));
     const bool pressed = input_.PointerPressed();
     const bool released = input_.PointerReleased();
     // Both edges fed between two frames: the pointer's state now says which came last.

@@ -49,7 +49,8 @@ class UiSystem : public engine::Service {
     explicit UiSystem(engine::Runtime& runtime);
 
     // The toolkit's global sound volume, 0..1, kept in the store as the float "Sound"
-    // (default 1); written only when it changes.
+    // (default 1); written only when it changes. The mixer plays every sound but the music at
+    // it (engine::Mixer::SetSoundVolume), from the frame after.
     static constexpr const char* kSoundKey = "Sound";
     static float SoundVolume(engine::Runtime& runtime);
     static void SetSoundVolume(engine::Runtime& runtime, float volume);

@@ -16,6 +16,7 @@ const engine::ClassInfo& KeptMusicVolume::Class() {
 void KeptMusicVolume::OnFrame() {
     engine::SoundSource* music = Object().Get<engine::SoundSource>();
     if (!music) return;
+    music->music = true;  // the sound volume leaves it be
     const float v = engine::Store::Of(Engine()).GetFloat(StoreKeys::MusicVolume, 1.f);
     music->volume = std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 1.f;
 }

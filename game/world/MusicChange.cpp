@@ -13,10 +13,12 @@ void MusicChange::OnCreate() {
     auto& first = Object().Add<engine::SoundSource>();
     first.clip = scene1Music;
     first.volume = music1Volume;
+    first.music = true;
     scene1_music = &first;
     auto& second = Object().Add<engine::SoundSource>();
     second.clip = scene2Music;
     second.volume = music2Volume;
+    second.music = true;
     scene2_music = &second;
 }
 

@@ -26,9 +26,7 @@ void Soundcontrol::OnCreate() {
 void Soundcontrol::OnFrame() {
     ui::Slider* slider = soundSlider.Get();
     if (!slider) return;
-    const float v = slider->Value();
-    ui::UiSystem::SetSoundVolume(Engine(), v);
-    // A scene without a salesman or a boss (the menu) simply has fewer sources to follow.
-    for (const auto* source : {&playerAudio, &salesAudio, &bossAudio})
-        if (engine::SoundSource* s = source->Get()) s->volume = v;
+    // The mixer plays every sound but the music at the toolkit's volume, the hero's, the
+    // salesman's and the boss's included: setting their sources too would count it twice.
+    ui::UiSystem::SetSoundVolume(Engine(), slider->Value());
 }

@@ -5,8 +5,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Slider.h"
 
-// The sound slider: the interface's own sounds and the hero's, salesman's and boss's
-// sources follow it every frame. It starts where the player last left the interface volume.
+// The sound slider sets the toolkit's sound volume every frame, which the mixer applies to the
+// interface's own sounds and to every source but the music (the hero's, salesman's and boss's
+// found here among them). It starts where the player last left that volume.
 class Soundcontrol : public engine::Component {
   public:
     ENGINE_CLASS_INFO();

@@ -84,9 +84,9 @@ TEST_F(HudLayoutTest, TheLevelsPanelsLeaveItsHudUncovered) {
     for (std::string path :
          {panels + "WinPanel", panels + "FailPanel", panels + "PausePanel",
           panels + "ObjectivePanel", panels + "RatePanel", panels + "PausePanel/ControlsPanel",
-          std::string("Rewarded UI Root/RewardedPanel")})
+          panels + "PausePanel/SettingsPanel", std::string("Rewarded UI Root/RewardedPanel")})
         if (const ui::Widget* w = WidgetAt(path)) covers.push_back(w);
-    ASSERT_EQ(covers.size(), 7u);
+    ASSERT_EQ(covers.size(), 8u);
     EXPECT_THAT(Faults("UI Root", covers), IsEmpty());
 }
 
@@ -130,7 +130,8 @@ TEST_F(HudLayoutTest, TheWorldsPauseScreensStandInFrontOfThePauseMenu) {
     });
     under.push_back(menu->Get<ui::Widget>());
     ASSERT_GE(under.size(), 10u);
-    for (const char* name : {"HelpPanel", "OptionPanel", "AttributePanel", "QuitPanel"}) {
+    for (const char* name :
+         {"HelpPanel", "InstallPanel/SettingsPanel", "AttributePanel", "QuitPanel"}) {
         SCOPED_TRACE(name);
         const ui::Widget* screen = WidgetAt(center + name);
         ASSERT_NE(screen, nullptr);
@@ -153,6 +154,7 @@ TEST_F(HudLayoutTest, MenuScreensCoverTheButtonsUnderThemWhollyOrNotAtAll) {
     } cases[] = {
         {"MainMenu", "UI Root/ExitPanel", "UI Root/Menu"},
         {"MainMenu", "UI Root/TermsPanel", "UI Root/Menu"},
+        {"MainMenu", "UI Root/SettingsPanel", "UI Root/Menu"},
         {"Menu", "UI Root/Camera/Anchor-Center/HelpPanel", "UI Root/Camera/Anchor-Center"},
         {"Menu", "UI Root/Camera/Anchor-Center/OptionPanel", "UI Root/Camera/Anchor-Center"},
         {"Menu", "UI Root/Camera/Anchor-Center/SoundPanel", "UI Root/Camera/Anchor-Center"},

@@ -162,6 +162,9 @@ class SoundTest : public testing_support::SceneFixture {
 
     void SetUp() override {
         engine::Store::Of(runtime).SetFloat("Sound", 0.3f);
+        // Every scene's widgets and sounds have them.
+        runtime.GetService<ui::UiSystem>();
+        runtime.GetService<engine::Mixer>();
         Load([this](engine::Scene& s) {
             auto tagged = [&](const char* name, const char* tag) {
                 engine::SceneObject& o = s.CreateObject(name);
@@ -189,8 +192,10 @@ TEST_F(SoundTest, SlidersSetTheVolumesLiveEvenWhilePaused) {
     sound->SetValue(0.5f);
     Frames(1);
     EXPECT_EQ(camera->volume, 0.f);
-    EXPECT_EQ(hero->volume, 0.5f);
-    EXPECT_EQ(boss->volume, 0.5f);
+    Frames(1);  // the mixer takes the toolkit's volume as the next frame begins
+    auto& mixer = runtime.GetService<engine::Mixer>();
+    EXPECT_FLOAT_EQ(mixer.Gain(*hero), 0.5f);
+    EXPECT_FLOAT_EQ(mixer.Gain(*boss), 0.5f);
     EXPECT_EQ(ui::UiSystem::SoundVolume(runtime), 0.5f);
     EXPECT_EQ(engine::Store::Of(runtime).GetFloat("Sound", 1.f), 0.5f);
     music->SetValue(1.f);
