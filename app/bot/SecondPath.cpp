@@ -106,6 +106,11 @@ class Player {
         while (!done()) {
             if (runtime_.Time().gameTime > end || HeroDown() || runtime_.QuitRequested())
                 return false;
+            // Passing the salesman opens his shop, which holds the stick: leave it.
+            if (!shopping_ && ShopOpen()) {
+                Tap(kCenter + "SalePanel/LeaveBtn");
+                continue;
+            }
             act();
             Step();
         }
@@ -195,6 +200,10 @@ class Player {
         return best;
     }
 
+    bool ShopOpen() const {
+        const engine::SceneObject* sale = runtime_.Find(kCenter + "SalePanel");
+        return sale && sale->ActiveInHierarchy();
+    }
     bool ThroughDoor(int n, float wallZ);
     bool Shop();
     bool Tap(const std::string& path) { return hands_.Tap(path, kFrame); }
@@ -210,6 +219,7 @@ class Player {
     Sight sight_;
     double start_ = 0;
     SecondPathResult result_;
+    bool shopping_ = false;
     std::vector<glm::vec3> path_;
     glm::vec3 pathGoal_{0.f};
     int replan_ = 0;
@@ -231,26 +241,31 @@ bool Player::Shop() {
     const engine::SceneObject* man = runtime_.FindByTag("SalesMan");
     if (!man) return false;
     const glm::vec3 at = man->Position() + glm::vec3(1.2f, 0.f, 0.f);
-    const engine::SceneObject* sale = runtime_.FindIncludingInactive(kCenter + "SalePanel");
-    if (!Until([&] { return sale && sale->ActiveInHierarchy(); }, [&] { WalkTo(at); }, 60.f))
-        return false;
+    shopping_ = true;
+    const bool there = Until([&] { return ShopOpen(); }, [&] { WalkTo(at); }, 60.f);
+    shopping_ = false;
+    if (!there) return false;
     Stand();
     Step();
-    // A key for the stones, then as many health potions as the coins pay for.
+    // A key for the stones, then as many health potions as the coins pay for; each number
+    // panel closed before the next tab, the shop left at the end.
     const int keys = Count("Stones", "Label") / 10;
     if (keys > 0) {
         Tap(kCenter + "SalePanel/KeySaleButton");
         for (int i = 0; i < keys; ++i) Tap(kCenter + "KeySaleNumPanel/Plus");
         Tap(kCenter + "KeySaleNumPanel/Buy");
+        Tap(kCenter + "KeySaleNumPanel/Close");
     }
     const int potions = clumsy_ ? 0 : std::min(kPotionsWanted, Count("Coins", "Label") / 50);
     if (potions > 0) {
         Tap(kCenter + "SalePanel/BloodSaleButton");
         for (int i = 0; i < potions; ++i) Tap(kCenter + "BloodSaleNumPanel/Plus");
         Tap(kCenter + "BloodSaleNumPanel/Buy");
+        Tap(kCenter + "BloodSaleNumPanel/Close");
     }
     Step();
     Report("shop");
+    Tap(kCenter + "SalePanel/LeaveBtn");
     return true;
 }
 

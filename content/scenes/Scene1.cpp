@@ -288,6 +288,7 @@ void BuildSalesMan(Parts& p) {
     t.keySalePanel = p.shop.key;
     t.newsPanel = p.shop.news;
     t.salesManSound = p.c.sounds.click;
+    if (ui::Button* leave = p.shop.leave.Get()) leave->Bind(&t, "CloseShop");
     p.salesMan = &man;
 }
 

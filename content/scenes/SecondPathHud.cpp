@@ -72,8 +72,9 @@ template <class Plus, class Minus, class Confirm>
 engine::SceneObject& NumberPanel(Parts& p, const char* name, const char* title) {
     constexpr int kDepth = 32;
     const glm::vec2 centre{0.f, -40.f};
+    // Over the tabs' panel, modal as it is: the keys and the pad work the number first.
     engine::SceneObject& panel =
-        Screen(*p.center, name, title, centre, {520.f, 300.f}, kDepth, false);
+        Screen(*p.center, name, title, centre, {520.f, 300.f}, kDepth, true);
     engine::SceneObject& sprite = UiObject(panel, "NumSprite");
     AddWidget<ui::Sprite>(
         sprite, {Anchor::Center, centre + glm::vec2(0.f, 20.f), {120.f, 60.f}, kDepth + 1},
@@ -88,15 +89,16 @@ engine::SceneObject& NumberPanel(Parts& p, const char* name, const char* title) 
     Clicks<Confirm>(panel, "Buy", centre + glm::vec2(-90.f, -90.f), {160.f, 56.f}, kDepth + 2,
                     "Buy")
         .newsPanel = p.shop.news;
-    Clicks<SaleNumPanelCloseButton>(panel, "Close", centre + glm::vec2(90.f, -90.f), {160.f, 56.f},
-                                    kDepth + 2, "Close")
-        .salseNumPanel = &panel;
+    auto& close = Clicks<SaleNumPanelCloseButton>(panel, "Close", centre + glm::vec2(90.f, -90.f),
+                                                  {160.f, 56.f}, kDepth + 2, "Close");
+    close.salseNumPanel = &panel;
+    AddKeys(close.Object(), {"escape"});
     return panel;
 }
 
 template <class Tab>
 void ShopTab(Parts& p, engine::SceneObject& sale, const char* name, float x, const char* caption) {
-    Tab& tab = Clicks<Tab>(sale, name, {x, 150.f}, {170.f, 56.f}, 32, caption);
+    Tab& tab = Clicks<Tab>(sale, name, {x, 150.f}, {135.f, 56.f}, 32, caption);
     tab.bloodSaleNumPanel = p.shop.blood;
     tab.powerSaleNumPanel = p.shop.power;
     tab.keySalePanel = p.shop.key;
@@ -108,11 +110,18 @@ void ShopTab(Parts& p, engine::SceneObject& sale, const char* name, float x, con
 void BuildShop(Parts& p) {
     engine::SceneObject& center = *p.center;
     // The tabs along the top; the number panels open below them.
+    // Modal: while it is up the keys and the pad work the shop, not the hero; its Leave (Esc,
+    // B) closes it, and walking back in opens it again.
     engine::SceneObject& sale = UiObject(center, "SalePanel");
-    AddWidget<ui::Panel>(sale, {Anchor::Center, {0.f, 150.f}, {600.f, 80.f}, 30},
-                         {0.1f, 0.08f, 0.05f, 0.9f});
+    AddWidget<ui::Panel>(sale, {Anchor::Center, {0.f, 150.f}, {620.f, 80.f}, 30},
+                         {0.1f, 0.08f, 0.05f, 0.9f})
+        .modal = true;
+    ui::Button& leave =
+        AddButton(sale, "LeaveBtn", {Anchor::Center, {222.f, 150.f}, {135.f, 56.f}, 32}, "Leave");
+    AddKeys(leave.Object(), {"escape"});
     sale.SetActive(false);
     p.shop.sale = &sale;
+    p.shop.leave = &leave;
 
     // Below the number panels, so that it hides neither the tabs nor the bars above them.
     engine::SceneObject& news = UiObject(center, "NewsPanel");
@@ -130,9 +139,9 @@ void BuildShop(Parts& p) {
     p.shop.key = &NumberPanel<KeyNumJiaButton, KeyNumJianButton, KeySureBuyButton>(
         p, "KeySaleNumPanel", "Key: 10 stones");
 
-    ShopTab<BloodSaleButton>(p, sale, "BloodSaleButton", -190.f, "Health");
-    ShopTab<PowerSaleButton>(p, sale, "PowerSaleButton", 0.f, "Power");
-    ShopTab<KeySaleButton>(p, sale, "KeySaleButton", 190.f, "Keys");
+    ShopTab<BloodSaleButton>(p, sale, "BloodSaleButton", -222.f, "Health");
+    ShopTab<PowerSaleButton>(p, sale, "PowerSaleButton", -74.f, "Power");
+    ShopTab<KeySaleButton>(p, sale, "KeySaleButton", 74.f, "Keys");
 }
 
 void BuildMenus(Parts& p) {

@@ -8,6 +8,7 @@
 #include "content/scenes/SecondPathTables.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 
 class GameAgain;
 class TryAgainButton;
@@ -35,6 +36,7 @@ struct Menus {
 
 struct Shop {
     engine::Ref<engine::SceneObject> sale, blood, power, key, news;
+    engine::Ref<ui::Button> leave;
 };
 
 // The world's own sounds, beyond the level's.

@@ -4,7 +4,8 @@
 #include "game/state/Tags.h"
 
 const engine::ClassInfo& SalesManTrigger::Class() {
-    static const engine::ClassInfo info = engine::ClassInfo("SalesManTrigger");
+    static const engine::ClassInfo info =
+        engine::ClassInfo("SalesManTrigger").Op("CloseShop", &SalesManTrigger::CloseShop);
     return info;
 }
 
@@ -17,8 +18,12 @@ void SalesManTrigger::OnBodyEnter(engine::Volume& other) {
 
 void SalesManTrigger::OnBodyLeave(engine::Volume& other) {
     if (other.Object().tag != Tags::player) return;
+    CloseShop();
+    if (auto* source = Object().Get<engine::SoundSource>()) source->Stop();
+}
+
+void SalesManTrigger::CloseShop() {
     for (const auto* panel :
          {&salsePanel, &bloodSalePanel, &powerSalePanel, &keySalePanel, &newsPanel})
         if (engine::SceneObject* o = panel->Get()) o->SetActive(false);
-    if (auto* source = Object().Get<engine::SoundSource>()) source->Stop();
 }

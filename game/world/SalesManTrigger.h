@@ -18,6 +18,9 @@ class SalesManTrigger : public engine::Component {
 
     ENGINE_CLASS_INFO();
 
+    // The shop and every panel under it close (its Leave button; walking out).
+    void CloseShop();
+
     void OnBodyEnter(engine::Volume& other) override;
     void OnBodyLeave(engine::Volume& other) override;
 };
