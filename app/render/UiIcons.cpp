@@ -200,6 +200,10 @@ bool AppendIcon(std::vector<UiVertex>& out, std::string_view name, const ui::Rec
         if (name == "Skill3") Crescent(out, f, color);
     } else if (name == "attack_ring") {
         AppendRing(out, f.centre, f.radius * 0.9f, f.radius, color, 64);
+    } else if (name == "goal") {
+        // A bold ring with a dark edge: it reads over any marker and on the radar's rim.
+        AppendRing(out, f.centre, f.radius * 0.62f, f.radius, {0.f, 0.f, 0.f, 0.6f * color.a}, 32);
+        AppendRing(out, f.centre, f.radius * 0.7f, f.radius * 0.92f, color, 32);
     } else if (name == "cooldown_cover") {
         AppendCooldownWipe(out, f.centre, f.radius, fill, color);
     } else if (name == "radar") {

@@ -8,6 +8,7 @@
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/HudKit.h"
 #include "content/scenes/Layers.h"
+#include "content/scenes/OverlayKit.h"
 #include "content/scenes/Props.h"
 #include "content/scenes/SecondPathParts.h"
 #include "engine/anim/AnimationPlayer.h"
@@ -24,6 +25,7 @@
 #include "game/enemies/EnemyInstance.h"
 #include "game/enemies/Shooter.h"
 #include "game/enemies/SkillDamageCol.h"
+#include "game/overlays/RadarBlip.h"
 #include "game/state/Tags.h"
 #include "game/world/CoinsTrigger.h"
 #include "game/world/DoorBarrier.h"
@@ -170,6 +172,7 @@ void BuildPickups(Parts& p, engine::SceneObject& world) {
         auto& coin = o.Add<CoinsTrigger>();
         coin.num = p.world.coinValue;
         coin.coinsSound = c.sounds.coin;
+        TrackOnRadar(o, RadarBlip::Pickup);
         AddVisual(o, engine::Primitive::Cylinder, {0.6f, 0.08f, 0.6f}, {1.f, 0.8f, 0.15f, 1.f},
                   {0.f, 0.5f, 0.f});
     }
@@ -179,6 +182,7 @@ void BuildPickups(Parts& p, engine::SceneObject& world) {
         auto& stone = o.Add<StonesTrigger>();
         stone.num = s.num;
         stone.stonesEffect = kStoneSparkle;
+        TrackOnRadar(o, RadarBlip::Stone);
         AddVisual(o, engine::Primitive::Sphere, glm::vec3(0.55f), {0.6f, 0.62f, 0.7f, 1.f},
                   {0.f, 0.35f, 0.f});
     }
@@ -186,6 +190,7 @@ void BuildPickups(Parts& p, engine::SceneObject& world) {
         engine::SceneObject& o =
             Trigger(world, "Key" + std::to_string(i + 1), p.world.keyPickups[i], 0.8f);
         o.Add<KeyTrigger>();
+        TrackOnRadar(o, RadarBlip::Key);
         AddVisual(o, engine::Primitive::Box, {0.2f, 0.6f, 0.08f}, {0.95f, 0.8f, 0.3f, 1.f},
                   {0.f, 0.6f, 0.f});
     }
@@ -216,6 +221,8 @@ void BuildDoor(Parts& p, engine::SceneObject& world, int n) {
     auto& volume = trigger.Add<engine::BoxVolume>();
     volume.isTrigger = true;
     volume.size = {kDoorway, 2.f, 2.4f};
+    // On the radar while it is shut: the opened door switches its volume off.
+    TrackOnRadar(trigger, RadarBlip::Door);
     auto& t = trigger.Add<TieMenTrigger>();
     t.target = &door;
     t.newsPanel1 = news1;
@@ -281,6 +288,7 @@ void BuildSalesMan(Parts& p) {
     look.robe = true;
     look.pack = true;
     BuildBody(man, look, p.world.salesmanPoses);
+    TrackOnRadar(man, RadarBlip::SalesMan);
     auto& t = man.Add<SalesManTrigger>();
     t.salsePanel = p.shop.sale;
     t.bloodSalePanel = p.shop.blood;
@@ -296,6 +304,7 @@ void BuildPassage(Parts& p, engine::SceneObject& world) {
     engine::SceneObject& gate = Trigger(world, "NextScene", p.world.passage, 2.f);
     AddVisual(gate, engine::Primitive::Cylinder, {4.f, 0.05f, 4.f}, {0.5f, 0.3f, 0.9f, 0.6f})
         .castShadow = false;
+    TrackOnRadar(gate, RadarBlip::Passage);
     auto& next = gate.Add<NextSceneTrigger>();
     next.uiRoot = p.c.uiRoot;
     next.playerNinja = p.hero;
@@ -419,6 +428,7 @@ bool BuildScene1(engine::Scene& scene, const std::filesystem::path& dataDir) {
     BuildShop(p);
     BuildMenus(p);
     BuildBossBar(p);
+    BuildWayFinding(p);
 
     // The first character: the world is played as him.
     engine::SceneObject& hero = c.allPlayers->AddChild("PlayerNinja");

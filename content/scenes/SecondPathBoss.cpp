@@ -2,6 +2,7 @@
 
 #include "content/scenes/CharacterBody.h"
 #include "content/scenes/Layers.h"
+#include "content/scenes/OverlayKit.h"
 #include "content/scenes/SecondPathParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/WeaponTrail.h"
@@ -13,6 +14,7 @@
 #include "game/enemies/BossSkill.h"
 #include "game/enemies/EnemyAttackCol.h"
 #include "game/enemies/SkillDamageCol.h"
+#include "game/overlays/RadarBlip.h"
 #include "game/player/CameraShake.h"
 #include "game/state/Tags.h"
 #include "game/world/KeepOnMesh.h"
@@ -119,6 +121,7 @@ void BuildBoss(Parts& p) {
     boss.localPosition = kBossWaits;
     boss.localRotation = engine::SceneObject::FromEuler(0.f, 180.f, 0.f);
     p.bossObject = &boss;
+    TrackOnRadar(boss, RadarBlip::Boss);
 
     auto& body = boss.Add<engine::CapsuleVolume>();
     body.radius = 0.7f;

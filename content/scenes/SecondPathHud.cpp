@@ -1,5 +1,6 @@
 #include "content/scenes/ControlsScreen.h"
 #include "content/scenes/HudKit.h"
+#include "content/scenes/OverlayKit.h"
 #include "content/scenes/SecondPathParts.h"
 #include "content/scenes/SettingsScreen.h"
 #include "engine/physics/Volume.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/StoredSlider.h"
 #include "game/enemies/BossHealthBar.h"
+#include "game/overlays/Radar.h"
 #include "game/player/PlayerHealth.h"
 #include "game/state/StoreKeys.h"
 #include "game/world/KeptMusicVolume.h"
@@ -22,6 +24,7 @@
 #include "game/world/ShopTabs.h"
 #include "game/world/Soundcontrol.h"
 #include "game/world/WorldFail.h"
+#include "game/world/WorldObjective.h"
 
 namespace content::secondpath {
 
@@ -300,6 +303,22 @@ void BuildBossBar(Parts& p) {
                           {0.1f, 0.1f, 0.12f, 0.85f})
         .spriteName = "boss_health_frame";
     bar.Add<BossHealthBar>();
+}
+
+void BuildWayFinding(Parts& p) {
+    engine::SceneObject& camera = *p.c.hud.hudCamera;
+    AddOverlays(camera, p.c.mainCamera);
+    engine::SceneObject& overlays = *camera.FindChild("Overlays");
+    engine::SceneObject& objective = UiObject(overlays, "Objective");
+    auto& way = objective.Add<WorldObjective>();
+    way.radar = overlays.FindChild("Radar")->Get<Radar>();
+    // Under the radar, on a dark pill, in the ring's colour.
+    const Place at{Anchor::TopLeft, {175.f, -322.f}, {310.f, 34.f}, 2};
+    ui::Label& line = AddLabel(objective, "Line", at, "", 20, {1.f, 0.95f, 0.7f, 1.f});
+    AddWidget<ui::Sprite>(UiObject(line.Object(), "Back"), {at.anchor, at.offset, at.size, 1},
+                          {0.f, 0.f, 0.f, 0.5f})
+        .spriteName = "pill";
+    way.line = &line;
 }
 
 void BuildVictory(Parts& p) {

@@ -69,6 +69,9 @@ void BuildVictory(Parts& p);
 void BuildFail(Parts& p);
 // The boss's health along the top of the screen, shown once it is awake.
 void BuildBossBar(Parts& p);
+// The radar and, below it, the line that says the next step, ringed on the radar. After the
+// counters, which the line reads.
+void BuildWayFinding(Parts& p);
 // The play-again button's list of what the passage carries, once all of it is built.
 void WireGameAgain(Parts& p);
 // Two door messages: the first for a door without a key, the second as the hero walks away.

@@ -23,24 +23,78 @@ glm::vec4 Radar::KindColor(int kind) {
             return {0.3f, 0.95f, 0.4f, 1.f};
         case RadarBlip::Passage:
             return {0.3f, 0.85f, 1.f, 1.f};
+        case RadarBlip::Door:
+            return {0.86f, 0.76f, 0.48f, 1.f};
+        case RadarBlip::Key:
+            return {1.f, 0.93f, 0.45f, 1.f};
+        case RadarBlip::Stone:
+            return {0.72f, 0.75f, 0.85f, 1.f};
         default:
             return {0.95f, 0.2f, 0.15f, 1.f};
     }
 }
 
+namespace {
+
+// How a kind is drawn: the things that open the way on by their own icons, the rest as dots.
+struct MarkerLook {
+    const char* sprite;
+    float size;  // reference pixels
+};
+
+MarkerLook LookOf(int kind) {
+    switch (kind) {
+        case RadarBlip::Boss:
+            return {"blip", 14.f};
+        case RadarBlip::Passage:
+            return {"blip", 12.f};
+        case RadarBlip::SalesMan:
+            return {"blip", 11.f};
+        case RadarBlip::Door:
+            return {"lock", 15.f};
+        case RadarBlip::Key:
+            return {"Key", 15.f};
+        case RadarBlip::Stone:
+            return {"Stones", 11.f};
+        default:
+            return {"blip", 8.f};
+    }
+}
+
+}  // namespace
+
 ui::Image& Radar::MarkerWidget(size_t index) {
     while (widgets_.size() <= index) {
         engine::SceneObject& child = Object().AddChild("Marker");
         child.layer = Object().layer;
-        ui::Image& marker = child.Add<ui::Image>();
-        marker.spriteName = "blip";
-        widgets_.emplace_back(&marker);
+        widgets_.emplace_back(&child.Add<ui::Image>());
     }
     return *widgets_[index];
 }
 
+void Radar::ShowGoal(const ui::Widget* disc) {
+    if (!goalAt_ && !goalWidget_) return;
+    if (!goalWidget_) {
+        engine::SceneObject& child = Object().AddChild("Goal");
+        child.layer = Object().layer;
+        ui::Image& ring = child.Add<ui::Image>();
+        ring.spriteName = "goal";
+        ring.size = glm::vec2(28.f);
+        ring.color = {1.f, 0.95f, 0.7f, 1.f};
+        goalWidget_ = &ring;
+    }
+    ui::Image& ring = *goalWidget_;
+    ring.Object().SetActive(goalAt_.has_value());
+    if (goalAt_ && disc) {
+        ring.anchor = disc->anchor;
+        ring.depth = disc->depth + 2;
+        ring.offset = disc->offset + *goalAt_;
+    }
+}
+
 void Radar::OnFrame() {
     markers_.clear();
+    goalAt_.reset();
     if (!hero_ || !hero_->ActiveInHierarchy()) hero_ = Engine().FindByTag(heroTag);
     if (hero_) {
         // Up on the radar is the camera's heading on the ground, right is its right.
@@ -52,12 +106,19 @@ void Radar::OnFrame() {
         const glm::vec2 right{up.y, -up.x};
         const glm::vec3 centre = hero_->Position();
         const float scale = rimPixels / radius;
-        for (const RadarBlip* blip : Engine().GetService<RadarTracks>().Blips()) {
-            const glm::vec3 p = blip->Object().Position();
+        const auto onRadar = [&](glm::vec3 p) {
             const glm::vec2 rel{p.x - centre.x, p.z - centre.z};
-            if (glm::dot(rel, rel) > radius * radius) continue;
-            markers_.push_back(
-                {blip->kind, glm::vec2{glm::dot(rel, right), glm::dot(rel, up)} * scale});
+            return glm::vec2{glm::dot(rel, right), glm::dot(rel, up)} * scale;
+        };
+        for (const RadarBlip* blip : Engine().GetService<RadarTracks>().Blips()) {
+            const glm::vec2 at = onRadar(blip->Object().Position());
+            if (glm::dot(at, at) > rimPixels * rimPixels) continue;
+            markers_.push_back({blip->kind, at});
+        }
+        if (const engine::SceneObject* target = goal.Get(); target && target->ActiveInHierarchy()) {
+            const glm::vec2 at = onRadar(target->Position());
+            const float far = glm::length(at);
+            goalAt_ = far > rimPixels ? at * (rimPixels / far) : at;
         }
     }
 
@@ -69,13 +130,15 @@ void Radar::OnFrame() {
         }
         ui::Image& w = MarkerWidget(i);
         w.Object().SetActive(true);
-        const bool boss = markers_[i].kind == RadarBlip::Boss;
         if (disc) {
             w.anchor = disc->anchor;
             w.depth = disc->depth + 1;
             w.offset = disc->offset + markers_[i].at;
         }
-        w.size = glm::vec2(boss ? 14.f : 8.f);
+        const MarkerLook look = LookOf(markers_[i].kind);
+        w.spriteName = look.sprite;
+        w.size = glm::vec2(look.size);
         w.color = KindColor(markers_[i].kind);
     }
+    ShowGoal(disc);
 }

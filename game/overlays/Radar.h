@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,15 @@
 
 // A round minimap in a HUD corner: the hero at the centre, a marker for every radar blip
 // within `radius` of him, turned so that up on the radar is where the camera looks. Sits on
-// a UI object with a widget (its disc); markers are child images made as needed.
+// a UI object with a widget (its disc); markers are child images made as needed. A goal, when
+// set, is ringed: on its place within the radius, on the rim in its direction beyond it.
 class Radar : public engine::Component {
   public:
     float radius = 30.f;                      // world units from the centre to the rim
     float rimPixels = 80.f;                   // the same on screen, in reference pixels
     engine::Ref<engine::SceneObject> camera;  // empty: north (+z) is up
     std::string heroTag = "PlayerNinja";
+    engine::Ref<engine::SceneObject> goal;  // empty: no ring
 
     struct Marker {
         int kind = 0;
@@ -28,13 +31,18 @@ class Radar : public engine::Component {
 
     // What the radar shows this frame, in blip sign-in order.
     const std::vector<Marker>& Markers() const { return markers_; }
+    // Where the goal's ring is this frame, in reference pixels from the centre, y up.
+    const std::optional<glm::vec2>& GoalAt() const { return goalAt_; }
 
     static glm::vec4 KindColor(int kind);
 
   private:
     ui::Image& MarkerWidget(size_t index);
+    void ShowGoal(const ui::Widget* disc);
 
     engine::Ref<engine::SceneObject> hero_;
     std::vector<Marker> markers_;
     std::vector<engine::Ref<ui::Image>> widgets_;
+    std::optional<glm::vec2> goalAt_;
+    engine::Ref<ui::Image> goalWidget_;
 };

@@ -8,7 +8,17 @@
 // instead of searching the scene every frame.
 class RadarBlip : public engine::Component {
   public:
-    enum Kind { Enemy = 0, Boss = 1, Pickup = 2, SalesMan = 3, Passage = 4 };
+    // Pickup is a coin; keys and stones are told apart, since they open the way on.
+    enum Kind {
+        Enemy = 0,
+        Boss = 1,
+        Pickup = 2,
+        SalesMan = 3,
+        Passage = 4,
+        Door = 5,
+        Key = 6,
+        Stone = 7
+    };
 
     int kind = Enemy;
 

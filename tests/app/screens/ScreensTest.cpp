@@ -523,3 +523,30 @@ TEST_F(Screens, ThePlacesAreDressedAndTheirLampsGlow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The world's HUD as the player first sees it: the radar with its markers and the goal's ring,
+// and the objective's line under it.
+TEST_F(Screens, TheWorldsHudShowsTheRadarItsGoalAndTheObjective) {
+    ASSERT_TRUE(runtime.LoadSceneNow("Scene1"));
+    for (int i = 0; i < 3; ++i) runtime.Step(1.f / 60.f);
+    const Picture p = Draw("world-hud");
+    const app::UiViewport fit = app::UiViewport::Fit(glm::vec2(kSize));
+    const auto widget = [&](const char* path) {
+        const engine::SceneObject* o = runtime.Find(path);
+        return o ? o->Get<ui::Widget>() : nullptr;
+    };
+    const ui::Widget* ring = widget("UI Root/Camera/Overlays/Radar/Goal");
+    const ui::Widget* line = widget("UI Root/Camera/Overlays/Objective/Line/Back");
+    ASSERT_TRUE(ring && line);
+    // The ring's band, left of its centre (the rim of the disc runs through its middle).
+    const glm::vec2 band = ring->ScreenRect().Center() - glm::vec2(ring->size.x * 0.4f, 0.f);
+    EXPECT_LT(glm::distance(p.Around(fit.ToWindow(band), 1), glm::vec3(ring->color)), 0.25f)
+        << "the goal's ring";
+    // The line's pill darkens the ground at its right end, clear of the text.
+    const glm::vec2 end = line->ScreenRect().Center() + glm::vec2(line->size.x * 0.42f, 0.f);
+    EXPECT_LT(Luminance(p.Around(fit.ToWindow(end), 2)), 0.3f) << "the objective's pill";
+}
+
+}  // namespace
