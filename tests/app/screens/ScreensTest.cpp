@@ -24,6 +24,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Visual.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/frontend/TankSelection.h"
@@ -520,6 +521,28 @@ TEST_F(Screens, ThePlacesAreDressedAndTheirLampsGlow) {
     for (int i = 0; i < 6; ++i) runtime.Step(1.f / 60.f);
     ASSERT_NE(runtime.Find("BossStartMove"), nullptr) << "in the boss's arena";
     check({"boss-arena", {0.f, 14.f, -31.4f}, {0.f, 1.f, -7.4f}});
+}
+
+// The settings screen over the main menu, as the Settings button opens it: an opaque panel with
+// its controls on it, the menu hidden behind.
+TEST_F(Screens, TheSettingsScreenStandsOpaqueOverTheMenu) {
+    engine::Store::Of(runtime).SetFloat("MusicVolume", 0.7f);
+    engine::Store::Of(runtime).SetString("Quality", "medium");
+    ASSERT_TRUE(runtime.LoadSceneNow("MainMenu"));
+    for (int i = 0; i < 3; ++i) runtime.Step(1.f / 60.f);
+    engine::SceneObject* opener = runtime.Find("UI Root/Menu/Settings");
+    ASSERT_NE(opener, nullptr);
+    opener->Get<ui::Button>()->Click();
+    for (int i = 0; i < 3; ++i) runtime.Step(1.f / 60.f);
+    const Picture p = Draw("settings");
+    // Reference pixels (y up, centre 640, 360) to the picture's (y down).
+    const auto at = [](glm::vec2 offset) { return glm::vec2(640.f + offset.x, 360.f - offset.y); };
+    const glm::vec3 panel = p.Around(at({0.f, -130.f}));
+    EXPECT_NEAR(panel.r, 0.08f, 0.02f) << "the panel between its rows, nothing of the menu";
+    EXPECT_NEAR(panel.b, 0.1f, 0.02f);
+    EXPECT_GT(glm::distance(p.Around(at({190.f, -150.f}), 1), panel), 0.1f) << "the Close button";
+    EXPECT_GT(glm::distance(p.Around(at({0.f, 132.f}), 1), panel), 0.1f)
+        << "the music slider, kept at 0.7";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "game/ads/RewardedHandler.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/frontend/LevelSelection.h"
+#include "game/frontend/SettingChoice.h"
 #include "game/frontend/TankSelection.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/GamePlayUIController.h"
@@ -175,6 +176,28 @@ TEST_F(TextFits, TheLevelsMessagesFitTheirPanels) {
         l->text = text;
         ExpectFits(*l, l->Object().Parent()->name);
         ExpectInsideItsCarrier(*l, l->Object().Parent()->name);
+    }
+}
+
+// The settings screen's buttons read what the store holds only while they are up: each of their
+// texts, in every state, fits its button.
+TEST_F(TextFits, EverySettingsStateFitsItsButton) {
+    ASSERT_TRUE(runtime.LoadSceneNow("MainMenu"));
+    Frames(2);
+    std::vector<SettingChoice*> choices;
+    for (engine::Scene* scene : runtime.LoadedScenes())
+        for (const auto& root : scene->Roots()) root->GetAllInChildren(choices, true);
+    ASSERT_EQ(choices.size(), 6u);
+    for (SettingChoice* choice : choices) {
+        ui::Label* label = choice->label.Get();
+        ASSERT_NE(label, nullptr) << choice->caption;
+        std::vector<std::string> names = choice->names;
+        names.push_back(choice->unsetName);
+        for (const std::string& name : names) {
+            label->text = choice->caption + ": " + name;
+            ExpectFits(*label, "Settings/" + choice->Object().name);
+            ExpectInsideItsCarrier(*label, "Settings/" + choice->Object().name);
+        }
     }
 }
 
