@@ -186,6 +186,14 @@ int Run(int argc, char** argv) {
         if (!options.headless && options.benchFrames == 0) app::ShowStartError(error);
         return app::kExitError;
     }
+    // A scene the build does not have would leave the run on no scene at all.
+    if (!options.scene.empty() && runtime.SceneIndex(options.scene) < 0) {
+        std::cerr << "ronin: --scene " << options.scene << ": no such scene; the build has";
+        for (int i = 0; i < runtime.SceneCount(); ++i)
+            std::cerr << (i ? ", " : " ") << runtime.SceneName(i);
+        std::cerr << "\n";
+        return app::kExitError;
+    }
     // Every mode ends through the one exit policy.
     auto finish = [&](int status) { return app::Finish(runtime, status, std::cerr); };
 

@@ -15,9 +15,13 @@ namespace engine {
 std::filesystem::path ContentDirectory();
 
 // False with one line in `error` when $RONIN_CONTENT_DIR is set but names no content folder
-// (missing, a file, no data/ in it): a run checks it first, so a mistyped name is an error
-// rather than other content played in its place.
+// (missing, a file, no data/ in it), or when it is not set and none of the places above holds
+// content (MissingContent): a run checks it first, so a mistyped name is an error rather than
+// other content played in its place, and missing content names every place looked at.
 bool CheckContentDirectory(std::string& error);
+
+// Empty when one of `candidates` holds a data/ folder; else one line naming each of them.
+std::string MissingContent(const std::vector<std::filesystem::path>& candidates);
 
 // The same rule on given places, for tests: the first candidate holding a data/ folder, else
 // the last one.

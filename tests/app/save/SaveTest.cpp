@@ -146,3 +146,20 @@ TEST(WindowSize, ASizeTheDisplayCannotShowIsRefusedAndNotKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene name the build does not have starts nothing: exit 2, with the names it has.
+TEST(SceneOption, ASceneNotInTheBuildIsAnError) {
+    testing_support::TempDir dir;
+    Child run = Start(
+        {"--headless", "--scene", "Nope", "--seconds", "1", "--data-dir", dir.path().string()});
+    ASSERT_GT(run.pid, 0);
+    const Ended ended = RunToEnd(run);
+    EXPECT_EQ(ended.status, 2) << ended.err;
+    EXPECT_NE(ended.err.find("ronin: --scene Nope: no such scene; the build has Consent, "),
+              std::string::npos)
+        << ended.err;
+}
+
+}  // namespace

@@ -42,6 +42,20 @@ TEST(ContentDirectory, AFileIsNotAFolder) {
               good);
 }
 
+// With nothing named and no content in any place looked at, the error lists every one of them,
+// so the player can see where the game expected it.
+TEST(ContentDirectory, NoContentAnywhereNamesEveryPlaceLookedAt) {
+    testing_support::TempDir root;
+    const std::vector<fs::path> places = {root.path() / "bin" / "content",
+                                          root.path() / "share" / "games" / "ronin"};
+    const std::string error = engine::MissingContent(places);
+    for (const fs::path& place : places)
+        EXPECT_NE(error.find(place.string()), std::string::npos) << error;
+    EXPECT_NE(error.find("RONIN_CONTENT_DIR"), std::string::npos) << error;
+    fs::create_directories(places[1] / "data");
+    EXPECT_EQ(engine::MissingContent(places), "");
+}
+
 // Named by $RONIN_CONTENT_DIR, a folder is the only place looked at: a wrong name is an error
 // naming it, never other content played in its place.
 TEST(ContentDirectory, ANamedFolderIsTheOnlyPlaceAndAWrongOneIsAnError) {
