@@ -75,20 +75,21 @@ std::vector<engine::SceneObject*> Focus::Candidates() const {
 
 engine::SceneObject* Focus::Default(const std::vector<engine::SceneObject*>& candidates) const {
     if (candidates.empty()) return nullptr;
-    const auto withKey = [&](std::string_view key) -> engine::SceneObject* {
-        for (const auto& ref : system_.shortcuts_)
-            if (const KeyShortcut* s = ref.Get(); s && s->IsLive() && s->key == key)
-                if (std::find(candidates.begin(), candidates.end(), &s->Object()) !=
-                    candidates.end())
-                    return &s->Object();
-        return nullptr;
-    };
-    if (engine::SceneObject* main = withKey("return")) return main;
+    if (engine::SceneObject* main = WithKey("return", candidates)) return main;
     // A question (a modal panel with two answers) starts on its safe answer, the one Esc
     // gives.
     if (system_.TopModal() && candidates.size() == 2)
-        if (engine::SceneObject* back = withKey(kBackKey)) return back;
+        if (engine::SceneObject* back = WithKey(kBackKey, candidates)) return back;
     return *std::min_element(candidates.begin(), candidates.end(), Before);
+}
+
+engine::SceneObject* Focus::WithKey(std::string_view key,
+                                    const std::vector<engine::SceneObject*>& candidates) const {
+    for (const auto& ref : system_.shortcuts_)
+        if (const KeyShortcut* s = ref.Get(); s && s->IsLive() && s->key == key)
+            if (std::find(candidates.begin(), candidates.end(), &s->Object()) != candidates.end())
+                return &s->Object();
+    return nullptr;
 }
 
 engine::SceneObject* Focus::Nearest(glm::vec2 point,
@@ -102,11 +103,13 @@ engine::SceneObject* Focus::Nearest(glm::vec2 point,
 engine::SceneObject* Focus::Replacement() {
     const std::vector<engine::SceneObject*> candidates = Candidates();
     engine::SceneObject* scope = system_.TopModal();
-    // The control that went out is still on show in this panel (made inert, say): its
-    // neighbour takes over, where the eye already is.
+    // The control that went out is still on show in this panel (made inert, say): the
+    // screen's main control takes over, else its neighbour, where the eye already is.
     if (engine::SceneObject* lost = focused_.Get();
-        lost && lost->ActiveInHierarchy() && system_.TakesInput(*lost))
+        lost && lost->ActiveInHierarchy() && system_.TakesInput(*lost)) {
+        if (engine::SceneObject* main = WithKey("return", candidates)) return main;
         return Nearest(focusedAt_, candidates);
+    }
     // Back to a panel left for one over it: where the focus was in it.
     for (const Remembered& r : remembered_)
         if (r.Of(scope) &&

@@ -30,7 +30,8 @@ class UiSystem;
 // (press on key down, click on key up while it is still focusable). A direction goes first to
 // what lies straight across (overlapping the focused widget's span), then to the nearest
 // ahead. When the focused widget stops being focusable while still on show, the focus goes to
-// the nearest focusable; back in a panel (or screen) left for a modal one, to where it was
+// the widget with a "return" key shortcut (the screen's main control), else the nearest
+// focusable; back in a panel (or screen) left for a modal one, to where it was
 // there; else to the widget with a "return" key shortcut; in a question (a modal panel with two
 // answers) the one with the back key, its safe answer; else the top-left one.
 class Focus {
@@ -62,6 +63,9 @@ class Focus {
     bool Focusable(const engine::SceneObject& object) const;
     std::vector<engine::SceneObject*> Candidates() const;
     engine::SceneObject* Default(const std::vector<engine::SceneObject*>& candidates) const;
+    // The candidate a live shortcut for `key` presses, or null.
+    engine::SceneObject* WithKey(std::string_view key,
+                                 const std::vector<engine::SceneObject*>& candidates) const;
     engine::SceneObject* Nearest(glm::vec2 point,
                                  const std::vector<engine::SceneObject*>& candidates) const;
     // Where the focus goes when the focused widget can no longer take it.
