@@ -76,14 +76,7 @@ engine::SceneObject& AddControlsScreen(engine::SceneObject& parent, int depth, u
              ControlsText(), 20);
     ui::Button& close = AddButton(
         screen, "CloseBtn", {Anchor::Center, {0.f, -178.f}, {180.f, 56.f}, depth + 1}, "Close");
-    close.onClick.push_back([panel = engine::Ref<engine::SceneObject>(&screen)] {
-        if (panel) panel->SetActive(false);
-    });
-    AddKeys(close.Object(), {"escape"});
-    opener.onClick.push_back([panel = engine::Ref<engine::SceneObject>(&screen)] {
-        if (panel) panel->SetActive(true);
-    });
-    screen.SetActive(false);
+    gameplay::ShownOverAMenu(screen, opener, close);
     return screen;
 }
 

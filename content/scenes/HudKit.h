@@ -76,6 +76,19 @@ inline engine::SceneObject& AddKeys(engine::SceneObject& o,
     return o;
 }
 
+// A screen over a menu, built inactive: `opener` shows it, `close` (and Esc, or the pad's B)
+// hides it again, back to what lies under it.
+inline void ShownOverAMenu(engine::SceneObject& screen, ui::Button& opener, ui::Button& close) {
+    close.onClick.push_back([panel = engine::Ref<engine::SceneObject>(&screen)] {
+        if (panel) panel->SetActive(false);
+    });
+    AddKeys(close.Object(), {"escape"});
+    opener.onClick.push_back([panel = engine::Ref<engine::SceneObject>(&screen)] {
+        if (panel) panel->SetActive(true);
+    });
+    screen.SetActive(false);
+}
+
 // The keys that press a control, on a small dark pill at `at`: "space · A". The pill is as
 // wide as the text's glyphs (not its bytes: "·" is two) and a little margin, so that it stays
 // within the control it labels.

@@ -16,10 +16,8 @@ namespace content {
 namespace {
 
 using gameplay::AddButton;
-using gameplay::AddKeys;
 using gameplay::AddLabel;
 using gameplay::AddWidget;
-using gameplay::Place;
 using gameplay::UiObject;
 using ui::Anchor;
 
@@ -132,14 +130,7 @@ engine::SceneObject& AddSettingsScreen(engine::SceneObject& parent, int depth, u
     });
     ui::Button& close = AddButton(
         screen, "CloseBtn", {Anchor::Center, {110.f, -168.f}, {200.f, 52.f}, inside}, "Close");
-    close.onClick.push_back([panel = engine::Ref<engine::SceneObject>(&screen)] {
-        if (panel) panel->SetActive(false);
-    });
-    AddKeys(close.Object(), {"escape"});
-    opener.onClick.push_back([panel = engine::Ref<engine::SceneObject>(&screen)] {
-        if (panel) panel->SetActive(true);
-    });
-    screen.SetActive(false);
+    gameplay::ShownOverAMenu(screen, opener, close);
     return screen;
 }
 
