@@ -203,6 +203,9 @@ TEST_F(ExitPolicy, AnInterruptedRunRemovesItsThrowawaySave) {
                  {{"--autoplay", "--second-path"}, SIGTERM}};
     for (const auto& [args, signal] : cases) {
         SCOPED_TRACE(args[0] + " " + args.back());
+        // The last case's output is gone before this one starts: read before the new run had
+        // truncated it, its first line named a folder already removed.
+        fs::remove(work.path() / "out");
         const pid_t pid = Start(args, {"RONIN_CONTENT_DIR=" + content.string()}, work.path());
         // Its first line names the throwaway directory.
         std::string first;
