@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/SpawnRonin.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -33,22 +34,14 @@ std::string Slurp(const fs::path& file) {
 }
 
 // Starts ronin with `args` and `env` added to this process's environment; its output goes to
-// files under `dir`.
+// files under `dir`, emptied before it starts (so a poll never reads the last run's lines).
 pid_t Start(const std::vector<std::string>& args, const std::vector<std::string>& env,
             const fs::path& dir) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int out = open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out, STDOUT_FILENO);
-        dup2(err, STDERR_FILENO);
-        for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
-        std::vector<char*> argv{const_cast<char*>(RONIN_EXE)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(RONIN_EXE, argv.data());
-        _exit(127);
-    }
+    const int out = open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const pid_t pid = testing_support::SpawnRonin(args, out, err, env);
+    close(out);
+    close(err);
     return pid;
 }
 
@@ -203,9 +196,6 @@ TEST_F(ExitPolicy, AnInterruptedRunRemovesItsThrowawaySave) {
                  {{"--autoplay", "--second-path"}, SIGTERM}};
     for (const auto& [args, signal] : cases) {
         SCOPED_TRACE(args[0] + " " + args.back());
-        // The last case's output is gone before this one starts: read before the new run had
-        // truncated it, its first line named a folder already removed.
-        fs::remove(work.path() / "out");
         const pid_t pid = Start(args, {"RONIN_CONTENT_DIR=" + content.string()}, work.path());
         // Its first line names the throwaway directory.
         std::string first;

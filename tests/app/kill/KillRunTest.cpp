@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/store/Store.h"
+#include "tests/support/SpawnRonin.h"
 #include "tests/support/StoreIntegrity.h"
 #include "tests/support/TempDir.h"
 
@@ -30,18 +31,9 @@ struct Killed {
 Killed RunAndKill(const std::vector<std::string>& args, std::chrono::microseconds after) {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe");
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDERR_FILENO);
-        close(out[0]);
-        std::vector<char*> argv{const_cast<char*>(RONIN_EXE)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(RONIN_EXE, argv.data());
-        _exit(127);
-    }
+    const int null = open("/dev/null", O_WRONLY);
+    const pid_t pid = testing_support::SpawnRonin(args, out[1], null);
+    close(null);
     close(out[1]);
     Killed k;
     std::string pending;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/store/Store.h"
+#include "tests/support/SpawnRonin.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -24,18 +25,7 @@ struct Child {
 Child Start(const std::vector<std::string>& args) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        dup2(err[1], STDERR_FILENO);
-        close(out[0]);
-        close(err[0]);
-        std::vector<char*> argv{const_cast<char*>(RONIN_EXE)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(RONIN_EXE, argv.data());
-        _exit(127);
-    }
+    const pid_t pid = testing_support::SpawnRonin(args, out[1], err[1]);
     close(out[1]);
     close(err[1]);
     return {pid, fdopen(out[0], "r"), err[0]};
