@@ -27,6 +27,7 @@ constexpr float kShadowReachMin = 8.f, kShadowReachMax = 30.f;
 constexpr float kCoarseBelowPixels = 14.f;  // a part smaller on screen is drawn coarse
 const glm::vec3 kSun = kSunDirection;
 const glm::vec3 kZenith{0.30f, 0.50f, 0.78f};
+constexpr float kCutMetres = 1.6f;      // the radius round the subject what hides him is cut in
 constexpr float kBelowHorizon = 0.95f;  // as the sky shader shades the haze under the horizon
 
 // Where the view meets the ground, or a point ahead when it looks above the horizon.
@@ -47,6 +48,34 @@ bool HorizonInView(const glm::mat4& viewProjection) {
             // The rays are linear across the screen: if every corner's points down, all do.
             if (b.y / b.w - a.y / a.w >= 0.f) return true;
         }
+    return false;
+}
+
+// Whether the segment from `from` to `to` passes through the box of half extents `half`
+// round the origin of `model`'s space (a slab test there).
+bool SegmentCrossesBox(const glm::mat4& model, glm::vec3 half, glm::vec3 from, glm::vec3 to) {
+    if (std::abs(glm::determinant(glm::mat3(model))) < 1e-9f) return false;
+    const glm::mat4 inverse = glm::inverse(model);
+    const glm::vec3 a(inverse * glm::vec4(from, 1.f)), b(inverse * glm::vec4(to, 1.f));
+    const glm::vec3 d = b - a;
+    float enter = 0.f, leave = 1.f;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-9f) {
+            if (std::abs(a[i]) > half[i]) return false;
+            continue;
+        }
+        float t0 = (-half[i] - a[i]) / d[i], t1 = (half[i] - a[i]) / d[i];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+bool PartOf(const engine::SceneObject* object, const engine::SceneObject* whole) {
+    for (; object; object = object->Parent())
+        if (object == whole) return true;
     return false;
 }
 
@@ -71,11 +100,18 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::Init(std::string& error) {
     using namespace shaders;
     for (size_t i = 0; i < lit_.size(); ++i) {
-        const size_t surface = i % size_t(LitVariant::Count),
-                     shadows = i / size_t(LitVariant::Count);
+        const auto variant = LitVariant(i % size_t(LitVariant::Count));
+        const size_t shadows = i / size_t(LitVariant::Count);
+        const bool cut = variant == LitVariant::PlainCut || variant == LitVariant::InkCut;
+        // The shader's SURFACE: 0 plain, 1 ink, 2 ground, 3 plain ground.
+        const int surface = variant == LitVariant::Ink || variant == LitVariant::InkCut ? 1
+                            : variant == LitVariant::Ground                             ? 2
+                            : variant == LitVariant::PlainGround                        ? 3
+                                                                                        : 0;
         const std::string fragment = "#version 330 core\n#define SURFACE " +
                                      std::to_string(surface) + "\n#define SHADOWS " +
-                                     std::to_string(shadows) + "\n" + kLitFragment;
+                                     std::to_string(shadows) + "\n#define CUT " +
+                                     std::to_string(cut ? 1 : 0) + "\n" + kLitFragment;
         LitProgram& lit = lit_[i];
         if (!lit.program.Build(kLitVertex, fragment.c_str(), error)) return false;
         const GlProgram& p = lit.program;
@@ -86,6 +122,7 @@ bool SceneRenderer::Init(std::string& error) {
         lit.fogColor = p.Uniform("uFogColor");
         lit.fogRange = p.Uniform("uFogRange");
         lit.shadowMap = p.Uniform("uShadowMap");
+        lit.cut = p.Uniform("uCut");
     }
     if (!depth_.Build(kDepthVertex, kDepthFragment, error) ||
         !sky_.Build(kSkyVertex, kSkyFragment, error) ||
@@ -265,13 +302,29 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, const View& view) {
         item.instance.normal1 = glm::vec4(n[1], 0.f);
         item.instance.normal2 = glm::vec4(n[2], 0.f);
         item.instance.color = color;
+        // What stands between the eye and the subject is cut away round him (the ground
+        // never: he stands on it).
+        bool cut = false;
+        if (view.subject && item.inView && !ground && color.a >= 1.f) {
+            const float halfHeight =
+                visual.primitive == engine::Primitive::Capsule ? 0.5f * fit.capsuleHeight : 0.5f;
+            const float halfWidth = visual.primitive == engine::Primitive::Limb
+                                        ? 0.5f * std::max(1.f, visual.taper)
+                                        : 0.5f;
+            cut = SegmentCrossesBox(item.instance.model,
+                                    glm::vec3(halfWidth, std::max(halfHeight, 0.5f), halfWidth),
+                                    view.eye, view.subjectPoint) &&
+                  !PartOf(&visual.Object(), view.subject);
+        }
         item.instance.surface = glm::vec4(ground ? 1.f : 0.f, 0.f, 0.f, 0.f);
         item.instance.ink =
             glm::vec4(glm::vec3(visual.SurfaceInk()), float(visual.SurfacePattern()));
         if (ground)
             item.variant = groundDetailOn_ ? LitVariant::Ground : LitVariant::PlainGround;
         else
-            item.variant = item.instance.ink.w > 0.5f ? LitVariant::Ink : LitVariant::Plain;
+            item.variant = item.instance.ink.w > 0.5f
+                               ? (cut ? LitVariant::InkCut : LitVariant::Ink)
+                               : (cut ? LitVariant::PlainCut : LitVariant::Plain);
         item.mirrored = mirrored;
         item.distance = glm::distance(centre, view.eye);
         // A hand or a foot across a fight is a few pixels: its outline needs no more.
@@ -413,7 +466,21 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
     const glm::mat4 lightViewProjection = lightProjection * lightView;
     const float pixelsPerMetre =
         float(size.y) / (2.f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
-    Collect(runtime, {eye, pixelsPerMetre, viewProjection, lightViewProjection});
+    const engine::SceneObject* subject = camera->subject.Get();
+    const glm::vec3 subjectPoint =
+        subject ? subject->Position() + glm::vec3(0.f, camera->subjectHeight, 0.f) : eye;
+    Collect(runtime,
+            {eye, pixelsPerMetre, viewProjection, lightViewProjection, subject, subjectPoint});
+    // The cut: a disc on screen round the subject's point, wide enough for all of him.
+    glm::vec3 cut{0.f};
+    if (subject) {
+        const glm::vec4 clip = viewProjection * glm::vec4(subjectPoint, 1.f);
+        if (clip.w > 0.f) {
+            const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+            cut = glm::vec3((ndc * 0.5f + 0.5f) * glm::vec2(size),
+                            kCutMetres * pixelsPerMetre / clip.w);
+        }
+    }
     UploadInstances();
     EndPass(Pass::Collect);
 
@@ -444,6 +511,7 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
         glUniform3f(u.fogColor, horizon.r, horizon.g, horizon.b);
         glUniform2f(u.fogRange, std::min(farPlane * 0.1f, 30.f), std::min(farPlane, 150.f));
         glUniform1i(u.shadowMap, 1);
+        glUniform3fv(u.cut, 1, glm::value_ptr(cut));
     }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);

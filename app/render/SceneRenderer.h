@@ -53,8 +53,9 @@ class SceneRenderer {
     void SetPassTimer(PassTimer* timer) { timer_ = timer; }
 
   private:
-    // The kinds of lit surface, each its own program: the SURFACE of the lit shader.
-    enum class LitVariant { Plain, Ink, Ground, PlainGround, Count };
+    // The kinds of lit surface, each its own program (see Init for its SURFACE and CUT).
+    // The cut ones stand between the eye and the camera's subject (see Collect).
+    enum class LitVariant { Plain, Ink, PlainCut, InkCut, Ground, PlainGround, Count };
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
         GLsizei indexCount = 0;
@@ -109,6 +110,9 @@ class SceneRenderer {
         float pixelsPerMetre;
         const glm::mat4& viewProjection;
         const glm::mat4& lightViewProjection;
+        // What the camera keeps in sight (none: null) and the point on it the eye looks for.
+        const engine::SceneObject* subject;
+        glm::vec3 subjectPoint;
     };
     void Collect(const engine::Runtime& runtime, const View& view);
     void UploadInstances();
@@ -123,7 +127,7 @@ class SceneRenderer {
 
     struct LitProgram {
         GlProgram program;
-        GLint viewProjection, shadowMatrix, sunDirection, eye, fogColor, fogRange, shadowMap;
+        GLint viewProjection, shadowMatrix, sunDirection, eye, fogColor, fogRange, shadowMap, cut;
     };
     // Each kind of surface without shadows, then with them.
     std::array<LitProgram, 2 * size_t(LitVariant::Count)> lit_;

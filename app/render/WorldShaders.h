@@ -52,7 +52,8 @@ void main() {
 // SURFACE 0: plain; 1: a skin's ink pattern; 2: the ground with its detail (two scales of
 // noise, grass patches and worn earth, and a faint stone-slab grid so movement over it
 // reads); 3: the ground plain. The ground has no rim: it faces the sky. SHADOWS 0 leaves the
-// shadow map out.
+// shadow map out. CUT 1 opens a screen door round the camera's subject (uCut: its centre
+// and radius in pixels).
 inline const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -61,6 +62,7 @@ in vec4 vShadow;
 in vec3 vCloth;
 flat in float vMirrored;
 flat in vec4 vInk;
+uniform vec3 uCut;
 uniform vec3 uSunDirection;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
@@ -110,6 +112,15 @@ float inkCover() {
 }
 #endif
 void main() {
+#if CUT
+    // Standing between the eye and the subject: three pixels in four are dropped inside a
+    // disc round him (a screen door needs no sorting), so he shows through what hides him.
+    // Its own program, so the rest keep their early depth test (a discard can cost it).
+    if (distance(gl_FragCoord.xy, uCut.xy) < uCut.z) {
+        ivec2 cell = ivec2(gl_FragCoord.xy) & 1;
+        if (cell.x + cell.y > 0) discard;
+    }
+#endif
     vec3 base = vColor.rgb;
 #if SURFACE >= 2
     // The ground lies flat, facing up: its light is the same all over but for its shadow.

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Runtime;
+class SceneObject;
 
 // The view the window shows: the object's placement is the eye, looking along its forward
 // axis (+z), up along its up axis.
@@ -19,6 +20,11 @@ class Camera : public Component {
     glm::vec4 clearColor{0.55f, 0.70f, 0.85f, 1.f};
     // Among live cameras the highest is drawn (see Main).
     int priority = 0;
+    // What the view is there to show (none: nothing). What stands between the eye and its
+    // point `subjectHeight` above its origin is cut away round it on screen, so walls and
+    // tree tops never hide it; its own parts (it and what hangs under it) never count.
+    Ref<SceneObject> subject;
+    float subjectHeight = 1.f;
 
     ENGINE_CLASS_INFO();
 

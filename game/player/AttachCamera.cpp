@@ -1,5 +1,6 @@
 #include "game/player/AttachCamera.h"
 
+#include "engine/render/Camera.h"
 #include "game/level/TheHero.h"
 
 const engine::ClassInfo& AttachCamera::Class() {
@@ -9,6 +10,8 @@ const engine::ClassInfo& AttachCamera::Class() {
 void AttachCamera::OnStart() {
     myTransform = &Object();
     target = TheHero(Engine());
+    // The lens keeps him in sight through what stands in the way.
+    if (auto* lens = Object().Get<engine::Camera>()) lens->subject = target;
 }
 
 // A vanished hero leaves the camera where it is; it never looks for another.

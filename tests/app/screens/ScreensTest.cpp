@@ -572,4 +572,49 @@ TEST_F(Screens, TheWorldsHudShowsTheRadarItsGoalAndTheObjective) {
     EXPECT_LT(Luminance(p.Around(fit.ToWindow(end), 2)), 0.3f) << "the objective's pill";
 }
 
+TEST_F(Screens, AWallBetweenTheCameraAndTheHeroIsCutAwayRoundHim) {
+    ASSERT_TRUE(runtime.LoadSceneNow("Scene1"));
+    for (int i = 0; i < 3; ++i) runtime.Step(1.f / 60.f);
+    engine::SceneObject* hero = runtime.FindByTag(Tags::player);
+    engine::Camera* camera = engine::Camera::Main(runtime);
+    ASSERT_TRUE(hero && camera);
+    ASSERT_EQ(camera->subject.Get(), hero) << "the world's camera keeps the hero in sight";
+    const glm::vec3 chest = hero->Position() + glm::vec3(0.f, camera->subjectHeight, 0.f);
+    const Picture open = Draw("camera-open");
+
+    // A wall across the middle of the view line, wider and taller than he is on screen.
+    engine::SceneObject& wall = runtime.ActiveScene()->CreateObject("Wall");
+    const glm::vec3 eye = camera->Object().Position();
+    wall.localPosition = glm::mix(eye, chest, 0.5f);
+    wall.LookAt(wall.localPosition + glm::vec3(chest.x - eye.x, 0.f, chest.z - eye.z),
+                glm::vec3(0.f, 1.f, 0.f));
+    auto& look = wall.Add<engine::Visual>();
+    look.size = {8.f, 12.f, 0.4f};
+    look.color = {0.9f, 0.1f, 0.8f, 1.f};
+    look.castShadow = false;  // so what shows through is lit as before
+    const Picture cut = Draw("camera-wall");
+    const engine::Ref<engine::SceneObject> subject = camera->subject;
+    camera->subject.Reset();
+    const Picture hidden = Draw("camera-wall-uncut");
+    camera->subject = subject;
+
+    // Round his chest, the share of pixels that show what the open view shows there.
+    const glm::vec2 centre = OnScreen(chest);
+    const auto throughShare = [&](const Picture& p) {
+        int same = 0, all = 0;
+        for (int dy = -12; dy <= 12; ++dy)
+            for (int dx = -12; dx <= 12; ++dx, ++all) {
+                const glm::vec2 at = centre + glm::vec2(dx, dy);
+                same += glm::distance(p.At(at), open.At(at)) < 0.03f ? 1 : 0;
+            }
+        return float(same) / float(all);
+    };
+    EXPECT_GT(throughShare(cut), 0.6f) << "the hero shows through the cut";
+    EXPECT_LT(throughShare(hidden), 0.05f) << "the wall hides him when nothing is cut";
+    // Away from him the wall stands whole.
+    const glm::vec2 aside = OnScreen(wall.localPosition + wall.Right() * 3.5f);
+    EXPECT_LT(glm::distance(cut.Around(aside, 2), hidden.Around(aside, 2)), 0.01f);
+    EXPECT_GT(glm::distance(cut.Around(aside, 2), open.Around(aside, 2)), 0.2f);
+}
+
 }  // namespace
