@@ -39,7 +39,6 @@ class Renderer {
     const FontAtlas& Font() const;
     // What the next Draws give up for speed (high until set).
     void SetQuality(Quality quality);
-    Quality CurrentQuality() const { return quality_; }
     // Of the window the world is drawn at, 0..1, in place of the quality's own; 0: the
     // quality's.
     void SetResolutionScale(float scale);
