@@ -2,7 +2,9 @@
 // mesh and every object, then starting it (the level controller activates a level and its
 // hero). The figure is a whole load of "GamePlay", as a player waits for it.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -22,6 +24,12 @@
 #include "game/player/PlayerHealth.h"
 
 namespace {
+
+// Bytes the allocator has handed out and not had back, every arena and mapped block.
+size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 // The first load of a run also synthesises the scene's sounds (kept for later loads). It
 // must run first in the process to see that: registered first, one iteration.
@@ -57,39 +65,65 @@ void BM_Level20Frame(benchmark::State& state) {
 BENCHMARK(BM_Level20Frame)->Unit(benchmark::kMicrosecond);
 
 // Level 20 in a full fight: its twelve enemies pulled round the hero, all chasing and
-// striking while the hero slashes, and N more spawned over the arena (patrolling, chasing
-// when near). Health is topped up each frame so nobody dies and the fight goes on;
-// per-enemy cost = (time(N) - time(0)) / N.
+// striking while the hero slashes, and N more of its captains spawned over the arena (patrolling,
+// chasing when near). Health is topped up before every frame, warm-up included, so nobody dies and
+// the fight goes on; per-enemy cost = (time(N) - time(0)) / N. Beside the frame time it
+// reports what the N cost to spawn (per enemy, and their first frame) and the heap they hold.
 void BM_Level20Fighting(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    auto micros = [](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count();
+    };
     HeadlessGame game;
     engine::SceneObject* hero = LoadFightRoundHero(game, 20);
+    const size_t heapBefore = HeapInUse();
     // An even spread over the arena floor, a spawn every few metres.
     const int extra = static_cast<int>(state.range(0));
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(extra))));
+    const Clock::time_point spawnStart = Clock::now();
     for (int i = 0; i < extra; ++i) {
         const float x = -34.f + 68.f * ((i % side) + 0.5f) / side;
         const float z = -34.f + 68.f * ((i / side) + 0.5f) / side;
-        game.runtime.Spawn("Enemy", {x, 0.f, z}, glm::quat(1, 0, 0, 0));
+        if (!game.runtime.Spawn("Enemy (captain)", {x, 0.f, z}, glm::quat(1, 0, 0, 0))) {
+            state.SkipWithError("no enemy template to spawn");
+            return;
+        }
     }
+    const double spawnMicros = micros(Clock::now() - spawnStart);
     auto* heroHealth = hero->Get<PlayerHealth>();
     std::vector<EnemyHealth*> enemies;
     for (engine::SceneObject* enemy : game.runtime.FindAllByTag("Enemy"))
         if (auto* h = enemy->Get<EnemyHealth>()) enemies.push_back(h);
-    hero->Get<engine::Animator>()->SetBool("Attack", true);
-    for (int i = 0; i < 30; ++i) game.runtime.Step(1.f / 60.f);
-    for (auto _ : state) {
+    auto topUpAndStep = [&] {
         heroHealth->realHealth = 100.f;
         for (EnemyHealth* e : enemies) e->realHealth = e->enemyHealth;
         game.runtime.Step(1.f / 60.f);
+    };
+    hero->Get<engine::Animator>()->SetBool("Attack", true);
+    const Clock::time_point firstFrameStart = Clock::now();
+    topUpAndStep();
+    const double firstFrameMicros = micros(Clock::now() - firstFrameStart);
+    for (int i = 1; i < 30; ++i) topUpAndStep();
+    const size_t heapAfter = HeapInUse();
+    // A fight that ended in warm-up (the game paused on a lost level) would time nothing.
+    if (game.runtime.TimeScale() == 0.f) {
+        state.SkipWithError("the game stopped during warm-up");
+        return;
     }
+    for (auto _ : state) topUpAndStep();
     state.counters["enemies"] = static_cast<double>(enemies.size());
+    if (extra > 0) {
+        state.counters["spawn_us_per_enemy"] = spawnMicros / extra;
+        state.counters["first_frame_us"] = firstFrameMicros;
+        state.counters["KiB_per_enemy"] =
+            (static_cast<double>(heapAfter) - static_cast<double>(heapBefore)) / 1024.0 / extra;
+    }
 }
 BENCHMARK(BM_Level20Fighting)
     ->Arg(0)
-    ->Arg(100)
-    ->Arg(250)
     ->Arg(500)
     ->Arg(2000)
+    ->Arg(10000)
     ->Unit(benchmark::kMicrosecond);
 
 // The parts of a load, to see where it goes.
