@@ -55,7 +55,7 @@ std::vector<std::string_view> Lines(std::string_view text) {
 // Greedy word wrap of every paragraph to `width`; a word wider than the width gets a line of
 // its own. Returns the widest line's width through `widest`.
 std::string Wrap(const FontAtlas& font, std::string_view text, float width, float size,
-                 float& widest, int& lines) {
+                 ui::Face face, float& widest, int& lines) {
     std::string out;
     widest = 0.f;
     lines = 0;
@@ -63,7 +63,7 @@ std::string Wrap(const FontAtlas& font, std::string_view text, float width, floa
         std::string line;
         auto flush = [&] {
             if (lines++ > 0) out += '\n';
-            widest = std::max(widest, font.Measure(line, size));
+            widest = std::max(widest, font.Measure(line, size, face));
             out += line;
             line.clear();
         };
@@ -76,7 +76,7 @@ std::string Wrap(const FontAtlas& font, std::string_view text, float width, floa
             if (word.empty() && !line.empty()) continue;  // runs of spaces
             const std::string joined =
                 line.empty() ? std::string(word) : line + " " + std::string(word);
-            if (!line.empty() && font.Measure(joined, size) > width) {
+            if (!line.empty() && font.Measure(joined, size, face) > width) {
                 flush();
                 line = std::string(word);
             } else {
@@ -90,13 +90,15 @@ std::string Wrap(const FontAtlas& font, std::string_view text, float width, floa
 
 }  // namespace
 
-FittedText FontAtlas::Fit(std::string_view text, glm::vec2 box, float size) const {
+FittedText FontAtlas::Fit(std::string_view text, glm::vec2 box, float size, ui::Face face) const {
     if (!Loaded() || text.empty() || size <= 0.f) return {std::string(text), size};
+    face = Drawn(face);
     std::string key(text);
-    char tail[3 * sizeof(float)];
+    char tail[3 * sizeof(float) + 1];
     std::memcpy(tail, &box.x, sizeof(float));
     std::memcpy(tail + sizeof(float), &box.y, sizeof(float));
     std::memcpy(tail + 2 * sizeof(float), &size, sizeof(float));
+    tail[3 * sizeof(float)] = char(face);
     key.append(tail, sizeof(tail));
     if (auto it = fits_.find(key); it != fits_.end()) return it->second;
 
@@ -105,8 +107,8 @@ FittedText FontAtlas::Fit(std::string_view text, glm::vec2 box, float size) cons
     for (float s = size;; s = std::max(floor, s - std::max(1.f, s * 0.05f))) {
         float widest = 0.f;
         int lines = 0;
-        fit = {Wrap(*this, text, box.x, s, widest, lines), s};
-        const float height = float(lines - 1) * LineHeight(s) + s;
+        fit = {Wrap(*this, text, box.x, s, face, widest, lines), s};
+        const float height = float(lines - 1) * LineHeight(s, face) + s;
         if ((widest <= box.x && height <= box.y) || s <= floor) break;
     }
     if (fits_.size() > 2048) fits_.clear();
@@ -114,7 +116,7 @@ FittedText FontAtlas::Fit(std::string_view text, glm::vec2 box, float size) cons
 }
 
 struct FontAtlas::Packed {
-    stbtt_packedchar chars[kCount];
+    stbtt_packedchar chars[2][kCount];  // by face
 };
 
 FontAtlas::FontAtlas() : packed_(new Packed{}) {}
@@ -122,76 +124,106 @@ FontAtlas::~FontAtlas() {
     delete packed_;
 }
 
-bool FontAtlas::Load(const std::string& path, std::string& error) {
+namespace {
+
+struct FaceFile {
+    std::vector<unsigned char> bytes;
+    stbtt_fontinfo info{};
+};
+
+bool ReadFace(const std::string& path, FaceFile& face, std::string& error) {
     std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    stbtt_fontinfo info;
-    if (file.empty() ||
-        !stbtt_InitFont(&info, file.data(), stbtt_GetFontOffsetForIndex(file.data(), 0))) {
+    face.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (face.bytes.empty() || !stbtt_InitFont(&face.info, face.bytes.data(),
+                                              stbtt_GetFontOffsetForIndex(face.bytes.data(), 0))) {
         error = "cannot read font " + path;
         return false;
     }
-    const float scale = stbtt_ScaleForPixelHeight(&info, kBakeSize);
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-    ascent_ = float(ascent) * scale;
-    descent_ = float(descent) * scale;
-    lineGap_ = float(gap) * scale;
+    return true;
+}
+
+}  // namespace
+
+bool FontAtlas::Load(const std::string& path, std::string& error) {
+    std::string unused;
+    return Load(path, "", error, unused);
+}
+
+bool FontAtlas::Load(const std::string& bodyPath, const std::string& titlePath, std::string& error,
+                     std::string& titleError) {
+    titleError.clear();
+    FaceFile faces[2];
+    if (!ReadFace(bodyPath, faces[0], error)) return false;
+    const bool title = !titlePath.empty() && ReadFace(titlePath, faces[1], titleError);
+    const int count = title ? 2 : 1;
+    for (int f = 0; f < count; ++f) {
+        const float scale = stbtt_ScaleForPixelHeight(&faces[f].info, kBakeSize);
+        int ascent = 0, descent = 0, gap = 0;
+        stbtt_GetFontVMetrics(&faces[f].info, &ascent, &descent, &gap);
+        metrics_[f] = {float(ascent) * scale, float(descent) * scale, float(gap) * scale};
+    }
 
     width_ = 1024;
     height_ = 512;
     std::vector<uint8_t> pixels;
     // Oversampling keeps small and scaled-up text smooth; grow the atlas if it does not fit.
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
         pixels.assign(size_t(width_) * size_t(height_), 0);
         stbtt_pack_context pack;
         if (!stbtt_PackBegin(&pack, pixels.data(), width_, height_, 0, 1, nullptr)) break;
         stbtt_PackSetOversampling(&pack, 2, 2);
-        const bool ok =
-            stbtt_PackFontRange(&pack, file.data(), 0, kBakeSize, kFirst, kCount, packed_->chars);
+        bool ok = true;
+        for (int f = 0; f < count && ok; ++f)
+            ok = stbtt_PackFontRange(&pack, faces[f].bytes.data(), 0, kBakeSize, kFirst, kCount,
+                                     packed_->chars[f]);
         stbtt_PackEnd(&pack);
         if (ok) {
             pixels_ = std::move(pixels);
+            hasTitle_ = title;
             return true;
         }
         height_ *= 2;
     }
-    error = "cannot fit font " + path + " into its atlas";
+    error = "cannot fit font " + bodyPath + " into its atlas";
     return false;
 }
 
-float FontAtlas::LineHeight(float size) const {
-    return (ascent_ - descent_ + lineGap_) * size / kBakeSize;
+float FontAtlas::LineHeight(float size, ui::Face face) const {
+    const Metrics& m = MetricsOf(face);
+    return (m.ascent - m.descent + m.lineGap) * size / kBakeSize;
 }
 
-float FontAtlas::Measure(std::string_view text, float size) const {
+float FontAtlas::Measure(std::string_view text, float size, ui::Face face) const {
+    const stbtt_packedchar* chars = packed_->chars[int(Drawn(face))];
     float widest = 0.f;
     for (std::string_view line : Lines(text)) {
         float width = 0.f;
         for (size_t i = 0; i < line.size();)
-            width += packed_->chars[GlyphIndex(NextCodepoint(line, i))].xadvance;
+            width += chars[GlyphIndex(NextCodepoint(line, i))].xadvance;
         widest = std::max(widest, width);
     }
     return widest * size / kBakeSize;
 }
 
 void FontAtlas::Append(std::vector<UiVertex>& out, std::string_view text, glm::vec2 centre,
-                       float size, glm::vec4 color) const {
+                       float size, glm::vec4 color, ui::Face face) const {
     if (!Loaded() || text.empty()) return;
+    face = Drawn(face);
+    const Metrics& m = MetricsOf(face);
+    const stbtt_packedchar* chars = packed_->chars[int(face)];
     const float s = size / kBakeSize;
     const std::vector<std::string_view> lines = Lines(text);
-    const float lineHeight = LineHeight(size);
+    const float lineHeight = LineHeight(size, face);
     // Ascent to descent of the block, centred; each baseline an ascent below its line's top.
-    const float blockHeight = lineHeight * float(lines.size()) - lineGap_ * s;
-    float baseline = centre.y + blockHeight * 0.5f - ascent_ * s;
+    const float blockHeight = lineHeight * float(lines.size()) - m.lineGap * s;
+    float baseline = centre.y + blockHeight * 0.5f - m.ascent * s;
     for (std::string_view line : lines) {
         float penX = 0.f, penY = 0.f;  // baked pixels, y down as the packer has it
-        const float left = centre.x - Measure(line, size) * 0.5f;
+        const float left = centre.x - Measure(line, size, face) * 0.5f;
         for (size_t i = 0; i < line.size();) {
             stbtt_aligned_quad q;
-            stbtt_GetPackedQuad(packed_->chars, width_, height_, GlyphIndex(NextCodepoint(line, i)),
-                                &penX, &penY, &q, 0);
+            stbtt_GetPackedQuad(chars, width_, height_, GlyphIndex(NextCodepoint(line, i)), &penX,
+                                &penY, &q, 0);
             const ui::Rect rect{{left + q.x0 * s, baseline - q.y1 * s},
                                 {left + q.x1 * s, baseline - q.y0 * s}};
             if (q.x1 > q.x0) AppendQuad(out, rect, {q.s0, q.t0}, {q.s1, q.t1}, color);

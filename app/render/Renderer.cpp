@@ -8,6 +8,7 @@
 #include "app/render/ScaledTarget.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/UiRenderer.h"
+#include "engine/core/Log.h"
 
 namespace app {
 
@@ -18,7 +19,18 @@ Renderer::Renderer()
 Renderer::~Renderer() = default;
 
 bool Renderer::Init(std::string& error) {
-    return scene_->Init(error) && ui_->Init(FontAtlas::kDefaultFont, error) && scaled_->Init(error);
+    std::string titleError;
+    if (!scene_->Init(error) ||
+        !ui_->Init(FontAtlas::kDefaultFont, FontAtlas::kTitleFont, error, titleError) ||
+        !scaled_->Init(error))
+        return false;
+    if (!titleError.empty())
+        engine::Log(titleError + ": titles drawn in the body font (install fonts-kaushanscript)");
+    return true;
+}
+
+void Renderer::SetTransitions(bool on) {
+    ui_->SetTransitions(on);
 }
 
 void Renderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {

@@ -27,7 +27,8 @@ class Renderer {
     Renderer();
     ~Renderer();
 
-    // Compiles the shaders and bakes the font; false with one line in `error`.
+    // Compiles the shaders and bakes the fonts; false with one line in `error`. Without the
+    // title font it logs one line and sets titles in the body font.
     bool Init(std::string& error);
     // Draws the scenes as they are after the last Step into a framebuffer of `size` pixels.
     void Draw(const engine::Runtime& runtime, glm::ivec2 size);
@@ -42,6 +43,9 @@ class Renderer {
     // Of the window the world is drawn at, 0..1, in place of the quality's own; 0: the
     // quality's.
     void SetResolutionScale(float scale);
+    // Whether a new scene fades in from a curtain (on until set; the first scene drawn never
+    // does). Drawn only: the runtime loads scenes when it is asked to either way.
+    void SetTransitions(bool on);
     // Times the next Draws pass by pass (see PassTimer); null: draws untimed.
     void SetPassTimer(PassTimer* timer);
 

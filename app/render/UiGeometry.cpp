@@ -99,6 +99,41 @@ void AppendRoundedRect(std::vector<UiVertex>& out, const ui::Rect& rect, float r
     AppendSector(out, {hi.x, lo.y}, radius, 3.f * q, 4.f * q, color, 32);
 }
 
+void AppendOutline(std::vector<UiVertex>& out, const ui::Rect& r, float width, glm::vec4 color) {
+    width = std::min(width, std::min(r.Size().x, r.Size().y) * 0.5f);
+    AppendRect(out, {{r.min.x, r.max.y - width}, r.max}, color);
+    AppendRect(out, {r.min, {r.max.x, r.min.y + width}}, color);
+    AppendRect(out, {{r.min.x, r.min.y + width}, {r.min.x + width, r.max.y - width}}, color);
+    AppendRect(out, {{r.max.x - width, r.min.y + width}, {r.max.x, r.max.y - width}}, color);
+}
+
+void AppendRoundedOutline(std::vector<UiVertex>& out, const ui::Rect& rect, float radius,
+                          float width, glm::vec4 color) {
+    const glm::vec2 size = rect.Size();
+    radius = std::clamp(radius, 0.f, std::min(size.x, size.y) * 0.5f);
+    if (radius <= width) return AppendOutline(out, rect, width, color);
+    const glm::vec2 lo = rect.min + radius, hi = rect.max - radius;
+    AppendRect(out, {{lo.x, rect.max.y - width}, {hi.x, rect.max.y}}, color);
+    AppendRect(out, {{lo.x, rect.min.y}, {hi.x, rect.min.y + width}}, color);
+    AppendRect(out, {{rect.min.x, lo.y}, {rect.min.x + width, hi.y}}, color);
+    AppendRect(out, {{rect.max.x - width, lo.y}, {rect.max.x, hi.y}}, color);
+    // Each corner a quarter of a ring.
+    const float q = glm::half_pi<float>();
+    const glm::vec2 corners[4] = {{hi.x, hi.y}, {lo.x, hi.y}, {lo.x, lo.y}, {hi.x, lo.y}};
+    constexpr int kSteps = 8;
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i < kSteps; ++i) {
+            const float a0 = q * (float(c) + float(i) / kSteps);
+            const float a1 = q * (float(c) + float(i + 1) / kSteps);
+            const glm::vec2 d0{std::cos(a0), std::sin(a0)}, d1{std::cos(a1), std::sin(a1)};
+            const UiVertex i0{corners[c] + (radius - width) * d0, kSolid, color},
+                o0{corners[c] + radius * d0, kSolid, color};
+            const UiVertex i1{corners[c] + (radius - width) * d1, kSolid, color},
+                o1{corners[c] + radius * d1, kSolid, color};
+            out.insert(out.end(), {i0, o0, o1, i0, o1, i1});
+        }
+}
+
 ui::Rect FillRect(const ui::Rect& rect, float amount) {
     ui::Rect filled = rect;
     filled.max.x = rect.min.x + rect.Size().x * std::clamp(amount, 0.f, 1.f);

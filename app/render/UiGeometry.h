@@ -39,6 +39,12 @@ void AppendConvex(std::vector<UiVertex>& out, const std::vector<glm::vec2>& poin
 void AppendRoundedRect(std::vector<UiVertex>& out, const ui::Rect& rect, float radius,
                        glm::vec4 color);
 
+// A frame `width` wide just inside `rect`'s edges.
+void AppendOutline(std::vector<UiVertex>& out, const ui::Rect& rect, float width, glm::vec4 color);
+// A frame `width` wide just inside the edges of a rectangle with rounded corners of `radius`.
+void AppendRoundedOutline(std::vector<UiVertex>& out, const ui::Rect& rect, float radius,
+                          float width, glm::vec4 color);
+
 // The part of `rect` a fill amount shows: from the left edge, `amount` (0..1) of the width.
 ui::Rect FillRect(const ui::Rect& rect, float amount);
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 
 #include "app/render/UiIcons.h"
+#include "app/render/UiStyle.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FilledWidget.h"
@@ -53,11 +56,81 @@ void main() { fragColor = vColor; }
 )";
 
 glm::vec4 Shade(glm::vec4 color, float factor) {
-    return {glm::vec3(color) * factor, color.a};
+    return {glm::min(glm::vec3(color) * factor, glm::vec3(1.f)), color.a};
+}
+
+// Greyed and faded: what a control that takes no taps looks like.
+glm::vec4 Disabled(glm::vec4 color) {
+    const glm::vec3 grey = glm::mix(glm::vec3(color), glm::vec3(ui_style::kDisabledGrey), 0.75f);
+    return {grey, color.a * ui_style::kDisabledAlpha};
+}
+
+bool Disabled(const ui::Widget& widget) {
+    const auto* button = widget.Object().Get<ui::Button>();
+    return button && !button->interactable;
+}
+
+// A caption sits on its button's object or is a child of it, and greys with it.
+bool OnDisabledButton(const ui::Widget& label) {
+    const engine::SceneObject* parent = label.Object().Parent();
+    const auto* button = parent ? parent->Get<ui::Button>() : nullptr;
+    return Disabled(label) || (button && !button->interactable);
+}
+
+float Corner(const ui::Rect& rect) {
+    return std::min(rect.Size().x, rect.Size().y) * 0.14f;
+}
+
+// A raised face over a darker lip and a shadow; held down, it sinks onto the lip. A disabled
+// button is flat and grey.
+void AppendButton(std::vector<UiVertex>& out, const ui::Rect& rect, glm::vec4 color, bool enabled,
+                  bool pressed) {
+    namespace s = ui_style;
+    const float corner = Corner(rect);
+    if (!enabled) {
+        AppendRoundedRect(out, rect, corner, Disabled(color));
+        return;
+    }
+    const float lip = std::min(s::kButtonLip, rect.Size().y * 0.12f);
+    // Held down, it sinks onto where its shadow lay.
+    const glm::vec2 drop{0.f, pressed ? -std::min(s::kButtonPressDrop, lip) : 0.f};
+    if (!pressed) {
+        const glm::vec2 offset{2.f, -4.f};
+        AppendRoundedRect(out, {rect.min + offset, rect.max + offset}, corner,
+                          {glm::vec3(s::kShadow), s::kShadow.a * color.a});
+    }
+    AppendRoundedRect(out, {rect.min + drop, rect.max + drop}, corner,
+                      Shade(color, s::kButtonLipShade));
+    const ui::Rect face{{rect.min.x, rect.min.y + lip + drop.y}, rect.max + drop};
+    const glm::vec4 faceColor = pressed ? Shade(color, s::kPressedShade) : color;
+    AppendRoundedRect(out, face, corner, faceColor);
+    // The light catches its top edge.
+    const float band = std::max(2.f, face.Size().y * 0.08f);
+    AppendRect(out, {{face.min.x + corner, face.max.y - band}, {face.max.x - corner, face.max.y}},
+               Shade(faceColor, s::kButtonHighlight));
+}
+
+// A dialog: its shadow, its fill, a dark outer line and a brass inner one.
+void AppendFramedPanel(std::vector<UiVertex>& out, const ui::Rect& rect, glm::vec4 color) {
+    namespace s = ui_style;
+    const glm::vec2 drop{s::kShadowOffset, -s::kShadowOffset};
+    const float a = color.a;
+    AppendRect(out, {rect.min + drop, rect.max + drop}, {glm::vec3(s::kShadow), s::kShadow.a * a});
+    AppendRect(out, rect, color);
+    AppendOutline(out, rect, s::kFrameWidth, {glm::vec3(s::kFrameOuter), a});
+    const ui::Rect inner{rect.min + s::kFrameWidth, rect.max - s::kFrameWidth};
+    AppendOutline(out, inner, s::kFrameWidth * 0.67f, {glm::vec3(s::kFrameInner), a});
+}
+
+bool HeldOver(const ui::UiSystem* system, const ui::Widget& widget, const ui::Rect& rect) {
+    if (!system) return false;
+    const std::optional<glm::vec2> at = system->HeldAt(widget.Object());
+    return at && at->x >= rect.min.x && at->x <= rect.max.x && at->y >= rect.min.y &&
+           at->y <= rect.max.y;
 }
 
 void AppendWidget(const ui::Widget& widget, ui::WidgetKind kind, const FontAtlas& font,
-                  std::vector<UiVertex>& out) {
+                  const ui::UiSystem* system, std::vector<UiVertex>& out) {
     if (kind == ui::WidgetKind::Plain) return;
     glm::vec4 color = widget.color;
     color.a *= ui::WidgetRoster::InheritedAlpha(widget);
@@ -67,8 +140,14 @@ void AppendWidget(const ui::Widget& widget, ui::WidgetKind kind, const FontAtlas
     using K = ui::WidgetKind;
     if (kind == K::Label) {
         const auto* label = static_cast<const ui::Label*>(&widget);
-        const FittedText fit = font.Fit(label->text, rect.Size(), float(label->fontSize));
-        font.Append(out, fit.text, rect.Center(), fit.size, color);
+        if (OnDisabledButton(widget)) color.a *= ui_style::kDisabledAlpha;
+        const FittedText fit =
+            font.Fit(label->text, rect.Size(), float(label->fontSize), label->face);
+        // Headings stand off what lies behind them on a shadow of their own.
+        if (label->face == ui::Face::Title)
+            font.Append(out, fit.text, rect.Center() + glm::vec2(2.f, -3.f), fit.size,
+                        {glm::vec3(ui_style::kShadow), color.a * 0.7f}, label->face);
+        font.Append(out, fit.text, rect.Center(), fit.size, color, label->face);
     } else if (kind == K::Slider) {
         const auto* slider = static_cast<const ui::Slider*>(&widget);
         const glm::vec2 c = rect.Center(), s = rect.Size();
@@ -88,14 +167,18 @@ void AppendWidget(const ui::Widget& widget, ui::WidgetKind kind, const FontAtlas
         AppendDisc(out, c + stick->Axis() * r, r * 0.4f, {glm::vec3(color), color.a * 0.85f});
     } else if (kind == K::Button) {
         const auto* button = static_cast<const ui::Button*>(&widget);
-        const float corner = std::min(rect.Size().x, rect.Size().y) * 0.14f;
-        AppendRoundedRect(out, rect, corner, button->interactable ? color : Shade(color, 0.5f));
+        const bool enabled = button->interactable;
+        AppendButton(out, rect, color, enabled, enabled && HeldOver(system, widget, rect));
     } else if (kind == K::Sprite || kind == K::Image) {
         const auto* filled = static_cast<const ui::FilledWidget*>(&widget);
+        if (Disabled(widget)) color = Disabled(color);
         if (!AppendIcon(out, filled->spriteName, rect, color, filled->FillAmount()))
             AppendRect(out, FillRect(rect, filled->FillAmount()), color);
     } else if (kind == K::Panel) {
-        AppendRect(out, rect, color);
+        if (static_cast<const ui::Panel*>(&widget)->framed)
+            AppendFramedPanel(out, rect, color);
+        else
+            AppendRect(out, rect, color);
     }
 }
 
@@ -104,20 +187,30 @@ void AppendWidget(const ui::Widget& widget, ui::WidgetKind kind, const FontAtlas
 void BuildUi(const engine::Runtime& runtime, const FontAtlas& font, std::vector<UiVertex>& out) {
     ui::WidgetRoster* roster = runtime.FindService<ui::WidgetRoster>();
     if (!roster) return;
-    for (const ui::WidgetRoster::Member& m : roster->BackToFront())
-        if (m.widget->IsLive()) AppendWidget(*m.widget, m.kind, font, out);
-    // The keyboard and gamepad focus: a frame over everything, so it is never hidden.
     const ui::UiSystem* system = runtime.FindService<ui::UiSystem>();
+    for (const ui::WidgetRoster::Member& m : roster->BackToFront())
+        if (m.widget->IsLive()) AppendWidget(*m.widget, m.kind, font, system, out);
+    // The keyboard and gamepad focus: a ring over everything, so it is never hidden.
     const engine::SceneObject* focused = system ? system->Focused() : nullptr;
     if (const ui::Widget* w = focused ? focused->Get<ui::Widget>() : nullptr) {
+        const float t = ui_style::kFocusWidth;
         const ui::Rect r = w->ScreenRect();
-        constexpr float t = 4.f;
-        const glm::vec4 gold{1.f, 0.85f, 0.2f, 1.f};
-        AppendRect(out, {{r.min.x - t, r.max.y}, {r.max.x + t, r.max.y + t}}, gold);
-        AppendRect(out, {{r.min.x - t, r.min.y - t}, {r.max.x + t, r.min.y}}, gold);
-        AppendRect(out, {{r.min.x - t, r.min.y}, {r.min.x, r.max.y}}, gold);
-        AppendRect(out, {{r.max.x, r.min.y}, {r.max.x + t, r.max.y}}, gold);
+        const ui::Rect ring{r.min - t, r.max + t};
+        AppendRoundedOutline(out, ring, Corner(r) + t, t, ui_style::kFocus);
     }
+}
+
+void AppendCurtain(std::vector<UiVertex>& out, glm::vec2 screen, float opacity) {
+    if (opacity <= 0.f) return;
+    glm::vec4 color = ui_style::kCurtain;
+    color.a *= std::min(opacity, 1.f);
+    AppendRect(out, {{0.f, 0.f}, screen}, color);
+}
+
+float CurtainOpacity(double sinceLoad) {
+    const float t = float(sinceLoad) / ui_style::kCurtainSeconds;
+    if (t >= 1.f || t < 0.f) return 0.f;
+    return 1.f - t * t * (3.f - 2.f * t);  // eased: out of the dusk quickly, settling slowly
 }
 
 UiRenderer::~UiRenderer() {
@@ -126,8 +219,9 @@ UiRenderer::~UiRenderer() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
 }
 
-bool UiRenderer::Init(const std::string& fontPath, std::string& error) {
-    if (!font_.Load(fontPath, error)) return false;
+bool UiRenderer::Init(const std::string& bodyFont, const std::string& titleFont, std::string& error,
+                      std::string& titleError) {
+    if (!font_.Load(bodyFont, titleFont, error, titleError)) return false;
     if (!text_.Build(kVertex, kTextFragment, error) ||
         !solid_.Build(kVertex, kSolidFragment, error))
         return false;
@@ -166,9 +260,19 @@ void UiRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     vertices_.clear();
     drawCalls_ = 0;
     BuildUi(runtime, font_, vertices_);
+    const UiViewport fit = UiViewport::Fit(glm::vec2(size));
+    // A new scene comes up out of the curtain. Drawn only: the scene itself loaded when it was
+    // asked to. Two scenes in a row never share an address (the next is built before the last
+    // is taken down), so the pointer tells them apart; it is never followed.
+    const engine::Scene* scene = runtime.ActiveScene();
+    const double now = runtime.Time().realTime;
+    if (scene != shownScene_) {
+        if (shownScene_ && transitions_) curtainFrom_ = now;
+        shownScene_ = scene;
+    }
+    if (transitions_) AppendCurtain(vertices_, fit.screen, CurtainOpacity(now - curtainFrom_));
     if (vertices_.empty() || size.x <= 0 || size.y <= 0) return;
 
-    const UiViewport fit = UiViewport::Fit(glm::vec2(size));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

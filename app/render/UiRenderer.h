@@ -11,7 +11,8 @@
 
 namespace engine {
 class Runtime;
-}
+class Scene;
+}  // namespace engine
 
 namespace app {
 
@@ -26,7 +27,16 @@ namespace app {
 //   Label: its text centred in its rect, `fontSize` reference pixels tall, wrapped to the
 //     rect's width and shrunk when it would still overflow (FontAtlas::Fit).
 // Plain widgets draw nothing. Pure CPU: the UI renderer draws the result.
+// Framed panels get a shadow and a border; buttons a lip and a shadow, sunk while a pointer or
+// finger holds them, grey while not interactable (their captions and icons fade with them); the
+// focused control a ring (see UiStyle.h).
 void BuildUi(const engine::Runtime& runtime, const FontAtlas& font, std::vector<UiVertex>& out);
+
+// The curtain between scenes: the whole UI screen in the curtain's colour at `opacity` (0..1).
+void AppendCurtain(std::vector<UiVertex>& out, glm::vec2 screen, float opacity);
+// How opaque the curtain is `sinceLoad` real seconds after a new scene first came to be drawn:
+// 1 at once, clearing to 0 over the curtain's time.
+float CurtainOpacity(double sinceLoad);
 
 // Draws the UI over the world, the reference screen fitted into the window (see UiViewport).
 class UiRenderer {
@@ -36,9 +46,13 @@ class UiRenderer {
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    // Loads and uploads the font; false with one line in `error`.
-    bool Init(const std::string& fontPath, std::string& error);
+    // Loads and uploads the fonts; false with one line in `error`. A title face that cannot be
+    // read is not fatal: titles are set in the body face and `titleError` says why.
+    bool Init(const std::string& bodyFont, const std::string& titleFont, std::string& error,
+              std::string& titleError);
     void Draw(const engine::Runtime& runtime, glm::ivec2 size);
+    // Whether a change of scene fades in from the curtain (on until set).
+    void SetTransitions(bool on) { transitions_ = on; }
     int DrawCalls() const { return drawCalls_; }
     const FontAtlas& Font() const { return font_; }
 
@@ -49,6 +63,9 @@ class UiRenderer {
     GLint textProjection_ = -1, solidProjection_ = -1, atlasSlot_ = -1;
     int drawCalls_ = 0;
     std::vector<UiVertex> vertices_;
+    const void* shownScene_ = nullptr;  // compared, never followed
+    double curtainFrom_ = -1e9;
+    bool transitions_ = true;
 };
 
 }  // namespace app

@@ -28,8 +28,9 @@ void AddConsentControls(engine::SceneObject& uiRoot, engine::SceneObject& button
     engine::SceneObject& terms = UiObject(uiRoot, "TermsPanel");
     auto& panel = AddWidget<ui::Panel>(terms, {Anchor::Center, {0.f, -50.f}, {820.f, 440.f}, 40},
                                        {0.16f, 0.17f, 0.22f, 1.f});
-    panel.modal = true;
-    AddLabel(terms, "Title", {Anchor::Center, {0.f, 135.f}, {760.f, 50.f}, 41}, "Your privacy", 34);
+    panel.modal = panel.framed = true;
+    AddLabel(terms, "Title", {Anchor::Center, {0.f, 135.f}, {760.f, 50.f}, 41}, "Your privacy", 34)
+        .face = ui::Face::Title;
     AddLabel(terms, "Text", {Anchor::Center, {0.f, 0.f}, {740.f, 200.f}, 41}, kTerms, 22);
     AddButton(terms, "Agree", {Anchor::Center, {-170.f, -170.f}, {280.f, 70.f}, 42}, "I agree",
               {0.2f, 0.55f, 0.25f, 1.f})
@@ -72,9 +73,11 @@ void BuildConsent(engine::Scene& scene) {
                          {0.06f, 0.05f, 0.07f, 1.f})
         .fillsScreen = true;
     AddLabel(background, "Title", {Anchor::Top, {0.f, -60.f}, {800.f, 100.f}, 1}, "RONIN", 80,
-             {0.9f, 0.2f, 0.15f, 1.f});
+             {0.9f, 0.2f, 0.15f, 1.f})
+        .face = ui::Face::Title;
     AddLabel(background, "Subtitle", {Anchor::Bottom, {0.f, 40.f}, {800.f, 50.f}, 1},
-             "the way of the sword", 28, {0.8f, 0.8f, 0.8f, 1.f});
+             "the way of the sword", 28, {0.8f, 0.8f, 0.8f, 1.f})
+        .face = ui::Face::Title;
     manager.Background = &background;
     AddConsentControls(ui, ui, manager, Terms::MustBeAnswered);
 

@@ -67,11 +67,12 @@ engine::SceneObject& AddControlsScreen(engine::SceneObject& parent, int depth, u
     engine::SceneObject& screen = UiObject(parent, "ControlsPanel");
     // Inside the HUD's corners, as the level's dialogs are, and over the whole of the pause
     // menu that opens it (opaque: that menu's text must not show through).
-    AddWidget<ui::Panel>(screen, {Anchor::Center, {0.f, 5.f}, {560.f, 440.f}, depth},
-                         {0.08f, 0.08f, 0.1f, 1.f})
-        .modal = true;
+    auto& panel = AddWidget<ui::Panel>(screen, {Anchor::Center, {0.f, 5.f}, {560.f, 440.f}, depth},
+                                       {0.08f, 0.08f, 0.1f, 1.f});
+    panel.modal = panel.framed = true;
     AddLabel(screen, "Title", {Anchor::Center, {0.f, 180.f}, {500.f, 46.f}, depth + 1}, "Controls",
-             36);
+             36)
+        .face = ui::Face::Title;
     AddLabel(screen, "Bindings", {Anchor::Center, {0.f, 5.f}, {520.f, 290.f}, depth + 1},
              ControlsText(), 20);
     ui::Button& close = AddButton(

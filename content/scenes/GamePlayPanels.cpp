@@ -18,14 +18,16 @@ constexpr const char* kRateLink = "https://ronin-game.example/rate";
 engine::SceneObject& Panel(engine::SceneObject& parent, const char* name, const char* title,
                            glm::vec2 centre, glm::vec2 size, int depth) {
     engine::SceneObject& o = UiObject(parent, name);
-    AddWidget<ui::Panel>(o, {Anchor::Center, centre, size, depth}, {0.08f, 0.08f, 0.1f, 0.92f})
-        .modal = true;
+    auto& panel =
+        AddWidget<ui::Panel>(o, {Anchor::Center, centre, size, depth}, {0.08f, 0.08f, 0.1f, 0.92f});
+    panel.modal = panel.framed = true;
     AddLabel(o, "Title",
              {Anchor::Center,
               centre + glm::vec2(0.f, size.y * 0.5f - 40.f),
               {size.x - 40.f, 50.f},
               depth + 1},
-             title, 38);
+             title, 38)
+        .face = ui::Face::Title;
     o.SetActive(false);
     return o;
 }

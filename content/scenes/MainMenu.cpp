@@ -76,7 +76,8 @@ engine::SceneObject& LevelSelectionScreen(engine::SceneObject& ui, const engine:
     auto& selection = screen.Add<LevelSelection>();
     selection.bsound = click;
     // Below the menu's banner ad, which takes the top 50 pixels.
-    AddLabel(screen, "Title", {Anchor::Top, {0.f, -92.f}, {600.f, 60.f}, 11}, "Choose a level", 40);
+    AddLabel(screen, "Title", {Anchor::Top, {0.f, -92.f}, {600.f, 60.f}, 11}, "Choose a level", 40)
+        .face = ui::Face::Title;
     LevelButtons(screen, selection, levels);
 
     ui::Button& next = AddButton(
@@ -109,9 +110,9 @@ engine::SceneObject& LevelSelectionScreen(engine::SceneObject& ui, const engine:
 engine::SceneObject& ExitPanel(engine::SceneObject& ui, mainmenu& menu) {
     engine::SceneObject& exit = UiObject(ui, "ExitPanel");
     // Over the whole column of the menu's buttons, below the title.
-    AddWidget<ui::Panel>(exit, {Anchor::Center, {0.f, -110.f}, {680.f, 340.f}, 50},
-                         {0.1f, 0.1f, 0.14f, 0.97f})
-        .modal = true;
+    auto& panel = AddWidget<ui::Panel>(exit, {Anchor::Center, {0.f, -110.f}, {680.f, 340.f}, 50},
+                                       {0.1f, 0.1f, 0.14f, 0.97f});
+    panel.modal = panel.framed = true;
     AddLabel(exit, "Text", {Anchor::Center, {0.f, -10.f}, {560.f, 60.f}, 51}, "Leave the game?",
              34);
     AddButton(exit, "Quit", {Anchor::Center, {-140.f, -160.f}, {220.f, 70.f}, 52}, "Yes", kBright)
@@ -156,7 +157,8 @@ void BuildMainMenu(engine::Scene& scene) {
                          {0.06f, 0.05f, 0.07f, 0.35f})
         .fillsScreen = true;
     engine::SceneObject& home = UiObject(ui, "Menu");
-    AddLabel(home, "Title", {Anchor::Top, {0.f, -150.f}, {800.f, 120.f}, 1}, "RONIN", 96, kBright);
+    AddLabel(home, "Title", {Anchor::Top, {0.f, -150.f}, {800.f, 120.f}, 1}, "RONIN", 96, kBright)
+        .face = ui::Face::Title;
     ui::Button& play =
         AddButton(home, "Play", {Anchor::Center, {0.f, -20.f}, {320.f, 90.f}, 2}, "Play", kBright);
     AddButton(home, "MoreGames", {Anchor::Center, {-170.f, -140.f}, {300.f, 64.f}, 2}, "More games",

@@ -97,7 +97,8 @@ void BuildMenu(engine::Scene& scene) {
     // Hung from the top, as the main menu's: on a taller screen it rises into the sky instead
     // of sitting on the courtyard's gate.
     AddLabel(center, "Title", {Anchor::Top, {0.f, -120.f}, {800.f, 90.f}, 1}, "RONIN", 80,
-             {0.95f, 0.85f, 0.5f, 1.f});
+             {0.95f, 0.85f, 0.5f, 1.f})
+        .face = ui::Face::Title;
 
     constexpr int kDepth = 20;
     engine::SceneObject& stop = UiObject(center, "StopPanel");

@@ -40,14 +40,17 @@ engine::SceneObject& Screen(engine::SceneObject& parent, const char* name, const
                             glm::vec2 centre, glm::vec2 size, int depth, bool modal) {
     engine::SceneObject& o = UiObject(parent, name);
     // Near opaque: the menu's own buttons under a screen must not show through its text.
-    AddWidget<ui::Panel>(o, {Anchor::Center, centre, size, depth}, {0.08f, 0.08f, 0.1f, 0.97f})
-        .modal = modal;
+    auto& panel =
+        AddWidget<ui::Panel>(o, {Anchor::Center, centre, size, depth}, {0.08f, 0.08f, 0.1f, 0.97f});
+    panel.modal = modal;
+    panel.framed = true;
     AddLabel(o, "Title",
              {Anchor::Center,
               centre + glm::vec2(0.f, size.y * 0.5f - 40.f),
               {size.x - 30.f, 44.f},
               depth + 1},
-             title, 32);
+             title, 32)
+        .face = ui::Face::Title;
     o.SetActive(false);
     return o;
 }
@@ -116,9 +119,9 @@ void BuildShop(Parts& p) {
     // Modal: while it is up the keys and the pad work the shop, not the hero; its Leave (Esc,
     // B) closes it, and walking back in opens it again.
     engine::SceneObject& sale = UiObject(center, "SalePanel");
-    AddWidget<ui::Panel>(sale, {Anchor::Center, {0.f, 150.f}, {620.f, 80.f}, 30},
-                         {0.1f, 0.08f, 0.05f, 0.9f})
-        .modal = true;
+    auto& salePanel = AddWidget<ui::Panel>(sale, {Anchor::Center, {0.f, 150.f}, {620.f, 80.f}, 30},
+                                           {0.1f, 0.08f, 0.05f, 0.9f});
+    salePanel.modal = salePanel.framed = true;
     ui::Button& leave =
         AddButton(sale, "LeaveBtn", {Anchor::Center, {222.f, 150.f}, {135.f, 56.f}, 32}, "Leave");
     AddKeys(leave.Object(), {"escape"});
@@ -129,7 +132,8 @@ void BuildShop(Parts& p) {
     // Below the number panels, so that it hides neither the tabs nor the bars above them.
     engine::SceneObject& news = UiObject(center, "NewsPanel");
     AddWidget<ui::Panel>(news, {Anchor::Center, {0.f, -225.f}, {520.f, 64.f}, 40},
-                         {0.5f, 0.1f, 0.1f, 0.9f});
+                         {0.5f, 0.1f, 0.1f, 0.9f})
+        .framed = true;
     AddLabel(news, "Text", {Anchor::Center, {0.f, -225.f}, {500.f, 56.f}, 41},
              "Not enough coins or stones!", 28);
     news.SetActive(false);
@@ -282,7 +286,8 @@ std::pair<engine::SceneObject*, engine::SceneObject*> DoorMessages(Parts& p, int
     auto message = [&](const std::string& name, const char* text) -> engine::SceneObject& {
         engine::SceneObject& o = UiObject(*p.center, name);
         AddWidget<ui::Panel>(o, {Anchor::Center, {0.f, 200.f}, {560.f, 70.f}, 25},
-                             {0.1f, 0.1f, 0.12f, 0.85f});
+                             {0.1f, 0.1f, 0.12f, 0.85f})
+            .framed = true;
         AddLabel(o, "Text", {Anchor::Center, {0.f, 200.f}, {540.f, 60.f}, 26}, text, 26);
         o.SetActive(false);
         return o;
@@ -325,9 +330,11 @@ void BuildVictory(Parts& p) {
     constexpr int kDepth = 70;
     engine::SceneObject& victory = UiObject(*p.center, "VictoryPanel");
     AddWidget<ui::Panel>(victory, {Anchor::Center, {0.f, 150.f}, {620.f, 120.f}, kDepth},
-                         {0.1f, 0.08f, 0.02f, 0.85f});
+                         {0.1f, 0.08f, 0.02f, 0.85f})
+        .framed = true;
     AddLabel(victory, "Text", {Anchor::Center, {0.f, 150.f}, {600.f, 100.f}, kDepth + 1},
-             "Victory! The boss is defeated.", 40, {1.f, 0.85f, 0.3f, 1.f});
+             "Victory! The boss is defeated.", 40, {1.f, 0.85f, 0.3f, 1.f})
+        .face = ui::Face::Title;
     victory.SetActive(false);
     p.victoryPanel = &victory;
 

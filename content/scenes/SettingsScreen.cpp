@@ -74,12 +74,12 @@ engine::SceneObject& AddSettingsScreen(engine::SceneObject& parent, int depth, u
     engine::SceneObject& screen = UiObject(parent, "SettingsPanel");
     // The size of the level's dialogs, inside the HUD's corners at every aspect, and opaque
     // over the menu that opens it.
-    AddWidget<ui::Panel>(screen, {Anchor::Center, {0.f, 5.f}, size, depth},
-                         {0.08f, 0.08f, 0.1f, 1.f})
-        .modal = true;
+    auto& panel = AddWidget<ui::Panel>(screen, {Anchor::Center, {0.f, 5.f}, size, depth},
+                                       {0.08f, 0.08f, 0.1f, 1.f});
+    panel.modal = panel.framed = true;
     const int inside = depth + 1;
-    AddLabel(screen, "Title", {Anchor::Center, {0.f, 185.f}, {500.f, 46.f}, inside}, "Settings",
-             34);
+    AddLabel(screen, "Title", {Anchor::Center, {0.f, 185.f}, {500.f, 46.f}, inside}, "Settings", 34)
+        .face = ui::Face::Title;
     Volume(screen, "Music", "Music", StoreKeys::MusicVolume, 132.f, inside,
            {0.9f, 0.8f, 0.3f, 1.f});
     Volume(screen, "Sound", "Sound", StoreKeys::Sound, 82.f, inside, {0.3f, 0.8f, 0.9f, 1.f});

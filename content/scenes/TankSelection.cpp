@@ -165,9 +165,9 @@ void Panels(engine::SceneObject& ui, TankSelection& screen) {
     loading.SetActive(false);
 
     engine::SceneObject& broke = UiObject(ui, "OutOfCashPanel");
-    AddWidget<ui::Panel>(broke, {Anchor::Center, {0.f, 0.f}, {620.f, 280.f}, 50},
-                         {0.1f, 0.1f, 0.14f, 0.97f})
-        .modal = true;
+    auto& brokePanel = AddWidget<ui::Panel>(broke, {Anchor::Center, {0.f, 0.f}, {620.f, 280.f}, 50},
+                                            {0.1f, 0.1f, 0.14f, 0.97f});
+    brokePanel.modal = brokePanel.framed = true;
     AddLabel(broke, "Text", {Anchor::Center, {0.f, 60.f}, {560.f, 80.f}, 51},
              "Not enough coins.\nWin levels or watch a video for more.", 26);
     ui::Button& ok =
@@ -184,9 +184,9 @@ void Panels(engine::SceneObject& ui, TankSelection& screen) {
 PurchaseQuestion& Question(engine::SceneObject& ui, engine::SceneObject& owner,
                            TankSelection& screen) {
     engine::SceneObject& panel = UiObject(ui, "PurchasePanel");
-    AddWidget<ui::Panel>(panel, {Anchor::Center, {0.f, 0.f}, {620.f, 260.f}, 50},
-                         {0.1f, 0.1f, 0.14f, 0.97f})
-        .modal = true;
+    auto& dialog = AddWidget<ui::Panel>(panel, {Anchor::Center, {0.f, 0.f}, {620.f, 260.f}, 50},
+                                        {0.1f, 0.1f, 0.14f, 0.97f});
+    dialog.modal = dialog.framed = true;
     auto& ask = owner.Add<PurchaseQuestion>();
     ask.screen = &screen;
     ask.panel = &panel;

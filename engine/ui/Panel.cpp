@@ -13,7 +13,8 @@ const engine::ClassInfo& Panel::Class() {
                                               .Inherit(Widget::Class())
                                               .Op("SetAlpha", &Panel::SetAlpha)
                                               .Field("alpha", &Panel::alpha_)
-                                              .Field("modal", &Panel::modal);
+                                              .Field("modal", &Panel::modal)
+                                              .Field("framed", &Panel::framed);
     return info;
 }
 void Panel::SetAlpha(float alpha) {

@@ -6,9 +6,12 @@ namespace ui {
 // A group of widgets with one opacity; the renderer multiplies its children by the alpha.
 // A panel is opaque to presses over its rect: nothing behind it takes them. A modal panel,
 // while active, takes the whole screen's input for its own widgets (see UiSystem).
+// A framed panel is drawn as a dialog (a border and a shadow under it); an unframed one is a
+// plain backdrop or curtain.
 class Panel : public Widget {
   public:
     bool modal = false;
+    bool framed = false;
 
     ENGINE_CLASS_INFO();
 

@@ -5,9 +5,14 @@
 #include "app/render/FontAtlas.h"
 #include "app/render/UiRenderer.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Volume.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/support/SceneFixture.h"
 
 using engine::SceneObject;
@@ -172,6 +177,121 @@ TEST_F(UiBuild, ALabelsGlyphsStayInsideItsRect) {
     EXPECT_LE(b.max.x, r.max.x);
     EXPECT_GE(b.min.y, r.min.y - 0.3f * 26.f) << "descenders may dip under the em box, no more";
     EXPECT_LE(b.max.y, r.max.y);
+}
+
+// Mean colour of the vertices, weighted alike, and how far the grey of it strays from it.
+struct Tone {
+    glm::vec4 mean{0.f};
+    float saturation = 0.f;
+};
+Tone ToneOf(const std::vector<app::UiVertex>& v) {
+    Tone t;
+    for (const auto& vertex : v) t.mean += vertex.color;
+    t.mean /= float(std::max<size_t>(v.size(), 1));
+    const glm::vec3 c(t.mean);
+    t.saturation = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+    return t;
+}
+
+// A button idle, held down and disabled are three different pictures; disabled, it takes no
+// tap and does not sink under a finger.
+TEST_F(UiBuild, AButtonShowsWhetherItIsHeldOrDisabledAndADisabledOneRefusesTaps) {
+    ui::Button* button = nullptr;
+    int clicks = 0;
+    Load([&](engine::Scene& s) {
+        SceneObject& root = s.CreateObject("UI Root");
+        SceneObject& o = root.AddChild("Play");
+        button = &o.Add<ui::Button>();
+        button->size = {200.f, 60.f};
+        button->color = {0.85f, 0.3f, 0.2f, 1.f};
+        o.Add<engine::BoxVolume>().size = {200.f, 60.f, 1.f};
+        button->onClick.push_back([&clicks] { ++clicks; });
+        // A play screen's stick, far to the right: the keyboard focus stays off, so what is
+        // drawn is the button alone.
+        auto& stick = root.AddChild("Stick").Add<ui::Joystick>();
+        stick.offset = {560.f, -260.f};
+    });
+    runtime.GetService<ui::UiSystem>();
+    auto& input = runtime.GetService<engine::Input>();
+    const glm::vec2 centre = button->ScreenRect().Center();
+    const auto hold = [&](bool down) {
+        input.SetPointer(centre, down);
+        Frames(1);
+    };
+    const auto button_ = [](std::vector<app::UiVertex> v) {
+        std::erase_if(v, [](const app::UiVertex& vertex) { return vertex.position.x > 900.f; });
+        return v;
+    };
+    const auto top = [](const std::vector<app::UiVertex>& v) {
+        float y = -1e9f;
+        for (const auto& vertex : v) y = std::max(y, vertex.position.y);
+        return y;
+    };
+
+    const auto idle = button_(Build());
+    hold(true);
+    const auto held = button_(Build());
+    hold(false);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_LT(top(held), top(idle)) << "held down, its face sinks";
+    const auto brightest = [](const std::vector<app::UiVertex>& v) {
+        float r = 0.f;
+        for (const auto& vertex : v) r = std::max(r, vertex.color.r);
+        return r;
+    };
+    EXPECT_LT(brightest(held), brightest(idle) - 0.05f) << "and darkens";
+
+    button->interactable = false;
+    const auto disabled = button_(Build());
+    EXPECT_LT(ToneOf(disabled).saturation, ToneOf(idle).saturation * 0.5f) << "greyed";
+    EXPECT_LT(ToneOf(disabled).mean.a, ToneOf(idle).mean.a) << "and faded";
+    hold(true);
+    EXPECT_EQ(button_(Build()).size(), disabled.size()) << "a finger on it changes nothing";
+    EXPECT_EQ(ToneOf(button_(Build())).mean, ToneOf(disabled).mean);
+    hold(false);
+    EXPECT_EQ(clicks, 1) << "a disabled button refuses the tap";
+}
+
+// A framed panel is a dialog: its shadow reaches past its rect, below and to the right.
+TEST_F(UiBuild, AFramedPanelCastsAShadowAndAPlainOneIsItsRect) {
+    ui::Panel* panel = nullptr;
+    Load([&](engine::Scene& s) {
+        panel = &s.CreateObject("UI Root").AddChild("Dialog").Add<ui::Panel>();
+        panel->size = {400.f, 200.f};
+        panel->color = {0.1f, 0.1f, 0.12f, 1.f};
+    });
+    const ui::Rect r = panel->ScreenRect();
+    Box plain = Bounds(Build(), 0, 6);
+    EXPECT_EQ(plain.min, r.min);
+    panel->framed = true;
+    const auto v = Build();
+    const Box framed = Bounds(v, 0, v.size());
+    EXPECT_GT(framed.max.x, r.max.x);
+    EXPECT_LT(framed.min.y, r.min.y);
+    EXPECT_EQ(framed.max.y, r.max.y) << "lit from the top left: no shadow above it";
+}
+
+TEST(FontAtlas, TitlesHaveAFaceOfTheirOwnAndFallBackToTheBodyFace) {
+    std::string error, titleError;
+    app::FontAtlas both;
+    ASSERT_TRUE(
+        both.Load(app::FontAtlas::kDefaultFont, app::FontAtlas::kTitleFont, error, titleError))
+        << error;
+    EXPECT_EQ(titleError, "");
+    EXPECT_NE(both.Measure("Settings", 40.f, ui::Face::Title), both.Measure("Settings", 40.f));
+
+    app::FontAtlas fallback;
+    ASSERT_TRUE(
+        fallback.Load(app::FontAtlas::kDefaultFont, "/nonexistent/title.otf", error, titleError))
+        << "a missing title face is no failure";
+    EXPECT_NE(titleError.find("/nonexistent/title.otf"), std::string::npos) << titleError;
+    EXPECT_EQ(fallback.Measure("Settings", 40.f, ui::Face::Title),
+              fallback.Measure("Settings", 40.f));
+    std::vector<app::UiVertex> title, body;
+    fallback.Append(title, "Settings", {0, 0}, 40.f, glm::vec4(1.f), ui::Face::Title);
+    fallback.Append(body, "Settings", {0, 0}, 40.f, glm::vec4(1.f));
+    ASSERT_EQ(title.size(), body.size());
+    for (size_t i = 0; i < title.size(); ++i) EXPECT_EQ(title[i].uv, body[i].uv);
 }
 
 TEST(FontAtlas, MissingFileIsAnErrorNamingIt) {

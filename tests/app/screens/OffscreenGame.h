@@ -25,6 +25,7 @@ struct OffscreenGame {
         engine::SetLogEcho(false);
         if (!surface.Open(size, error) || !renderer.Init(error)) return false;
         renderer.SetQuality(app::Quality::High);  // the pictures under docs are the full one
+        renderer.SetTransitions(false);           // each picture shows its screen, not a fade
         app::Options options;
         options.headless = true;
         options.dataDir = data.path().string();

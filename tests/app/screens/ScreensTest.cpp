@@ -618,3 +618,31 @@ TEST_F(Screens, AWallBetweenTheCameraAndTheHeroIsCutAwayRoundHim) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new scene comes up out of a curtain drawn over it, while the scene itself is there from the
+// frame its load was asked for: the fade is the picture's alone.
+TEST_F(Screens, ANewSceneFadesInWithoutWaitingForTheFade) {
+    renderer.SetTransitions(true);
+    ASSERT_TRUE(runtime.LoadSceneNow("MainMenu"));
+    for (int i = 0; i < 3; ++i) runtime.Step(1.f / 60.f);
+    const Picture menu = Draw("menu");
+    const glm::vec2 at{640.f, 250.f};  // the Play button
+    EXPECT_GT(Luminance(menu.Around(at)), 0.2f);
+
+    runtime.LoadScene("TankSelection");
+    runtime.Step(1.f / 60.f);
+    ASSERT_EQ(runtime.ActiveScene()->Name(), "TankSelection") << "loaded when it was asked to";
+    const Picture curtain = Draw("transition");
+    EXPECT_LT(Luminance(curtain.Around(at)), 0.1f) << "the new screen still under the curtain";
+
+    for (int i = 0; i < 30; ++i) runtime.Step(1.f / 60.f);
+    renderer.SetTransitions(false);
+    const Picture still = Draw("selection-still");
+    renderer.SetTransitions(true);
+    const Picture shown = Draw("selection");
+    EXPECT_EQ(shown.rgba, still.rgba) << "half a second on, the curtain is gone";
+}
+
+}  // namespace

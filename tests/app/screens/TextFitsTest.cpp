@@ -46,7 +46,11 @@ class TextFits : public ::testing::Test {
     void SetUp() override {
         engine::SetLogEcho(false);
         std::string error;
-        ASSERT_TRUE(font.Load(app::FontAtlas::kDefaultFont, error)) << error;
+        std::string titleError;
+        ASSERT_TRUE(
+            font.Load(app::FontAtlas::kDefaultFont, app::FontAtlas::kTitleFont, error, titleError))
+            << error;
+        ASSERT_EQ(titleError, "") << "the title face is installed (scripts/install-deps)";
         app::Options options;
         options.headless = true;
         options.dataDir = data.path().string();
@@ -69,11 +73,11 @@ class TextFits : public ::testing::Test {
     // is too small, and its text stands out from the rest of the screen).
     void ExpectFits(const ui::Label& label, const std::string& where) {
         const glm::vec2 box = label.size;
-        const app::FittedText fit = font.Fit(label.text, box, float(label.fontSize));
+        const app::FittedText fit = font.Fit(label.text, box, float(label.fontSize), label.face);
         int lines = 1;
         for (char c : fit.text) lines += c == '\n';
-        const float height = float(lines - 1) * font.LineHeight(fit.size) + fit.size;
-        EXPECT_LE(font.Measure(fit.text, fit.size), box.x + 0.5f)
+        const float height = float(lines - 1) * font.LineHeight(fit.size, label.face) + fit.size;
+        EXPECT_LE(font.Measure(fit.text, fit.size, label.face), box.x + 0.5f)
             << where << " \"" << label.text << "\" overflows its width " << box.x;
         EXPECT_LE(height, box.y + 0.5f)
             << where << " \"" << label.text << "\" overflows its height " << box.y;
