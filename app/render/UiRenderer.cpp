@@ -59,10 +59,15 @@ glm::vec4 Shade(glm::vec4 color, float factor) {
     return {glm::min(glm::vec3(color) * factor, glm::vec3(1.f)), color.a};
 }
 
-// Greyed and faded: what a control that takes no taps looks like.
+// Greyed towards ink and flat: what a control that takes no taps looks like.
 glm::vec4 Disabled(glm::vec4 color) {
-    const glm::vec3 grey = glm::mix(glm::vec3(color), glm::vec3(ui_style::kDisabledGrey), 0.75f);
-    return {grey, color.a * ui_style::kDisabledAlpha};
+    const float grey = glm::dot(glm::vec3(color), glm::vec3(0.3f, 0.5f, 0.2f));
+    return {glm::mix(glm::vec3(grey), glm::vec3(ui_style::kInk), 0.5f), color.a};
+}
+
+// What is drawn on a disabled control: parchment at 45 %.
+glm::vec4 DisabledMark(glm::vec4 color) {
+    return {glm::vec3(ui_style::kParchment), color.a * ui_style::kDisabledAlpha};
 }
 
 bool Disabled(const ui::Widget& widget) {
@@ -110,16 +115,14 @@ void AppendButton(std::vector<UiVertex>& out, const ui::Rect& rect, glm::vec4 co
                Shade(faceColor, s::kButtonHighlight));
 }
 
-// A dialog: its shadow, its fill, a dark outer line and a brass inner one.
+// A dialog: its shadow, its fill and a gold frame.
 void AppendFramedPanel(std::vector<UiVertex>& out, const ui::Rect& rect, glm::vec4 color) {
     namespace s = ui_style;
     const glm::vec2 drop{s::kShadowOffset, -s::kShadowOffset};
     const float a = color.a;
     AppendRect(out, {rect.min + drop, rect.max + drop}, {glm::vec3(s::kShadow), s::kShadow.a * a});
     AppendRect(out, rect, color);
-    AppendOutline(out, rect, s::kFrameWidth, {glm::vec3(s::kFrameOuter), a});
-    const ui::Rect inner{rect.min + s::kFrameWidth, rect.max - s::kFrameWidth};
-    AppendOutline(out, inner, s::kFrameWidth * 0.67f, {glm::vec3(s::kFrameInner), a});
+    AppendOutline(out, rect, s::kFrameWidth, {glm::vec3(s::kFrame), a});
 }
 
 bool HeldOver(const ui::UiSystem* system, const ui::Widget& widget, const ui::Rect& rect) {
@@ -140,7 +143,7 @@ void AppendWidget(const ui::Widget& widget, ui::WidgetKind kind, const FontAtlas
     using K = ui::WidgetKind;
     if (kind == K::Label) {
         const auto* label = static_cast<const ui::Label*>(&widget);
-        if (OnDisabledButton(widget)) color.a *= ui_style::kDisabledAlpha;
+        if (OnDisabledButton(widget)) color = DisabledMark(color);
         const FittedText fit =
             font.Fit(label->text, rect.Size(), float(label->fontSize), label->face);
         // Headings stand off what lies behind them on a shadow of their own.
@@ -171,7 +174,12 @@ void AppendWidget(const ui::Widget& widget, ui::WidgetKind kind, const FontAtlas
         AppendButton(out, rect, color, enabled, enabled && HeldOver(system, widget, rect));
     } else if (kind == K::Sprite || kind == K::Image) {
         const auto* filled = static_cast<const ui::FilledWidget*>(&widget);
-        if (Disabled(widget)) color = Disabled(color);
+        // A picture that is the button greys as a button does; one on a button fades as its
+        // caption does.
+        if (Disabled(widget))
+            color = Disabled(color);
+        else if (OnDisabledButton(widget))
+            color = DisabledMark(color);
         if (!AppendIcon(out, filled->spriteName, rect, color, filled->FillAmount()))
             AppendRect(out, FillRect(rect, filled->FillAmount()), color);
     } else if (kind == K::Panel) {

@@ -206,6 +206,9 @@ TEST_F(UiBuild, AButtonShowsWhetherItIsHeldOrDisabledAndADisabledOneRefusesTaps)
         button->color = {0.85f, 0.3f, 0.2f, 1.f};
         o.Add<engine::BoxVolume>().size = {200.f, 60.f, 1.f};
         button->onClick.push_back([&clicks] { ++clicks; });
+        auto& caption = o.AddChild("Label").Add<ui::Label>();
+        caption.size = button->size;
+        caption.text = "Play";
         // A play screen's stick, far to the right: the keyboard focus stays off, so what is
         // drawn is the button alone.
         auto& stick = root.AddChild("Stick").Add<ui::Joystick>();
@@ -218,7 +221,13 @@ TEST_F(UiBuild, AButtonShowsWhetherItIsHeldOrDisabledAndADisabledOneRefusesTaps)
         input.SetPointer(centre, down);
         Frames(1);
     };
-    const auto button_ = [](std::vector<app::UiVertex> v) {
+    // The button's shapes, and its caption's letters.
+    const auto caption = [](std::vector<app::UiVertex> v) {
+        std::erase_if(v, [](const app::UiVertex& vertex) { return vertex.uv.x < 0.f; });
+        return v;
+    };
+    const auto shapes = [](std::vector<app::UiVertex> v) {
+        std::erase_if(v, [](const app::UiVertex& vertex) { return vertex.uv.x >= 0.f; });
         std::erase_if(v, [](const app::UiVertex& vertex) { return vertex.position.x > 900.f; });
         return v;
     };
@@ -228,9 +237,10 @@ TEST_F(UiBuild, AButtonShowsWhetherItIsHeldOrDisabledAndADisabledOneRefusesTaps)
         return y;
     };
 
-    const auto idle = button_(Build());
+    const std::vector<app::UiVertex> idleAll = Build();
+    const auto idle = shapes(idleAll);
     hold(true);
-    const auto held = button_(Build());
+    const auto held = shapes(Build());
     hold(false);
     EXPECT_EQ(clicks, 1);
     EXPECT_LT(top(held), top(idle)) << "held down, its face sinks";
@@ -242,12 +252,14 @@ TEST_F(UiBuild, AButtonShowsWhetherItIsHeldOrDisabledAndADisabledOneRefusesTaps)
     EXPECT_LT(brightest(held), brightest(idle) - 0.05f) << "and darkens";
 
     button->interactable = false;
-    const auto disabled = button_(Build());
+    const auto disabled = shapes(Build());
     EXPECT_LT(ToneOf(disabled).saturation, ToneOf(idle).saturation * 0.5f) << "greyed";
-    EXPECT_LT(ToneOf(disabled).mean.a, ToneOf(idle).mean.a) << "and faded";
+    EXPECT_LT(disabled.size(), idle.size()) << "and flat: no lip, shadow or highlight";
+    EXPECT_NEAR(ToneOf(caption(Build())).mean.a, 0.45f, 0.01f) << "its caption faded";
+    EXPECT_EQ(ToneOf(caption(idleAll)).mean.a, 1.f);
     hold(true);
-    EXPECT_EQ(button_(Build()).size(), disabled.size()) << "a finger on it changes nothing";
-    EXPECT_EQ(ToneOf(button_(Build())).mean, ToneOf(disabled).mean);
+    EXPECT_EQ(shapes(Build()).size(), disabled.size()) << "a finger on it changes nothing";
+    EXPECT_EQ(ToneOf(shapes(Build())).mean, ToneOf(disabled).mean);
     hold(false);
     EXPECT_EQ(clicks, 1) << "a disabled button refuses the tap";
 }
