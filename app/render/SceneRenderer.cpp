@@ -316,7 +316,8 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, const View& view) {
                                     view.eye, view.subjectPoint) &&
                   !PartOf(&visual.Object(), view.subject);
         }
-        item.instance.surface = glm::vec4(ground ? 1.f : 0.f, 0.f, 0.f, 0.f);
+        item.instance.surface = glm::vec4(
+            ground ? 1.f : 0.f, ground ? 0.f : visual.FlashAmount(view.gameTime), 0.f, 0.f);
         item.instance.ink =
             glm::vec4(glm::vec3(visual.SurfaceInk()), float(visual.SurfacePattern()));
         if (ground)
@@ -443,9 +444,10 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
     const engine::Camera* camera = engine::Camera::Main(runtime);
     const glm::vec4 horizon = camera ? camera->clearColor : glm::vec4(0.08f, 0.08f, 0.1f, 1.f);
     const bool drawn = camera && size.x > 0 && size.y > 0;
-    const glm::mat4 viewProjection =
-        drawn ? camera->ProjectionMatrix(float(size.x) / float(size.y)) * camera->ViewMatrix()
-              : glm::mat4(1.f);
+    const glm::mat4 viewProjection = drawn
+                                         ? camera->ProjectionMatrix(float(size.x) / float(size.y)) *
+                                               camera->DrawnViewMatrix(runtime.Time().gameTime)
+                                         : glm::mat4(1.f);
     // Without the sky, what nothing covers is the haze it shows below the horizon.
     const bool sky = drawn && HorizonInView(viewProjection);
     const glm::vec3 clear = glm::vec3(horizon) * (drawn && !sky ? kBelowHorizon : 1.f);
@@ -455,8 +457,9 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
     if (!drawn) return;
 
     const engine::SceneObject& eyeObject = camera->Object();
-    const glm::vec3 eye = eyeObject.Position();
-    const glm::vec3 focus = Focus(eye, eyeObject.Forward());
+    // The shadows follow the camera itself, not its kicks: they would swim under a blow.
+    const glm::vec3 focus = Focus(eyeObject.Position(), eyeObject.Forward());
+    const glm::vec3 eye = eyeObject.Position() + camera->DrawnOffset(runtime.Time().gameTime);
     const glm::mat4 lightView =
         glm::lookAt(focus - kSun * 60.f, focus,
                     std::abs(kSun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0));
@@ -469,8 +472,8 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
     const engine::SceneObject* subject = camera->subject.Get();
     const glm::vec3 subjectPoint =
         subject ? subject->Position() + glm::vec3(0.f, camera->subjectHeight, 0.f) : eye;
-    Collect(runtime,
-            {eye, pixelsPerMetre, viewProjection, lightViewProjection, subject, subjectPoint});
+    Collect(runtime, {eye, pixelsPerMetre, viewProjection, lightViewProjection, subject,
+                      subjectPoint, runtime.Time().gameTime});
     // The cut: a disc on screen round the subject's point, wide enough for all of him.
     glm::vec3 cut{0.f};
     if (subject) {

@@ -113,6 +113,7 @@ class SceneRenderer {
         // What the camera keeps in sight (none: null) and the point on it the eye looks for.
         const engine::SceneObject* subject;
         glm::vec3 subjectPoint;
+        double gameTime;  // for the flashes of struck bodies
     };
     void Collect(const engine::Runtime& runtime, const View& view);
     void UploadInstances();

@@ -4,8 +4,8 @@
 namespace app::shaders {
 
 // Per instance: model matrix (2..5), normal matrix columns (6..8, w of 6: mirrored),
-// colour (9), surface kind in x of 10 (0 plain, 1 ground: its program is the ground's), a
-// skin's ink and pattern (11).
+// colour (9), surface kind in x of 10 (0 plain, 1 ground: its program is the ground's) and
+// in y how lit up a struck body is, a skin's ink and pattern (11).
 inline const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -28,6 +28,7 @@ out vec4 vShadow;
 out vec3 vCloth;
 flat out float vMirrored;
 flat out vec4 vInk;
+flat out float vFlash;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -42,6 +43,7 @@ void main() {
     vec3 cells = aPosition * vec3(length(aModel0.xyz), length(aModel1.xyz), length(aModel2.xyz)) * 11.0;
     vCloth = vec3(cells.x + cells.z, cells.y, aPosition.y);
     vInk = aInk;
+    vFlash = aSurface.y;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -62,6 +64,7 @@ in vec4 vShadow;
 in vec3 vCloth;
 flat in float vMirrored;
 flat in vec4 vInk;
+flat in float vFlash;
 uniform vec3 uCut;
 uniform vec3 uSunDirection;
 uniform vec3 uEye;
@@ -148,6 +151,7 @@ void main() {
     vec3 view = normalize(uEye - vWorld);
     float edge = 1.0 - max(dot(n, view), 0.0);
     lit += edge * edge * edge * 0.25 * uFogColor;
+    lit = mix(lit, vec3(1.0, 0.96, 0.88), 0.85 * vFlash);  // a struck body lights up
 #endif
     float d = distance(vWorld, uEye);
     float fog = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);

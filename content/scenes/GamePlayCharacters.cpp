@@ -8,12 +8,14 @@
 #include "engine/anim/WeaponTrail.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/Volume.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/player/AttackBossCol.h"
 #include "game/player/AttackCol.h"
 #include "game/player/PlayerControl.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerPower.h"
 #include "game/player/PlayerSkill.h"
+#include "game/player/RunDust.h"
 #include "game/player/SwordTrail.h"
 #include "game/state/Tags.h"
 #include "game/world/KeepOnMesh.h"
@@ -140,6 +142,20 @@ void BuildHero(Context& c, engine::SceneObject& hero, int index) {
     trail.playerDeadSound = s.cry;
 
     hero.Add<KeepOnMesh>().mesh = c.mesh;  // the run must not carry him through a wall
+
+    // A low, soft puff under each footfall of a run, settling as it spreads.
+    auto& dust = Point(hero, "RunDust", {0.f, 0.03f, 0.f}).Add<engine::ParticleEmitter>();
+    dust.burst = 0;
+    dust.lifetime = 0.6f;
+    dust.speed = 1.1f;
+    dust.spread = 0.9f;
+    dust.gravity = 1.2f;
+    dust.size = 0.1f;
+    dust.endSize = 0.38f;
+    dust.glow = false;
+    dust.color = {0.68f, 0.6f, 0.48f, 0.45f};
+    dust.endColor = {0.62f, 0.56f, 0.46f, 0.f};
+    hero.Add<RunDust>().dust = &dust;
 }
 
 void BuildCharacters(Context& c) {

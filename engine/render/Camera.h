@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
@@ -33,6 +34,19 @@ class Camera : public Component {
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix(float aspect) const;
 
+    // The drawn view's own jolts, on top of wherever the scene puts the camera: the object
+    // is never moved, so what the game reads of it (and a shake it runs) stays as it is.
+    // Both play out in game time, so they hold still while the game is paused; a new one
+    // takes the place of the last.
+    // A blow: the eye thrown by `push` (world metres) at once, easing back over `seconds`.
+    void Kick(glm::vec3 push, float seconds);
+    // A tremble of up to `metres` along every axis, dying down over `seconds`.
+    void Shake(float metres, float seconds);
+    // Where those put the eye at `gameTime`, from the camera's own position.
+    glm::vec3 DrawnOffset(double gameTime) const;
+    // ViewMatrix with the eye moved by DrawnOffset: what the renderer draws with.
+    glm::mat4 DrawnViewMatrix(double gameTime) const;
+
     // The camera a front end draws with: the live camera of highest priority, the earliest
     // to go live among equals; null when there is none.
     static Camera* Main(const Runtime& runtime);
@@ -43,6 +57,9 @@ class Camera : public Component {
   private:
     friend struct RosterSlot;
     uint32_t rosterSlot_ = UINT32_MAX;
+    glm::vec3 push_{0.f};
+    double kickedAt_ = 0.0, shakenAt_ = 0.0;
+    float kickSeconds_ = 0.f, shakeMetres_ = 0.f, shakeSeconds_ = 0.f;
 };
 
 }  // namespace engine

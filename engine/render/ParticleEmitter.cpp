@@ -17,6 +17,10 @@ const ClassInfo& ParticleEmitter::Class() {
     return info;
 }
 
+void ParticleEmitter::Emit(int count) {
+    if (Engine().GetService<RenderWorld>().Posing()) asked_ += count;
+}
+
 void ParticleEmitter::OnActivate() {
     burstDue_ = true;
     owed_ = 0.f;

@@ -35,6 +35,10 @@ class ParticleEmitter : public Component {
 
     ENGINE_CLASS_INFO();
 
+    // Throws `count` more in the next frame drawn (a footfall's puff). Nothing while nothing
+    // draws: they would only pile up.
+    void Emit(int count);
+
     void OnActivate() override;
     void OnDeactivate() override;
 
@@ -43,6 +47,7 @@ class ParticleEmitter : public Component {
     friend class RenderWorld;
     bool burstDue_ = false;
     float owed_ = 0.f;  // particles of `rate` not yet emitted
+    int asked_ = 0;     // by Emit, not yet emitted
     uint32_t rosterSlot_ = UINT32_MAX;
 };
 

@@ -67,6 +67,10 @@ void RenderWorld::MoveParticles() {
             e.burstDue_ = false;
             Emit(e, e.burst);
         }
+        if (e.asked_ > 0) {
+            Emit(e, e.asked_);
+            e.asked_ = 0;
+        }
         if (e.rate > 0.f && dt > 0.f) {
             e.owed_ += e.rate * dt;
             const int n = int(e.owed_);

@@ -59,8 +59,19 @@ void Rig::Apply(size_t n, const glm::vec3& lift) {
         if (SceneObject* hips = bones[0].Get()) hips->localPosition = restHips_ + lift;
 }
 
+void Rig::Hold(int frames) {
+    heldFrames_ = std::max(heldFrames_, frames);
+}
+
 void Rig::Pose(double gameTime) {
     if (!poses) return;
+    // A paused game spends none of the hold: it would end unseen.
+    const bool moved = gameTime > posedAt_;
+    posedAt_ = gameTime;
+    if (heldFrames_ > 0 && restTaken_) {
+        if (moved) --heldFrames_;
+        return;
+    }
     const size_t n = std::min(bones.size(), poses->Bones().size());
     if (!animator_) animator_ = Object().Get<Animator>();
     const Animator* animator = animator_.Get();

@@ -36,6 +36,12 @@ class Rig : public Component {
     void OnActivate() override;
     void OnDeactivate() override;
 
+    // Keeps the pose on show for the next `frames` frames in which game time moves (a hit's
+    // weight), then catches up with the animator, which never stopped. The drawing only: the
+    // animator, its events and the character's placement go on as ever.
+    void Hold(int frames);
+    int HeldFrames() const { return heldFrames_; }
+
     // Called by the render world.
     void Pose(double gameTime);
 
@@ -55,6 +61,8 @@ class Rig : public Component {
     int state_ = -1;
     uint32_t entries_ = 0;
     double switchedAt_ = -1e9;
+    double posedAt_ = -1e9;
+    int heldFrames_ = 0;
     uint32_t rosterSlot_ = UINT32_MAX;
 };
 

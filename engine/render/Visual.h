@@ -42,12 +42,23 @@ class Visual : public Component {
     Pattern SurfacePattern() const;
     glm::vec4 SurfaceInk() const;
 
+    // Lights the shape up at once, fading out over `seconds` of game time (a blow landing):
+    // it holds still while the game is paused.
+    void Flash(float seconds);
+    // How lit up it is at `gameTime`: 1 as it flashes, down to 0 when it has faded.
+    float FlashAmount(double gameTime) const;
+
     void OnActivate() override;
     void OnDeactivate() override;
 
   private:
     friend struct RosterSlot;
     uint32_t rosterSlot_ = UINT32_MAX;
+    double flashedAt_ = 0.0;
+    float flashSeconds_ = 0.f;
 };
+
+// Flashes every visual of `body` and what hangs under it: a struck character lights up whole.
+void FlashBody(SceneObject& body, float seconds);
 
 }  // namespace engine

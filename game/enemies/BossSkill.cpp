@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Runtime.h"
+#include "game/enemies/HitWeight.h"
 
 const engine::ClassInfo& BossSkill::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("BossSkill")
@@ -31,17 +32,20 @@ void BossSkill::SpawnAt(const std::string& effect, const engine::SceneObject* po
 void BossSkill::Skill1(bool isTrue) {
     if (!isTrue) return;
     for (int n : {6, 7, 8, 9, 10, 1, 2, 3, 4, 5}) SpawnAt(skill1, RingPoint(n));
+    HitWeight::ShakeView(Engine(), kRingShake, 0.45f);
     StartSequence(Skill1Wait());
 }
 
 engine::Sequence BossSkill::Skill1Wait() {
     co_await engine::Wait(kSecondRingDelay);
     for (int n = 1; n <= 10; ++n) SpawnAt(skill1, RingPoint(n));
+    HitWeight::ShakeView(Engine(), kRingShake, 0.45f);
 }
 
 void BossSkill::Skill3(bool isSkill) {
     if (!isSkill) return;
     SpawnAt(skill3, skill3Point1.Get());
+    HitWeight::ShakeView(Engine(), kEarthShake, 0.6f);
     if (earthHit)
         if (auto* source = Object().Get<engine::SoundSource>()) source->PlayOneShot(earthHit);
 }
@@ -51,7 +55,9 @@ void BossSkill::Slash(bool on) {
     if (engine::SceneObject* point = hitPoint.Get()) point->SetActive(on);
 }
 void BossSkill::Skill2TrailStart(bool isTrue) {
-    if (isTrue) Slash(true);
+    if (!isTrue) return;
+    Slash(true);
+    HitWeight::ShakeView(Engine(), kSlashShake, 0.25f);
 }
 void BossSkill::Skill2TrailEnd(bool isTrue) {
     if (isTrue) Slash(false);

@@ -25,6 +25,8 @@ class BossSkill : public engine::Component {
     engine::Ref<engine::WeaponTrail> bossSwordTrail;
 
     static constexpr float kSecondRingDelay = 1.f;
+    // How far each of his blows shakes the drawn view, in metres.
+    static constexpr float kEarthShake = 0.12f, kRingShake = 0.07f, kSlashShake = 0.04f;
 
     ENGINE_CLASS_INFO();
 

@@ -13,13 +13,14 @@ const engine::ClassInfo& AttackBossCol::Class() {
 void AttackBossCol::OnFrame() {
     engine::SceneObject* point = hitPoint.Get();
     if (!point) return;
-    ForEachSolidHit(Engine(), point->Position(), radius, ignoreLayers, found_,
-                    [&](engine::Volume& volume) {
-                        BossHealth* boss = volume.Object().Get<BossHealth>();
-                        if (!boss) return;  // not the boss: nothing to damage
-                        bh = boss;
-                        Engine().GetService<engine::EffectPool>().Spawn(
-                            attackEffectPrefab, point->Position(), point->Rotation());
-                        boss->BossTakeBlood(damageCount);
-                    });
+    ForEachSolidHit(
+        Engine(), point->Position(), radius, ignoreLayers, found_, [&](engine::Volume& volume) {
+            BossHealth* boss = volume.Object().Get<BossHealth>();
+            if (!boss) return;  // not the boss: nothing to damage
+            bh = boss;
+            Engine().GetService<engine::EffectPool>().Spawn(attackEffectPrefab, point->Position(),
+                                                            point->Rotation());
+            Engine().GetService<HitWeight>().Landed(boss->Object(), point->Parent(), blow);
+            boss->BossTakeBlood(damageCount);
+        });
 }

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Volume.h"
 #include "game/enemies/BossHealth.h"
+#include "game/enemies/HitWeight.h"
 
 // The sword's strike against the boss: like AttackCol, on the same hit point.
 class AttackBossCol : public engine::Component {
@@ -18,6 +19,9 @@ class AttackBossCol : public engine::Component {
     engine::Ref<engine::SceneObject> hitPoint;
     float damageCount = 0.f;  // per body per frame
     engine::Ref<BossHealth> bh;
+
+    // How the blows of the window now open look (set by the slash that opens it).
+    Blow blow = Blow::Light;
 
     ENGINE_CLASS_INFO();
 

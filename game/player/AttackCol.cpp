@@ -14,14 +14,15 @@ const engine::ClassInfo& AttackCol::Class() {
 void AttackCol::OnFrame() {
     engine::SceneObject* point = hitPoint.Get();
     if (!point) return;
-    ForEachSolidHit(Engine(), point->Position(), radius, ignoreLayers, found_,
-                    [&](engine::Volume& volume) {
-                        // A solid body that is no enemy (a wall on a damage layer) takes nothing.
-                        EnemyHealth* enemy = volume.Object().Get<EnemyHealth>();
-                        if (!enemy) return;
-                        attackTarget = enemy;
-                        Engine().GetService<engine::EffectPool>().Spawn(
-                            attackEffectPrefab, point->Position(), point->Rotation());
-                        enemy->EnemyTakeBlood(damageCount);
-                    });
+    ForEachSolidHit(
+        Engine(), point->Position(), radius, ignoreLayers, found_, [&](engine::Volume& volume) {
+            // A solid body that is no enemy (a wall on a damage layer) takes nothing.
+            EnemyHealth* enemy = volume.Object().Get<EnemyHealth>();
+            if (!enemy) return;
+            attackTarget = enemy;
+            Engine().GetService<engine::EffectPool>().Spawn(attackEffectPrefab, point->Position(),
+                                                            point->Rotation());
+            Engine().GetService<HitWeight>().Landed(enemy->Object(), point->Parent(), blow);
+            enemy->EnemyTakeBlood(damageCount);
+        });
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Volume.h"
+#include "game/enemies/HitWeight.h"
 
 class EnemyHealth;
 
@@ -20,6 +21,9 @@ class AttackCol : public engine::Component {
     engine::Ref<engine::SceneObject> hitPoint;
     float damageCount = 0.f;  // per body per frame
     engine::Ref<EnemyHealth> attackTarget;
+
+    // How the blows of the window now open look (set by the slash that opens it).
+    Blow blow = Blow::Light;
 
     ENGINE_CLASS_INFO();
 

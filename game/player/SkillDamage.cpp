@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "game/enemies/EnemyHealth.h"
+#include "game/enemies/HitWeight.h"
 #include "game/player/SolidHits.h"
 
 const engine::ClassInfo& SkillDamage::Class() {
@@ -14,13 +15,14 @@ const engine::ClassInfo& SkillDamage::Class() {
 }
 void SkillDamage::OnFrame() {
     const engine::SceneObject& self = Object();
-    ForEachSolidHit(Engine(), self.Position(), radius, ignoreLayers, found_,
-                    [&](engine::Volume& volume) {
-                        EnemyHealth* enemy = volume.Object().Get<EnemyHealth>();
-                        if (!enemy) return;  // not an enemy: nothing to damage
-                        attackTarget = enemy;
-                        Engine().GetService<engine::EffectPool>().Spawn(
-                            damageEffect, self.Position(), self.Rotation());
-                        enemy->EnemyTakeBlood(damageCount);
-                    });
+    ForEachSolidHit(
+        Engine(), self.Position(), radius, ignoreLayers, found_, [&](engine::Volume& volume) {
+            EnemyHealth* enemy = volume.Object().Get<EnemyHealth>();
+            if (!enemy) return;  // not an enemy: nothing to damage
+            attackTarget = enemy;
+            Engine().GetService<engine::EffectPool>().Spawn(damageEffect, self.Position(),
+                                                            self.Rotation());
+            Engine().GetService<HitWeight>().Landed(enemy->Object(), nullptr, Blow::Skill);
+            enemy->EnemyTakeBlood(damageCount);
+        });
 }

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/core/Runtime.h"
+#include "game/player/AttackBossCol.h"
+#include "game/player/AttackCol.h"
 #include "game/player/HeroSound.h"
 #include "game/player/SpawnEffect.h"
 #include "game/state/Tags.h"
@@ -39,9 +41,13 @@ void SwordTrail::OnCreate() {
     if (blade) weaponTrail = blade->GetInChildren<engine::WeaponTrail>();
 }
 
-void SwordTrail::OpenWindow(const engine::ClipPtr& swing) {
+void SwordTrail::OpenWindow(const engine::ClipPtr& swing, Blow blow) {
     if (engine::WeaponTrail* trail = weaponTrail.Get()) trail->SetEmitting(true);
-    if (engine::SceneObject* point = hitPoint.Get()) point->SetActive(true);
+    if (engine::SceneObject* point = hitPoint.Get()) {
+        if (auto* strike = point->Get<AttackCol>()) strike->blow = blow;
+        if (auto* strike = point->Get<AttackBossCol>()) strike->blow = blow;
+        point->SetActive(true);
+    }
     PlayOnce(Object(), swing);
 }
 
@@ -51,19 +57,19 @@ void SwordTrail::CloseWindow() {
 }
 
 void SwordTrail::SlashOneWeaponTrailStart(bool isShow) {
-    if (isShow) OpenWindow(swordHit1);
+    if (isShow) OpenWindow(swordHit1, Blow::Light);
 }
 void SwordTrail::SlashOneWeaponTrailEnd(bool isShow) {
     if (isShow) CloseWindow();
 }
 void SwordTrail::SlashTwoWeaponTrailStart(bool isShow) {
-    if (isShow) OpenWindow(swordHit2);
+    if (isShow) OpenWindow(swordHit2, Blow::Light);
 }
 void SwordTrail::SlashTwoWeaponTrailEnd(bool isShow) {
     if (isShow) CloseWindow();
 }
 void SwordTrail::SlashThreeWeaponTrailStart(bool isShow) {
-    if (isShow) OpenWindow(jiaoHanSheng);
+    if (isShow) OpenWindow(jiaoHanSheng, Blow::Heavy);
 }
 void SwordTrail::SlashThreeWeaponTrailEnd(bool isShow) {
     if (isShow) CloseWindow();

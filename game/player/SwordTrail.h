@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "game/enemies/HitWeight.h"
 
 // Receives the slash animations' events: opens and closes the sword's damage window (the
 // hit point with AttackCol) together with its trail, and plays the swing sounds.
@@ -35,6 +36,6 @@ class SwordTrail : public engine::Component {
     void OnCreate() override;
 
   private:
-    void OpenWindow(const engine::ClipPtr& swing);
+    void OpenWindow(const engine::ClipPtr& swing, Blow blow);
     void CloseWindow();
 };

@@ -141,6 +141,35 @@ TEST_F(Screens, TheHeroStandsOutOfTheGroundCastsHisShadowAndTheButtonsAreWhereTh
         << "drawn " << drawn.r << "," << drawn.g << "," << drawn.b;
 }
 
+// A heavy blow as it shows: the third slash of a combo lands, the struck body lights up.
+TEST_F(Screens, AHeavyBlowLightsTheStruckBodyUp) {
+    engine::SceneObject& hero = StartLevel(1);
+    engine::SceneObject* enemy = runtime.FindByTag(Tags::enemy);
+    ASSERT_NE(enemy, nullptr);
+    auto* health = enemy->Get<EnemyHealth>();
+    health->enemyHealth = health->realHealth = 1e6f;  // it stands up to the whole combo
+    if (auto* agent = enemy->Get<engine::NavAgent>())
+        agent->Warp(hero.Position() + glm::vec3(0.6f, 0.f, 2.2f));
+    runtime.Step(1.f / 60.f);
+    hero.LookAt(enemy->Position());
+    const glm::vec2 chest = OnScreen(enemy->Position() + glm::vec3(0.f, 1.2f, 0.f));
+    const Picture before = Draw("hit-before");
+
+    auto* animator = hero.Get<engine::Animator>();
+    animator->SetBool("Attack", true);
+    const engine::Visual* body = enemy->GetInChildren<engine::Visual>();
+    int frames = 0;
+    while (!(animator->IsInState("Slash3") && body->FlashAmount(runtime.Time().gameTime) > 0.9f) &&
+           ++frames < 600)
+        runtime.Step(1.f / 60.f);
+    ASSERT_LT(frames, 600) << "the third slash never landed";
+    runtime.Step(1.f / 60.f);
+    const Picture hit = Draw("hit");
+    EXPECT_GT(Luminance(hit.Around(OnScreen(enemy->Position() + glm::vec3(0.f, 1.2f, 0.f)))),
+              Luminance(before.Around(chest)) + 0.2f)
+        << "the struck body flashes";
+}
+
 // At low quality the world is drawn at half the window's size without shadows, and still
 // shows the hero against the ground; the UI over it stays at the window's own resolution.
 TEST_F(Screens, LowQualityKeepsTheHeroAndTheButtonsButDropsTheShadow) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <glm/glm.hpp>
 
 #include "engine/core/SceneObject.h"
@@ -78,6 +80,54 @@ TEST_F(CameraTest, ViewKeepsRightOnTheRightAndForwardInFront) {
     EXPECT_GT(project(ahead + eye.Up()).y, 0.05f);
     const glm::vec4 behind = clip * glm::vec4(eye.Position() - eye.Forward() * 10.f, 1.f);
     EXPECT_LT(behind.w, 0.f) << "behind the eye is not drawn";
+}
+
+// A kick or a shake moves the drawn eye only; it plays out in game time, so a pause holds it
+// where it is, and it ends back on the camera's own view.
+TEST_F(CameraTest, KicksAndShakesMoveTheDrawnViewOnlyAndStandStillWhilePaused) {
+    Camera* camera = nullptr;
+    Load([&](engine::Scene& s) {
+        SceneObject& o = s.CreateObject("Eye");
+        o.localPosition = {1.f, 4.f, -6.f};
+        camera = &o.Add<Camera>();
+    });
+    const SceneObject& eye = camera->Object();
+    const glm::vec3 place = eye.Position();
+    const glm::mat4 gameView = camera->ViewMatrix();
+    auto drawnEye = [&] {
+        return glm::vec3(glm::inverse(camera->DrawnViewMatrix(runtime.Time().gameTime))[3]);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> start;
+        float seconds;
+        float reach;  // the farthest it may throw the eye along any axis
+    } jolts[] = {
+        {"kick",
+         [&] {
+             camera->Kick({0.08f, -0.03f, 0.f}, 0.2f);
+         },
+         0.2f, 0.08f},
+        {"shake", [&] { camera->Shake(0.1f, 0.5f); }, 0.5f, 0.1f},
+    };
+    for (const auto& j : jolts) {
+        SCOPED_TRACE(j.what);
+        j.start();
+        Frames(2);
+        const glm::vec3 thrown = drawnEye();
+        EXPECT_GT(glm::distance(thrown, place), 0.005f) << "the drawn eye moves";
+        EXPECT_LE(glm::length(camera->DrawnOffset(runtime.Time().gameTime)),
+                  j.reach * std::sqrt(3.f) + 1e-5f);
+        EXPECT_EQ(eye.Position(), place) << "the camera itself does not";
+        EXPECT_EQ(camera->ViewMatrix(), gameView) << "nor what the game projects with";
+
+        runtime.SetTimeScale(0.f);
+        Frames(30);
+        EXPECT_EQ(drawnEye(), thrown) << "nothing moves while paused";
+        runtime.SetTimeScale(1.f);
+        Seconds(j.seconds);
+        EXPECT_NEAR(glm::distance(drawnEye(), place), 0.f, 1e-5f) << "over, back on its own view";
+    }
 }
 
 }  // namespace

@@ -109,6 +109,39 @@ TEST_F(RigTest, ANewStateBlendsFromThePoseShownAndItsLiftMovesTheHips) {
     EXPECT_NEAR(ArmAngle(), -90.f, 1.f) << "a finished one-shot holds its last pose";
 }
 
+TEST_F(RigTest, AHoldKeepsTheDrawnPoseWhileTheClockRunsOnThenCatchesUp) {
+    Build();
+    Seconds(0.125f, 1.f / 240.f);  // the arm on its way up the swing, 1/240 s a frame
+    const float held = ArmAngle();
+    const double heldAt = runtime.Time().gameTime;
+    const float heldPhase = animator->NormalizedTime();
+    auto* rig = animator->Object().Get<engine::Rig>();
+    rig->Hold(4);
+
+    // A pause in the middle spends none of it: the held frames are the moving ones.
+    runtime.SetTimeScale(0.f);
+    Frames(5, 1.f / 240.f);
+    runtime.SetTimeScale(1.f);
+    for (int frame = 1; frame <= 4; ++frame) {
+        SCOPED_TRACE(frame);
+        Frames(1, 1.f / 240.f);
+        EXPECT_EQ(ArmAngle(), held) << "the drawn pose stands";
+        EXPECT_NEAR(runtime.Time().gameTime - heldAt, frame / 240.0, 1e-9) << "time runs on";
+        EXPECT_NEAR(animator->NormalizedTime() - heldPhase, frame / 240.f, 1e-4f)
+            << "and so does the animator";
+    }
+    Frames(1, 1.f / 240.f);
+    // Five frames on from 0.125 s: the swing's pose at 0.125 + 5/240 s, with nothing skipped.
+    const float now = animator->NormalizedTime();
+    EXPECT_NEAR(now, 0.125f + 5.f / 240.f, 1e-4f);
+    std::vector<glm::quat> unheld;
+    glm::vec3 lift;
+    engine::PoseSet::Sample(*rig->poses->Find("Swing"), now, unheld, lift);
+    EXPECT_NEAR(ArmAngle(), AngleAboutX(unheld[1]), 0.01f) << "caught up with the clock";
+    EXPECT_GT(ArmAngle(), held + 2.f);
+    EXPECT_EQ(rig->HeldFrames(), 0);
+}
+
 }  // namespace
 
 namespace {
