@@ -186,6 +186,93 @@ void AppendCooldownWipe(std::vector<UiVertex>& out, glm::vec2 centre, float radi
     AppendSector(out, centre, radius, twelve - 2.f * kPi, hand, color, 64);
 }
 
+// The made-up advertisers' pictures, each in colours of its own on the ad's ground.
+glm::vec4 Paint(float r, float g, float b, glm::vec4 color) {
+    return {r, g, b, color.a};
+}
+
+void Mountain(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    AppendDisc(out, f(0.45f, 0.45f), f.radius * 0.28f, Paint(1.f, 0.78f, 0.35f, color), 24);
+    AppendConvex(out, {f(-1.f, -0.7f), f(1.f, -0.7f), f(0.55f, 0.05f), f(0.35f, -0.15f)},
+                 Paint(0.28f, 0.36f, 0.5f, color));
+    AppendConvex(out, {f(-0.95f, -0.7f), f(0.65f, -0.7f), f(-0.15f, 0.62f)},
+                 Paint(0.38f, 0.45f, 0.62f, color));
+    AppendConvex(out, {f(-0.36f, 0.28f), f(0.06f, 0.28f), f(-0.15f, 0.62f)},
+                 Paint(0.96f, 0.96f, 1.f, color));  // the snowcap
+}
+
+void Rocket(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    AppendConvex(out, {f(-0.14f, -0.62f), f(0.14f, -0.62f), f(0.f, -0.95f)},
+                 Paint(1.f, 0.6f, 0.15f, color));  // the flame
+    AppendConvex(out, {f(-0.2f, -0.5f), f(-0.5f, -0.62f), f(-0.2f, -0.1f)},
+                 Paint(0.85f, 0.2f, 0.2f, color));
+    AppendConvex(out, {f(0.2f, -0.5f), f(0.2f, -0.1f), f(0.5f, -0.62f)},
+                 Paint(0.85f, 0.2f, 0.2f, color));
+    AppendConvex(
+        out,
+        {f(-0.22f, -0.55f), f(0.22f, -0.55f), f(0.22f, 0.35f), f(0.f, 0.85f), f(-0.22f, 0.35f)},
+        Paint(0.92f, 0.92f, 0.95f, color));
+    AppendDisc(out, f(0.f, 0.15f), f.radius * 0.11f, Paint(0.25f, 0.55f, 0.9f, color), 16);
+}
+
+void Gem(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    AppendConvex(out, {f(-0.75f, 0.25f), f(0.75f, 0.25f), f(0.f, -0.8f)},
+                 Paint(0.15f, 0.55f, 0.85f, color));
+    AppendConvex(out, {f(-0.45f, 0.65f), f(0.45f, 0.65f), f(0.75f, 0.25f), f(-0.75f, 0.25f)},
+                 Paint(0.45f, 0.8f, 1.f, color));
+    AppendConvex(out, {f(-0.2f, 0.65f), f(0.2f, 0.65f), f(0.3f, 0.25f), f(-0.3f, 0.25f)},
+                 Paint(0.8f, 0.95f, 1.f, color));  // the table's shine
+    AppendConvex(out, {f(-0.3f, 0.25f), f(0.3f, 0.25f), f(0.f, -0.8f)},
+                 Paint(0.3f, 0.7f, 0.95f, color));
+}
+
+void Teacup(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    const glm::vec4 glaze = Paint(0.93f, 0.9f, 0.82f, color);
+    AppendRing(out, f(0.55f, -0.05f), f.radius * 0.16f, f.radius * 0.28f, glaze, 24);
+    AppendConvex(out, {f(-0.65f, 0.25f), f(0.65f, 0.25f), f(0.45f, -0.45f), f(-0.45f, -0.45f)},
+                 glaze);
+    AppendRect(out, {f(-0.6f, 0.15f), f(0.6f, 0.27f)}, Paint(0.45f, 0.65f, 0.3f, color));
+    AppendRect(out, {f(-0.8f, -0.6f), f(0.8f, -0.48f)}, Paint(0.6f, 0.45f, 0.35f, color));
+    // Steam.
+    AppendTaperedArc(out, f(-0.3f, 0.55f), f.radius * 0.2f, -1.2f, 1.6f, f.radius * 0.08f,
+                     Paint(1.f, 1.f, 1.f, color * 0.7f));
+    AppendTaperedArc(out, f(0.2f, 0.6f), f.radius * 0.2f, 1.6f, 4.3f, f.radius * 0.08f,
+                     Paint(1.f, 1.f, 1.f, color * 0.7f));
+}
+
+void Koi(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    AppendDisc(out, f.centre, f.radius * 0.95f, Paint(0.2f, 0.45f, 0.55f, color), 40);  // pond
+    const glm::vec4 orange = Paint(1.f, 0.5f, 0.15f, color);
+    AppendConvex(out, {f(-0.55f, 0.f), f(-0.85f, 0.3f), f(-0.85f, -0.3f)}, orange);  // tail
+    AppendConvex(out,
+                 {f(-0.6f, 0.f), f(-0.2f, 0.28f), f(0.3f, 0.3f), f(0.65f, 0.f), f(0.3f, -0.3f),
+                  f(-0.2f, -0.28f)},
+                 orange);
+    AppendDisc(out, f(0.05f, 0.08f), f.radius * 0.13f, Paint(1.f, 1.f, 1.f, color), 16);
+    AppendDisc(out, f(0.45f, 0.08f), f.radius * 0.05f, Paint(0.05f, 0.05f, 0.05f, color), 12);
+}
+
+// A tilted ring round a planet: a band along an ellipse, between two angles.
+void EllipseBand(std::vector<UiVertex>& out, const Frame& f, float a0, float a1, glm::vec4 color) {
+    constexpr int kSteps = 24;
+    const glm::vec2 outer{0.95f, 0.32f}, inner{0.72f, 0.2f};
+    for (int i = 0; i < kSteps; ++i) {
+        const float b0 = a0 + (a1 - a0) * float(i) / kSteps;
+        const float b1 = a0 + (a1 - a0) * float(i + 1) / kSteps;
+        const glm::vec2 d0{std::cos(b0), std::sin(b0)}, d1{std::cos(b1), std::sin(b1)};
+        AppendConvex(out, {f(inner * d0), f(outer * d0), f(outer * d1), f(inner * d1)}, color);
+    }
+}
+
+void Planet(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    const glm::vec4 ring = Paint(0.95f, 0.85f, 0.6f, color);
+    EllipseBand(out, f, 0.f, kPi, ring);  // behind
+    AppendDisc(out, f.centre, f.radius * 0.55f, Paint(0.85f, 0.45f, 0.35f, color), 40);
+    AppendDisc(out, f(-0.17f, 0.2f), f.radius * 0.2f, Paint(0.95f, 0.6f, 0.45f, color), 24);
+    EllipseBand(out, f, kPi, 2.f * kPi, ring);  // in front
+    AppendDisc(out, f(0.75f, 0.7f), f.radius * 0.06f, Paint(1.f, 1.f, 0.9f, color), 8);
+}
+
 bool AppendIcon(std::vector<UiVertex>& out, std::string_view name, const ui::Rect& rect,
                 glm::vec4 color, float fill) {
     const glm::vec2 size = rect.Size();
@@ -224,6 +311,18 @@ bool AppendIcon(std::vector<UiVertex>& out, std::string_view name, const ui::Rec
         Lock(out, f, color);
     } else if (name == "potion") {
         Potion(out, f, color);
+    } else if (name == "ad-mountain") {
+        Mountain(out, f, color);
+    } else if (name == "ad-rocket") {
+        Rocket(out, f, color);
+    } else if (name == "ad-gem") {
+        Gem(out, f, color);
+    } else if (name == "ad-teacup") {
+        Teacup(out, f, color);
+    } else if (name == "ad-koi") {
+        Koi(out, f, color);
+    } else if (name == "ad-planet") {
+        Planet(out, f, color);
     } else {
         return false;
     }

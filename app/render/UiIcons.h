@@ -13,7 +13,9 @@ namespace app {
 //   burst and a crescent; attack_ring: a ring; cooldown_cover: the part of the cooldown still
 //   to run, a disc wiped clockwise from twelve o'clock; radar: a disc with a rim and cross
 //   hairs; blip: a dot; Coins, Stones, Key: the counters' icons; potion: a flask; pill: a
-//   rounded backing for small text; hurt: red from the rect's edges fading towards its middle.
+//   rounded backing for small text; hurt: red from the rect's edges fading towards its middle;
+//   ad-mountain, ad-rocket, ad-gem, ad-teacup, ad-koi, ad-planet: the test ads' pictures, each
+//   in colours of its own (the tint gives only the alpha).
 bool AppendIcon(std::vector<UiVertex>& out, std::string_view name, const ui::Rect& rect,
                 glm::vec4 color, float fill);
 

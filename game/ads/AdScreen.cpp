@@ -11,12 +11,16 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "game/ads/AdsPlugin.h"
+#include "services/adnet/Creative.h"
 #include "services/adnet/SdkService.h"
 
 namespace {
 
 using ui::Anchor;
 constexpr int kDepth = 900;  // over every screen and panel of the game
+// The full-screen ads' card, and the video's bar between it and the countdown.
+constexpr glm::vec2 kCardAt{0.f, 10.f}, kCardSize{760.f, 460.f};
+constexpr glm::vec2 kProgressAt{0.f, -242.f}, kProgressSize{760.f, 10.f};
 
 template <class W>
 W& Put(engine::SceneObject& parent, const char* name, Anchor anchor, glm::vec2 offset,
@@ -78,9 +82,7 @@ void AdScreen::OnCreate() {
     for (size_t i = 0; i < banners_.size(); ++i) {
         auto& box = Put<ui::Sprite>(root, "Banner", Anchor::Center, {}, {320.f, 50.f}, kDepth - 10,
                                     {0.92f, 0.9f, 0.8f, 1.f});
-        auto& caption = Put<ui::Label>(box.Object(), "Text", Anchor::Center, {}, {320.f, 50.f},
-                                       kDepth - 9, {0.15f, 0.15f, 0.2f, 1.f});
-        caption.fontSize = 20;
+        bannerViews_[i].Build(box.Object(), kDepth - 9, &box);
         banners_[i] = &box.Object();
         box.Object().SetActive(false);
     }
@@ -91,8 +93,16 @@ void AdScreen::OnCreate() {
     panel.depth = kDepth;
     panel.modal = true;
     panel.color = {0.03f, 0.03f, 0.05f, 1.f};
-    title_ = &Text(screen, "Title", {0.f, 60.f}, 44, kDepth + 1);
-    countdown_ = &Text(screen, "Countdown", {0.f, -20.f}, 30, kDepth + 1);
+    title_ = &Text(screen, "Title", {0.f, 300.f}, 30, kDepth + 1);
+    title_->color = {0.8f, 0.8f, 0.8f, 1.f};
+    countdown_ = &Text(screen, "Countdown", {0.f, -290.f}, 30, kDepth + 1);
+    card_.Build(screen, kDepth + 1);
+    engine::SceneObject& progress = screen.AddChild("Progress");
+    Put<ui::Sprite>(progress, "Track", Anchor::Center, kProgressAt, kProgressSize, kDepth + 1,
+                    {0.2f, 0.2f, 0.22f, 1.f});
+    Put<ui::Sprite>(progress, "Played", Anchor::Center, kProgressAt, kProgressSize, kDepth + 2,
+                    {0.95f, 0.78f, 0.25f, 1.f});
+    progress_ = &progress;
 
     const glm::vec2 closeSize{220.f, 64.f};
     auto& close = Put<ui::Button>(screen, "Close", Anchor::TopRight, {-140.f, -60.f}, closeSize,
@@ -147,9 +157,17 @@ void AdScreen::OnFrame() {
 
     const bool rewarded = showing_ == adnet::AdKind::Rewarded;
     title_->text = rewarded ? "Rewarded video" : "Advertisement";
+    const float seconds = float(sdk.CurrentConfig().videoSeconds);
+    // A video's picture sways as it plays; an interstitial's stands still.
+    card_.Show(adnet::MakeCreative(unit_), Anchor::Center, kCardAt, kCardSize,
+               rewarded ? 24.f * std::sin(shownFor_ * 2.f) : 0.f);
+    progress_->SetActive(rewarded);
+    if (rewarded)
+        progress_->FindChild("Played")->Get<ui::Sprite>()->SetFillAmount(
+            seconds > 0.f ? shownFor_ / seconds : 1.f);
     ui::Label* closeText = close_->FindChild("Text")->Get<ui::Label>();
     if (rewarded) {
-        const float left = float(sdk.CurrentConfig().videoSeconds) - shownFor_;
+        const float left = seconds - shownFor_;
         if (left <= 0.f) {
             countdown_->text = "";
             closing_ = true;
@@ -176,16 +194,10 @@ void AdScreen::ShowBanners(adnet::Sdk&) {
         for (const auto& [unit, view] : ads->_bannerPluginsDict) {
             if (used == banners_.size()) break;
             if (!view || view->IsDestroyed() || !view->IsLoaded() || !view->IsVisible()) continue;
-            engine::SceneObject& box = *banners_[used++];
-            auto* sprite = box.Get<ui::Sprite>();
-            auto* caption = box.FindChild("Text")->Get<ui::Label>();
             const glm::vec2 size = BannerSize(view->Size());
             const auto [anchor, offset] = BannerPlace(view->Position(), size);
-            sprite->anchor = caption->anchor = anchor;
-            sprite->offset = caption->offset = offset;
-            sprite->size = caption->size = size;
-            caption->text = "Ad: " + unit;
-            box.SetActive(true);
+            bannerViews_[used].Show(adnet::MakeCreative(unit), anchor, offset, size);
+            banners_[used++]->SetActive(true);
         }
     }
     for (size_t i = used; i < banners_.size(); ++i) banners_[i]->SetActive(false);

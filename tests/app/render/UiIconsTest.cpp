@@ -64,7 +64,8 @@ TEST(UiIcons, EveryPictureStaysInsideItsRect) {
                         {300.f, 160.f}};  // not square: drawn in the inscribed circle
     for (const char* name :
          {"AttackButton", "Skill1", "Skill2", "Skill3", "attack_ring", "cooldown_cover", "radar",
-          "blip", "Coins", "Stones", "Key", "potion", "pill"}) {
+          "blip", "Coins", "Stones", "Key", "potion", "pill", "ad-mountain", "ad-rocket", "ad-gem",
+          "ad-teacup", "ad-koi", "ad-planet"}) {
         SCOPED_TRACE(name);
         std::vector<app::UiVertex> v;
         ASSERT_TRUE(app::AppendIcon(v, name, rect, {0.5f, 0.4f, 0.3f, 1.f}, 0.6f));
