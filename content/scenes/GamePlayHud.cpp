@@ -1,6 +1,5 @@
 #include <array>
 
-#include "content/scenes/Bindings.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/HudKit.h"
 #include "content/scenes/OverlayKit.h"
@@ -80,8 +79,8 @@ void FightButtons(Context& c, engine::SceneObject& camera) {
         .spriteName = "attack_ring";
     engine::SceneObject& attack =
         FightButton(ring, "AttackButton", {-150.f, 150.f}, 160.f, {0.85f, 0.3f, 0.2f, 1.f});
-    AddKeys(attack, bindings::kAttack);
-    AddKeyHint(attack, {-150.f, 150.f - 56.f}, Anchor::BottomRight, "space \u00b7 A", 5, 16.f);
+    bindings::AddShortcut(attack, bindings::kAttack);
+    AddKeyHint(attack, {-150.f, 150.f - 56.f}, Anchor::BottomRight, bindings::kAttack, 5, 16.f);
 
     constexpr std::array<glm::vec2, 3> kAt{{{-330.f, 95.f}, {-300.f, 255.f}, {-160.f, 345.f}}};
     constexpr std::array<const char*, 3> kNames{"Skill1", "Skill2", "Skill3"};
@@ -96,9 +95,9 @@ void FightButtons(Context& c, engine::SceneObject& camera) {
                               {0.f, 0.f, 0.f, 0.6f})
             .spriteName = "cooldown_cover";
         AddLabel(b, "Count", {Anchor::BottomRight, kAt[i], {100.f, 100.f}, 4}, "0", 40);
-        AddKeys(b, bindings::kSkills[static_cast<size_t>(i)]);
-        constexpr std::array<const char*, 3> kHints{"1 \u00b7 X", "2 \u00b7 Y", "3 \u00b7 B"};
-        AddKeyHint(b, kAt[i] + glm::vec2(0.f, -34.f), Anchor::BottomRight, kHints[i], 5, 15.f);
+        const std::string_view skill = bindings::kSkills[static_cast<size_t>(i)];
+        bindings::AddShortcut(b, skill);
+        AddKeyHint(b, kAt[i] + glm::vec2(0.f, -34.f), Anchor::BottomRight, skill, 5, 15.f);
         SkillCD& cd = b.Add<SkillCD>();
         cd.cdTime = c.tables.skills[i].cooldown;
         cd.usePower = -c.tables.skills[i].cost;
@@ -154,8 +153,9 @@ void BuildHud(Context& c) {
     ui::Button& pause =
         AddButton(topRight, "PauseBtn", {Anchor::TopRight, {-60.f, -60.f}, {80.f, 80.f}, 1}, "II");
     pause.Bind(c.screen, "OnButtonPause");
-    AddKeys(pause.Object(), bindings::kPause);
-    AddKeyHint(pause.Object(), {-60.f, -86.f}, Anchor::TopRight, "P \u00b7 Start", 3, 14.f);
+    bindings::AddShortcut(pause.Object(), bindings::kPause);
+    AddKeys(pause.Object(), {"escape", "focus lost"});
+    AddKeyHint(pause.Object(), {-60.f, -86.f}, Anchor::TopRight, bindings::kPause, 3, 14.f);
 
     AddOverlays(camera, c.mainCamera);
 }

@@ -97,7 +97,8 @@ void BuildPanels(Context& c) {
     engine::SceneObject& pause = Panel(panels, "PausePanel", "Paused", centre, size, kDepth);
     ui::Button& resume = AddButton(pause, "ResumeBtn", Row(0.f, kHighRow, kDepth), "Resume");
     resume.Bind(c.screen, "OnButtonResumeLevel");
-    AddKeys(resume.Object(), {"p", "escape"});
+    bindings::AddShortcut(resume.Object(), bindings::kPause);
+    AddKeys(resume.Object(), {"escape"});
     AddButton(pause, "RestartBtn", Row(-180.f, kLowRow, kDepth), "Restart")
         .Bind(c.screen, "OnButtonRestartLevel");
     AddButton(pause, "MenuBtn", Row(180.f, kLowRow, kDepth), "Menu")

@@ -1,4 +1,3 @@
-#include "content/scenes/Bindings.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/HudKit.h"
 #include "engine/physics/Volume.h"
@@ -33,7 +32,7 @@ engine::SceneObject& Counter(engine::SceneObject& panel, const char* name, float
 // (the first sprite among the children).
 template <class Potion>
 Potion& PotionButton(engine::SceneObject& panel, const char* name, float y, glm::vec4 color,
-                     std::span<const std::string_view> keys) {
+                     std::string_view action) {
     engine::SceneObject& o = UiObject(panel, name);
     const Place at{Anchor::TopRight, {kColumnX - 150.f, y}, {72.f, 72.f}, 2};
     ui::Button& button = AddWidget<ui::Button>(o, at, {0.12f, 0.12f, 0.15f, 0.8f});
@@ -45,8 +44,9 @@ Potion& PotionButton(engine::SceneObject& panel, const char* name, float y, glm:
                           {0.f, 0.f, 0.f, 0.6f})
         .spriteName = "cooldown_cover";
     AddLabel(o, "Count", {at.anchor, at.offset + glm::vec2(0.f, -24.f), {72.f, 24.f}, 4}, "x0", 22);
-    AddKeys(o, keys);
-    AddKeyHint(o, at.offset + glm::vec2(-26.f, 26.f), at.anchor, std::string(keys.front()), 5);
+    bindings::AddShortcut(o, action);
+    // Across the button's top, clear of the count below.
+    AddKeyHint(o, at.offset + glm::vec2(0.f, 26.f), at.anchor, action, 5);
     Potion& potion = o.Add<Potion>();
     button.Bind(&potion, "OnPress");
     return potion;

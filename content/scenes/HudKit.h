@@ -9,6 +9,7 @@
 
 #include "content/scenes/Layers.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Volume.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyShortcut.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/Widget.h"
+#include "game/overlays/KeyHint.h"
+#include "game/state/Bindings.h"
 
 namespace content::gameplay {
 
@@ -89,17 +92,21 @@ inline void ShownOverAMenu(engine::SceneObject& screen, ui::Button& opener, ui::
     screen.SetActive(false);
 }
 
-// The keys that press a control, on a small dark pill at `at`: "space · A". The pill is as
-// wide as the text's glyphs (not its bytes: "·" is two) and a little margin, so that it stays
-// within the control it labels.
+// The keys bound to `action`, on a small dark pill at `at` ("Space · A"), following a rebinding.
 inline void AddKeyHint(engine::SceneObject& parent, glm::vec2 at, ui::Anchor anchor,
-                       std::string text, int depth, float fontSize = 14.f) {
+                       std::string_view action, int depth, float fontSize = 14.f) {
+    bindings::Use(parent.Engine());
     engine::SceneObject& o = UiObject(parent, "KeyHint");
-    const glm::vec2 size{ui::TextMetrics::EstimatedWidth(text, fontSize) + 0.8f * fontSize,
-                         fontSize * 1.5f};
-    AddWidget<ui::Sprite>(o, {anchor, at, size, depth}, {0.f, 0.f, 0.f, 0.55f}).spriteName = "pill";
-    AddLabel(o, "Text", {anchor, at, size, depth + 1}, std::move(text), int(fontSize),
-             {1.f, 1.f, 1.f, 0.9f});
+    const std::string text = KeyHint::TextFor(parent.Engine().GetService<engine::Input>(), action);
+    const glm::vec2 size = KeyHint::PillSize(text, fontSize);
+    auto& pill = AddWidget<ui::Sprite>(o, {anchor, at, size, depth}, {0.f, 0.f, 0.f, 0.55f});
+    pill.spriteName = "pill";
+    auto& label = AddLabel(o, "Text", {anchor, at, size, depth + 1}, text, int(fontSize),
+                           {1.f, 1.f, 1.f, 0.9f});
+    auto& hint = o.Add<KeyHint>();
+    hint.action = action;
+    hint.label = &label;
+    hint.pill = &pill;
 }
 
 }  // namespace content::gameplay

@@ -176,11 +176,12 @@ void BuildMainMenu(engine::Scene& scene) {
         if (AdsPlugin* ads = AdsPlugin::Instance(object->Engine())) ads->hideBannerAd();
         object->Engine().LoadScene(SceneNames::menu);
     });
+    // Both over the whole column of the menu's buttons: none shows cut at its edge.
     AddControlsScreen(
         ui, 60,
         AddButton(home, "Controls", {Anchor::BottomRight, {-130.f, 40.f}, {220.f, 50.f}, 2},
-                  "Controls", kPlain));
-    // Over the whole column of the menu's buttons: none shows cut at its edge.
+                  "Controls", kPlain),
+        {700.f, 580.f});
     AddSettingsScreen(
         ui, 60,
         AddButton(home, "Settings", {Anchor::BottomRight, {-130.f, 100.f}, {200.f, 50.f}, 2},

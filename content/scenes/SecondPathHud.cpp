@@ -192,8 +192,9 @@ void BuildMenus(Parts& p) {
         AddButton(topRight, "PauseBtn", {Anchor::TopRight, {-60.f, -60.f}, {80.f, 80.f}, 1}, "II");
     auto& pause = pauseButton.Object().Add<PauseButton>();
     pauseButton.Bind(&pause, "OnClick");
-    AddKeys(pauseButton.Object(), {"p", "focus lost"});
-    gameplay::AddKeyHint(pauseButton.Object(), {-60.f, -86.f}, Anchor::TopRight, "P \u00b7 Start",
+    bindings::AddShortcut(pauseButton.Object(), bindings::kPause);
+    AddKeys(pauseButton.Object(), {"focus lost"});
+    gameplay::AddKeyHint(pauseButton.Object(), {-60.f, -86.f}, Anchor::TopRight, bindings::kPause,
                          3, 14.f);
     pause.installPanel1 = &install;
     pause.installPanel2 = &install;
@@ -203,7 +204,8 @@ void BuildMenus(Parts& p) {
 
     auto& resume = Row<ContinueButton>(install, "ContinueBtn", -110.f, 110.f, kDepth, "Continue");
     resume.installPanel = &install;
-    AddKeys(resume.Object(), {"p", "escape"});
+    bindings::AddShortcut(resume.Object(), bindings::kPause);
+    AddKeys(resume.Object(), {"escape"});
     resume.stopPanel = &stop;
     resume.playerJoystick = joystick;
     auto& settings = Row<InstallButton>(install, "InstallBtn", 110.f, 110.f, kDepth, "Sound");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/ControlsScreen.h"
 #include "content/scenes/HudKit.h"
 #include "engine/physics/Volume.h"
 #include "engine/ui/Panel.h"
@@ -117,8 +118,13 @@ engine::SceneObject& AddSettingsScreen(engine::SceneObject& parent, int depth, u
     }
 
     ui::Button& defaults =
-        AddButton(screen, "DefaultsBtn", {Anchor::Center, {-110.f, -168.f}, {200.f, 52.f}, inside},
+        AddButton(screen, "DefaultsBtn", {Anchor::Center, {-180.f, -168.f}, {160.f, 52.f}, inside},
                   "Defaults");
+    // The bindings are settings too: their screen opens over this one.
+    AddControlsScreen(screen, depth + 20,
+                      AddButton(screen, "ControlsBtn",
+                                {Anchor::Center, {0.f, -168.f}, {160.f, 52.f}, inside}, "Controls"),
+                      size);
     std::vector<engine::Ref<ui::StoredSlider>> sliders{
         screen.FindChild("MusicSlider")->Get<ui::StoredSlider>(),
         screen.FindChild("SoundSlider")->Get<ui::StoredSlider>()};
@@ -129,7 +135,7 @@ engine::SceneObject& AddSettingsScreen(engine::SceneObject& parent, int depth, u
             if (ui::StoredSlider* slider = s.Get()) slider->Reset();
     });
     ui::Button& close = AddButton(
-        screen, "CloseBtn", {Anchor::Center, {110.f, -168.f}, {200.f, 52.f}, inside}, "Close");
+        screen, "CloseBtn", {Anchor::Center, {180.f, -168.f}, {160.f, 52.f}, inside}, "Close");
     gameplay::ShownOverAMenu(screen, opener, close);
     return screen;
 }

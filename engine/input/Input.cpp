@@ -19,6 +19,9 @@ std::string Lower(std::string_view name) {
 
 Input::Input(Runtime& runtime) {
     runtime.AddSystem(Phase::Input, [this] { BeginFrame(); });
+    for (size_t i = 0; i < kMoveActions.size(); ++i)
+        actions_[std::string(kMoveActions[i])] = {std::string(kMoveKeys[i]),
+                                                  std::string(kMoveKeys[i + 4])};
 }
 
 void Input::SetPointer(glm::vec2 position, bool down) {
@@ -112,9 +115,38 @@ bool Input::GetKeyUp(std::string_view name) const {
     return key && key->upThisFrame;
 }
 
+std::vector<std::string> Input::KeysDownThisFrame() const {
+    std::vector<std::string> names;
+    for (const auto& [name, key] : keys_)
+        if (key.downThisFrame) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void Input::SetActionKeys(std::string_view action, std::vector<std::string> keys) {
+    for (std::string& key : keys) key = Lower(key);
+    auto it = actions_.find(action);
+    if (it == actions_.end())
+        it = actions_.emplace(std::string(action), std::vector<std::string>{}).first;
+    if (it->second == keys) return;
+    it->second = std::move(keys);
+    ++bindingsVersion_;
+}
+
+const std::vector<std::string>& Input::ActionKeys(std::string_view action) const {
+    static const std::vector<std::string> kNone;
+    auto it = actions_.find(action);
+    return it == actions_.end() ? kNone : it->second;
+}
+
+bool Input::GetAction(std::string_view action) const {
+    const auto& keys = ActionKeys(action);
+    return std::any_of(keys.begin(), keys.end(),
+                       [this](const std::string& k) { return GetKey(k); });
+}
+
 bool Input::MoveHeld(Direction direction) const {
-    const auto i = static_cast<size_t>(direction);
-    return GetKey(kMoveKeys[i]) || GetKey(kMoveKeys[i + 4]);
+    return GetAction(kMoveActions[static_cast<size_t>(direction)]);
 }
 
 glm::vec2 Input::KeyAxis() const {

@@ -33,9 +33,12 @@ class Input : public Service {
     static constexpr float kReferenceWidth = 1280.f;
     static constexpr float kReferenceHeight = 720.f;
 
-    // The keys that move, up, left, down and right: WASD, then the arrows.
+    // The keys that move, up, left, down and right: WASD, then the arrows. They are the
+    // defaults of the move actions, which the axes read.
     static constexpr std::array<std::string_view, 8> kMoveKeys = {"w",  "a",    "s",    "d",
                                                                   "up", "left", "down", "right"};
+    static constexpr std::array<std::string_view, 4> kMoveActions = {"move up", "move left",
+                                                                     "move down", "move right"};
 
     explicit Input(Runtime& runtime);
 
@@ -81,6 +84,16 @@ class Input : public Service {
     bool GetKey(std::string_view name) const;      // held
     bool GetKeyDown(std::string_view name) const;  // went down this frame
     bool GetKeyUp(std::string_view name) const;    // went up this frame
+    // The names that went down this frame, in name order (a key being captured for a binding).
+    std::vector<std::string> KeysDownThisFrame() const;
+
+    // --- actions: named sets of keys, which a player may rebind ---
+    // An action is held while any of its keys is; an unknown action has no keys.
+    void SetActionKeys(std::string_view action, std::vector<std::string> keys);
+    const std::vector<std::string>& ActionKeys(std::string_view action) const;
+    bool GetAction(std::string_view action) const;
+    // Changes whenever an action's keys do, so that what shows them can follow.
+    int BindingsVersion() const { return bindingsVersion_; }
 
   private:
     struct Key {
@@ -101,6 +114,8 @@ class Input : public Service {
     const Key* FindKey(std::string_view name) const;
 
     std::unordered_map<std::string, Key, NameHash, std::equal_to<>> keys_;
+    std::unordered_map<std::string, std::vector<std::string>, NameHash, std::equal_to<>> actions_;
+    int bindingsVersion_ = 0;
 
     glm::vec2 pointer_{0.f};
     bool pointerDown_ = false;

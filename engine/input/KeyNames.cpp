@@ -23,9 +23,9 @@ constexpr KeySource Pad(PadButton button, std::string_view name, std::string_vie
 }
 
 // Names are the US layout's, lower case. The numpad stands in for the keys the game reads
-// (8 4 6 2 the arrows, 0 attack, / * - the skills); the pad's X Y and right shoulder cast the
-// skills, its left shoulder and trigger drink the potions, Start pauses and Back backs. Within a
-// group, faces are in the order they are written.
+// (8 4 6 2 the arrows, 0 attack, / * - the skills). The pad's buttons have names of their own,
+// so that they can be bound apart from the keys; its Back is the back key and its d-pad the
+// arrows, which the menus read. Within a group, faces are in the order they are written.
 constexpr auto kSources = std::to_array<KeySource>({
     Key(4, "a", "A"),
     Key(5, "b", "B"),
@@ -116,12 +116,12 @@ constexpr auto kSources = std::to_array<KeySource>({
     Grouped(86, "3", "numpad", "-"),
     Pad(PadButton::A, "pad a", "pad", "A"),
     Pad(PadButton::B, "pad b", "pad", "B"),
-    Pad(PadButton::X, "1", "pad", "X"),
-    Pad(PadButton::Y, "2", "pad", "Y"),
-    Pad(PadButton::RightShoulder, "3", "pad", "RB"),
-    Pad(PadButton::LeftShoulder, "4", "pad", "LB"),
-    Pad(PadButton::LeftTrigger, "5", "pad", "LT"),
-    Pad(PadButton::Start, "p", "pad", "Start"),
+    Pad(PadButton::X, "pad x", "pad", "X"),
+    Pad(PadButton::Y, "pad y", "pad", "Y"),
+    Pad(PadButton::RightShoulder, "pad rb", "pad", "RB"),
+    Pad(PadButton::LeftShoulder, "pad lb", "pad", "LB"),
+    Pad(PadButton::LeftTrigger, "pad lt", "pad", "LT"),
+    Pad(PadButton::Start, "pad start", "pad", "Start"),
     Pad(PadButton::Back, "escape", "pad", "Back"),
     Pad(PadButton::DpadUp, "up", "d-pad", "up"),
     Pad(PadButton::DpadLeft, "left", "d-pad", "left"),
@@ -154,6 +154,23 @@ std::string_view KeyNameOfPad(PadButton button) {
 bool IsKeyName(std::string_view name) {
     return std::any_of(kSources.begin(), kSources.end(),
                        [name](const KeySource& s) { return s.name == name; });
+}
+
+KeySource::Device DeviceOf(std::string_view name) {
+    for (Device device : {Device::Keyboard, Device::Pad})
+        for (const KeySource& s : kSources)
+            if (s.name == name && s.device == device) return device;
+    return Device::Window;
+}
+
+std::string_view FaceOf(std::string_view name) {
+    const KeySource* found = nullptr;
+    for (const KeySource& s : kSources) {
+        if (s.name != name) continue;
+        if (s.device == Device::Keyboard && s.group.empty()) return s.face;
+        if (!found || (found->device != Device::Pad && s.device == Device::Pad)) found = &s;
+    }
+    return found ? found->face : name;
 }
 
 std::string DescribeKeys(std::span<const std::string_view> names) {

@@ -47,6 +47,12 @@ std::string_view KeyNameOfPad(PadButton button);
 // A name some key, button or window event feeds ("escape", "pad a", "focus lost", "f3").
 bool IsKeyName(std::string_view name);
 
+// Keyboard when a key feeds `name`, else Pad when a pad button does, else Window.
+KeySource::Device DeviceOf(std::string_view name);
+// One key as a hint writes it: its face on the keyboard ("Space", "P"), else on the pad ("A",
+// "Start").
+std::string_view FaceOf(std::string_view name);
+
 // The keys and buttons that feed `names`, grouped as the controls screen shows them:
 // {"space", "pad a"} → "Space, numpad 0, pad A".
 std::string DescribeKeys(std::span<const std::string_view> names);

@@ -1,12 +1,14 @@
 #pragma once
+#include <span>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
+class Input;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace ui {
 
@@ -15,6 +17,11 @@ namespace ui {
 class KeyShortcut : public engine::Component {
   public:
     std::string key;  // engine::Input key name: "space", "1", "escape", …
+    // Or an engine::Input action ("attack"): every key bound to it, as the bindings stand.
+    std::string action;
+
+    // The keys it answers to now.
+    std::span<const std::string> Keys(const engine::Input& input) const;
 
     ENGINE_CLASS_INFO();
 

@@ -262,15 +262,23 @@ void UiSystem::DispatchTouches() {
 }
 
 bool UiSystem::ShortcutDown(const KeyShortcut& shortcut) const {
-    if (input_.GetKeyDown(shortcut.key)) return true;
-    return shortcut.key == Focus::kBackKey && focus_.Navigating() &&
-           input_.GetKeyDown(Focus::kPadBackKey);
+    // A key the focus holds down on its widget stands aside.
+    for (const std::string& key : shortcut.Keys(input_)) {
+        if (focus_.OwnsKey(key)) continue;
+        if (input_.GetKeyDown(key)) return true;
+        if (key == Focus::kBackKey && focus_.Navigating() && input_.GetKeyDown(Focus::kPadBackKey))
+            return true;
+    }
+    return false;
 }
 
 bool UiSystem::ShortcutHeld(const KeyShortcut& shortcut) const {
-    if (input_.GetKey(shortcut.key)) return true;
-    return shortcut.key == Focus::kBackKey && focus_.Navigating() &&
-           input_.GetKey(Focus::kPadBackKey);
+    for (const std::string& key : shortcut.Keys(input_)) {
+        if (input_.GetKey(key)) return true;
+        if (key == Focus::kBackKey && focus_.Navigating() && input_.GetKey(Focus::kPadBackKey))
+            return true;
+    }
+    return false;
 }
 
 void UiSystem::Press(glm::vec2 point) {
@@ -310,7 +318,6 @@ void UiSystem::DispatchShortcuts() {
         KeyShortcut* shortcut = shortcuts_[i].Get();
         if (!shortcut || !shortcut->IsLive()) continue;
         engine::SceneObject& object = shortcut->Object();
-        if (focus_.OwnsKey(shortcut->key) && !shortcut->held_) continue;
         if (ShortcutDown(*shortcut) && !shortcut->held_) {
             const auto point = HitPoint(object);
             if (point && HitTest(*point) == &object) {

@@ -32,12 +32,14 @@ inline constexpr std::string_view Vsync = "Vsync";
 inline constexpr std::string_view Quality = "Quality";  // the picture: low, medium or high
 // Of the window the world is drawn at, in percent; 0 or absent: the quality's own.
 inline constexpr std::string_view ResolutionScale = "ResolutionScale";
+// The player's key and pad button for each action, as game/state/Bindings writes them.
+inline constexpr std::string_view Controls = "Controls";
 
-inline constexpr std::array All = {TotalCoin,     LevelNo,     LevelOpen,      SelectedTank,
-                                   GameMusic,     KeyNum,      UnLockedLevel,  UserConsent,
-                                   TermsShown,    MusicVolume, Sound,          ShowFps,
-                                   DamageNumbers, Fullscreen,  WindowWidth,    WindowHeight,
-                                   Vsync,         Quality,     ResolutionScale};
+inline constexpr std::array All = {TotalCoin,     LevelNo,     LevelOpen,       SelectedTank,
+                                   GameMusic,     KeyNum,      UnLockedLevel,   UserConsent,
+                                   TermsShown,    MusicVolume, Sound,           ShowFps,
+                                   DamageNumbers, Fullscreen,  WindowWidth,     WindowHeight,
+                                   Vsync,         Quality,     ResolutionScale, Controls};
 
 // The per-character keys are the character table's: its name (1 = owned), each skin's
 // texture name (1 = owned), and this one, the index of the chosen skin.

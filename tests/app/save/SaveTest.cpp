@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,43 @@ TEST(SceneOption, ASceneNotInTheBuildIsAnError) {
     EXPECT_NE(ended.err.find("ronin: --scene Nope: no such scene; the build has Consent, "),
               std::string::npos)
         << ended.err;
+}
+
+// A binding made on the controls screen is the binding of the next start: its row and the
+// level's hint show it there.
+TEST(Controls, ABindingIsKeptForTheNextStart) {
+    testing_support::TempDir dir, fresh;
+    const auto script = [&](const char* name, const char* text) {
+        const std::filesystem::path file = dir.path() / name;
+        std::ofstream(file) << text;
+        return file.string();
+    };
+    const std::string rebind =
+        script("rebind.txt",
+               "scene MainMenu\n"
+               "click \"UI Root/Menu/Controls\"\n"
+               "click \"UI Root/ControlsPanel/AttackRow\"\n"
+               "key f down\n"
+               "key f up\n"
+               "expect text \"UI Root/ControlsPanel/AttackRow\" \"Attack: F \u00b7 A\"\n");
+    const std::string kept = script(
+        "kept.txt",
+        "scene MainMenu\n"
+        "expect text \"UI Root/ControlsPanel/AttackRow\" \"Attack: F \u00b7 A\"\n"
+        "store set LevelNo 1\n"
+        "scene GamePlay\n"
+        "expect text \"UI Root/Camera/Anchor-BottomRight/Panel/Sprite/AttackButton/KeyHint/Text\" "
+        "\"F \u00b7 A\"\n");
+    const auto run = [](const std::string& file, const testing_support::TempDir& data) {
+        Child c = Start({"--headless", "--script", file, "--data-dir", data.path().string()});
+        return RunToEnd(c);
+    };
+    const Ended first = run(rebind, dir);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const Ended second = run(kept, dir);
+    EXPECT_EQ(second.status, 0) << second.err;
+    // On a save that kept nothing the same checks fail: the defaults stand.
+    EXPECT_EQ(run(kept, fresh).status, 1);
 }
 
 }  // namespace

@@ -574,6 +574,35 @@ TEST_F(Screens, TheSettingsScreenStandsOpaqueOverTheMenu) {
         << "the music slider, kept at 0.7";
 }
 
+// The controls screen over the level's pause panel: a row per action in two columns, each a
+// button on the opaque panel; then the capture panel over the rows as one is pressed.
+TEST_F(Screens, TheControlsScreenShowsARowPerActionAndItsCapture) {
+    StartLevel(1);
+    const auto click = [&](const char* path) {
+        engine::SceneObject* o = runtime.Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        o->Get<ui::Button>()->Click();
+        for (int i = 0; i < 3; ++i) runtime.Step(1.f / 60.f);
+    };
+    click("UI Root/Camera/Anchor-TopRight/PauseBtn");
+    click("UI Root/Camera/Anchor-Center/Panels/PausePanel/ControlsBtn");
+    const Picture p = Draw("controls");
+    const auto at = [](glm::vec2 offset) { return glm::vec2(640.f + offset.x, 360.f - offset.y); };
+    const glm::vec3 panel = p.Around(at({134.f, -82.f}));
+    EXPECT_NEAR(panel.r, 0.08f, 0.02f) << "the panel where the right column ends";
+    EXPECT_NEAR(panel.b, 0.1f, 0.02f);
+    for (const glm::vec2 row : {glm::vec2{-240.f, 138.f}, glm::vec2{240.f, -38.f}})
+        EXPECT_GT(glm::distance(p.Around(at(row), 1), panel), 0.1f)
+            << "a row at " << row.x << ", " << row.y;
+
+    click("UI Root/Camera/Anchor-Center/Panels/PausePanel/ControlsPanel/AttackRow");
+    const Picture capture = Draw("controls-capture");
+    const glm::vec3 over = capture.Around(at({-200.f, 80.f}));
+    EXPECT_NEAR(over.r, 0.14f, 0.02f) << "the capture panel over the rows";
+    EXPECT_GT(glm::distance(capture.Around(at({-240.f, 138.f}), 1), over), 0.05f)
+        << "the rows above it still in sight";
+}
+
 }  // namespace
 
 namespace {

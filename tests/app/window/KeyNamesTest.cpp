@@ -42,15 +42,17 @@ TEST(KeyNames, KeysTheGameReadsHaveTheEngineNames) {
     for (const auto& c : cases) EXPECT_EQ(app::KeyName(c.key), c.name) << c.name;
 }
 
-TEST(KeyNames, GamepadButtonsStandForTheKeysOfTheirJobs) {
+// The pad's buttons have names of their own, so that they bind apart from the keys; its Back
+// and d-pad are the menus' back key and arrows.
+TEST(KeyNames, GamepadButtonsHaveNamesOfTheirOwnBesideTheMenuKeys) {
     const struct {
         SDL_GameControllerButton button;
         const char* key;
     } cases[] = {
-        {SDL_CONTROLLER_BUTTON_A, "pad a"},    {SDL_CONTROLLER_BUTTON_B, "pad b"},
-        {SDL_CONTROLLER_BUTTON_X, "1"},        {SDL_CONTROLLER_BUTTON_Y, "2"},
-        {SDL_CONTROLLER_BUTTON_START, "p"},    {SDL_CONTROLLER_BUTTON_BACK, "escape"},
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, "up"}, {SDL_CONTROLLER_BUTTON_GUIDE, ""},
+        {SDL_CONTROLLER_BUTTON_A, "pad a"},         {SDL_CONTROLLER_BUTTON_B, "pad b"},
+        {SDL_CONTROLLER_BUTTON_X, "pad x"},         {SDL_CONTROLLER_BUTTON_Y, "pad y"},
+        {SDL_CONTROLLER_BUTTON_START, "pad start"}, {SDL_CONTROLLER_BUTTON_BACK, "escape"},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, "up"},      {SDL_CONTROLLER_BUTTON_GUIDE, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(app::ControllerButtonKey(c.button), c.key) << c.key;
 }

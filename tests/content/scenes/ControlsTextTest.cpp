@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/ControlsScreen.h"
+#include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
 #include "engine/ui/KeyShortcut.h"
+#include "engine/ui/Label.h"
 #include "game/state/HudPaths.h"
 #include "game/state/SceneNames.h"
 #include "tests/content/scenes/GamePlayFixture.h"
@@ -16,6 +17,7 @@ class ControlsTextTest : public GamePlayFixture {
   protected:
     // The keys the controls at `paths` answer to, in order.
     std::vector<std::string_view> KeysOf(std::initializer_list<std::string_view> paths) {
+        const auto& input = runtime.GetService<engine::Input>();
         std::vector<std::string_view> keys;
         for (std::string_view path : paths) {
             engine::SceneObject* control = runtime.FindIncludingInactive(path);
@@ -23,36 +25,42 @@ class ControlsTextTest : public GamePlayFixture {
             if (!control) continue;
             for (const auto& component : control->Components())
                 if (const auto* shortcut = dynamic_cast<const ui::KeyShortcut*>(component.get()))
-                    keys.push_back(shortcut->key);
+                    for (const std::string& key : shortcut->Keys(input)) keys.push_back(key);
         }
         return keys;
     }
 };
 
-// The controls screen lists exactly the keys the level's controls answer to, each by every
-// key and button that feeds it.
-TEST_F(ControlsTextTest, ListsTheKeysTheLevelsControlsAnswerTo) {
+// Each row of the controls screen names the key and pad button the level's control for its
+// action answers to, so the list and the HUD cannot part.
+TEST_F(ControlsTextTest, EachRowListsTheKeysItsLevelControlAnswersTo) {
     Play(1);
-    const std::string text = content::ControlsText();
+    const std::string screen = "UI Root/Camera/Anchor-Center/Panels/PausePanel/ControlsPanel/";
     const struct {
-        const char* line;
-        std::vector<std::string_view> keys;
-        const char* end = "\n";
+        const char* row;
+        std::string_view hud;
+        const char* text;
     } cases[] = {
-        {"Attack: ", KeysOf({hud::kAttackButton})},
-        {"Skills: ", KeysOf({hud::kSkillButtons[0], hud::kSkillButtons[1], hud::kSkillButtons[2]})},
-        {"Potions: ", KeysOf({hud::kBlood, hud::kPower}), " (health, power)\n"},
-        {"Pause: ", KeysOf({hud::kPauseButton})},
+        {"AttackRow", hud::kAttackButton, "Attack: Space \u00b7 A"},
+        {"Skill1Row", hud::kSkillButtons[0], "Skill 1: 1 \u00b7 X"},
+        {"Skill3Row", hud::kSkillButtons[2], "Skill 3: 3 \u00b7 B"},
+        {"HealthPotionRow", hud::kBlood, "Health potion: 4 \u00b7 LB"},
+        {"PowerPotionRow", hud::kPower, "Power potion: 5 \u00b7 LT"},
+        {"PauseRow", hud::kPauseButton, "Pause: P \u00b7 Start"},
     };
     for (const auto& c : cases) {
-        ASSERT_FALSE(c.keys.empty()) << c.line;
-        const std::string line = c.line + engine::DescribeKeys(c.keys) + c.end;
-        EXPECT_NE(text.find(line), std::string::npos) << line << "is not in:\n" << text;
+        SCOPED_TRACE(c.row);
+        engine::SceneObject* row = runtime.FindIncludingInactive(screen + c.row);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->GetInChildren<ui::Label>(true)->text, c.text);
+        // The control's own keys besides the fixed back key: the row's two faces.
+        std::vector<std::string_view> keys = KeysOf({c.hud});
+        std::erase_if(keys, [](std::string_view k) { return k == "escape" || k == "focus lost"; });
+        ASSERT_EQ(keys.size(), 2u);
+        const std::string faces = std::string(engine::FaceOf(keys[0])) + " \u00b7 " +
+                                  std::string(engine::FaceOf(keys[1]));
+        EXPECT_TRUE(std::string_view(c.text).ends_with(": " + faces)) << faces;
     }
-    EXPECT_NE(text.find("Attack: Space, numpad 0, pad A\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("Skills: 1 2 3, numpad / * -, pad X Y RB B\n"), std::string::npos) << text;
-    // The pad drinks too: the left shoulder and trigger.
-    EXPECT_NE(text.find("Potions: 4 5, pad LB LT (health, power)\n"), std::string::npos) << text;
 }
 
 // A shortcut on a key no front end feeds would never fire: every scene's shortcuts name keys
@@ -65,9 +73,13 @@ TEST_F(ControlsTextTest, EveryShortcutInTheBuildIsAKeyTheFrontEndsFeed) {
         for (engine::Scene* loaded : runtime.LoadedScenes())
             for (const auto& root : loaded->Roots()) root->GetAllInChildren(shortcuts, true);
         EXPECT_FALSE(shortcuts.empty()) << scene;
-        for (const ui::KeyShortcut* s : shortcuts)
-            EXPECT_TRUE(engine::IsKeyName(s->key))
-                << scene << ": " << s->Object().Path() << " \"" << s->key << "\"";
+        const auto& input = runtime.GetService<engine::Input>();
+        for (const ui::KeyShortcut* s : shortcuts) {
+            EXPECT_FALSE(s->Keys(input).empty()) << scene << ": " << s->Object().Path();
+            for (const std::string& key : s->Keys(input))
+                EXPECT_TRUE(engine::IsKeyName(key))
+                    << scene << ": " << s->Object().Path() << " \"" << key << "\"";
+        }
     }
 }
 

@@ -84,9 +84,10 @@ TEST_F(HudLayoutTest, TheLevelsPanelsLeaveItsHudUncovered) {
     for (std::string path :
          {panels + "WinPanel", panels + "FailPanel", panels + "PausePanel",
           panels + "ObjectivePanel", panels + "RatePanel", panels + "PausePanel/ControlsPanel",
-          panels + "PausePanel/SettingsPanel", std::string("Rewarded UI Root/RewardedPanel")})
+          panels + "PausePanel/SettingsPanel", panels + "PausePanel/ControlsPanel/CapturePanel",
+          std::string("Rewarded UI Root/RewardedPanel")})
         if (const ui::Widget* w = WidgetAt(path)) covers.push_back(w);
-    ASSERT_EQ(covers.size(), 8u);
+    ASSERT_EQ(covers.size(), 9u);
     EXPECT_THAT(Faults("UI Root", covers), IsEmpty());
 }
 
@@ -155,6 +156,7 @@ TEST_F(HudLayoutTest, MenuScreensCoverTheButtonsUnderThemWhollyOrNotAtAll) {
         {"MainMenu", "UI Root/ExitPanel", "UI Root/Menu"},
         {"MainMenu", "UI Root/TermsPanel", "UI Root/Menu"},
         {"MainMenu", "UI Root/SettingsPanel", "UI Root/Menu"},
+        {"MainMenu", "UI Root/ControlsPanel", "UI Root/Menu"},
         {"Menu", "UI Root/Camera/Anchor-Center/HelpPanel", "UI Root/Camera/Anchor-Center"},
         {"Menu", "UI Root/Camera/Anchor-Center/OptionPanel", "UI Root/Camera/Anchor-Center"},
         {"Menu", "UI Root/Camera/Anchor-Center/SoundPanel", "UI Root/Camera/Anchor-Center"},
