@@ -97,13 +97,13 @@ engine::SceneObject& AddControlsScreen(engine::SceneObject& parent, int depth, u
     AddLabel(screen, "Fixed", {Anchor::Center, {0.f, -125.f}, {530.f, 38.f}, inside},
              FixedControlsText(), 16, {0.8f, 0.8f, 0.8f, 1.f});
     editor.message =
-        &AddLabel(screen, "Message", {Anchor::Center, {0.f, -160.f}, {530.f, 24.f}, inside},
+        &AddLabel(screen, "Message", {Anchor::Center, {0.f, -157.f}, {530.f, 22.f}, inside},
                   ControlsEditor::kHowTo, 18, {1.f, 0.9f, 0.6f, 1.f});
-    AddButton(screen, "DefaultsBtn", {Anchor::Center, {-110.f, -193.f}, {200.f, 38.f}, inside},
+    AddButton(screen, "DefaultsBtn", {Anchor::Center, {-110.f, -188.f}, {200.f, 36.f}, inside},
               "Defaults")
         .Bind(&editor, "Reset");
     ui::Button& close = AddButton(
-        screen, "CloseBtn", {Anchor::Center, {110.f, -193.f}, {200.f, 38.f}, inside}, "Close");
+        screen, "CloseBtn", {Anchor::Center, {110.f, -188.f}, {200.f, 36.f}, inside}, "Close");
     editor.capturePanel = &CapturePanel(screen, depth + 10, editor);
     gameplay::ShownOverAMenu(screen, opener, close);
     return screen;
