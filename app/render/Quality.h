@@ -12,7 +12,8 @@ enum class Quality { Low, Medium, High };
 struct QualitySettings {
     int shadowMapSize;      // texels a side; 0: no shadows
     float particleShare;    // of the particles alive, the share drawn
-    bool groundDetail;      // the ground's patches, worn earth and slabs
+    bool groundDetail;      // the ground's paving (else its plain mean colour)
+    bool outlines;          // the ink round characters
     float resolutionScale;  // of the window the world is drawn at (upscaled); the UI is not
     // About what a fight's frame costs, in full-screen fills, as the frame harness measures
     // them on the software renderer (level 20, one core): the upscale's texture lookups cost
@@ -23,13 +24,13 @@ struct QualitySettings {
 constexpr QualitySettings SettingsOf(Quality quality) {
     switch (quality) {
         case Quality::Low:
-            return {0, 0.35f, false, 0.5f, 10.0};
+            return {0, 0.35f, false, false, 0.5f, 10.0};
         case Quality::Medium:
-            return {512, 0.6f, true, 0.75f, 17.0};
+            return {512, 0.6f, true, true, 0.75f, 17.0};
         case Quality::High:
             break;
     }
-    return {1024, 1.f, true, 1.f, 19.0};
+    return {1024, 1.f, true, true, 1.f, 19.0};
 }
 
 constexpr const char* NameOf(Quality quality) {

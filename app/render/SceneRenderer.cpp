@@ -7,6 +7,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/render/Frustum.h"
+#include "app/render/Grade.h"
+#include "app/render/Paving.h"
 #include "app/render/PrimitiveMesh.h"
 #include "app/render/Sun.h"
 #include "app/render/WorldShaders.h"
@@ -29,6 +31,8 @@ const glm::vec3 kSun = kSunDirection;
 const glm::vec3 kZenith{0.30f, 0.50f, 0.78f};
 constexpr float kCutMetres = 1.6f;      // the radius round the subject what hides him is cut in
 constexpr float kBelowHorizon = 0.95f;  // as the sky shader shades the haze under the horizon
+// The ink round characters, in pixels of a 720-line picture (as wide on a bigger one).
+constexpr float kOutlinePixels = 2.f;
 
 // Where the view meets the ground, or a point ahead when it looks above the horizon.
 glm::vec3 Focus(glm::vec3 eye, glm::vec3 forward) {
@@ -95,6 +99,51 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(3, arrays);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    for (const PavingMap& map : pavings_)
+        if (map.texture) glDeleteTextures(1, &map.texture);
+}
+
+bool SceneRenderer::BuildLit(LitProgram& lit, const std::string& defines, std::string& error) {
+    const std::string head = "#version 330 core\n" + defines;
+    if (!lit.program.Build((head + shaders::kLitVertex).c_str(),
+                           (head + shaders::kLitFragment).c_str(), error))
+        return false;
+    const GlProgram& p = lit.program;
+    lit.viewProjection = p.Uniform("uViewProjection");
+    lit.shadowMatrix = p.Uniform("uShadowMatrix");
+    lit.sunDirection = p.Uniform("uSunDirection");
+    lit.eye = p.Uniform("uEye");
+    lit.fogColor = p.Uniform("uFogColor");
+    lit.fogRange = p.Uniform("uFogRange");
+    lit.shadowMap = p.Uniform("uShadowMap");
+    lit.cut = p.Uniform("uCut");
+    lit.grade = p.Uniform("uGrade");
+    lit.lift = p.Uniform("uLift");
+    lit.groundHeight = p.Uniform("uGroundHeight");
+    lit.pavingScale = p.Uniform("uPavingScale");
+    lit.paving = p.Uniform("uPaving");
+    lit.outline = p.Uniform("uOutline");
+    return true;
+}
+
+const SceneRenderer::PavingMap& SceneRenderer::PavingOf(int paving) {
+    PavingMap& map = pavings_[size_t(std::clamp(paving, 0, int(pavings_.size()) - 1))];
+    if (map.texture) return map;
+    const PavingPicture picture = MakePaving(engine::Paving(paving));
+    map.uvScale = picture.uvScale;
+    glGenTextures(1, &map.texture);
+    glBindTexture(GL_TEXTURE_2D, map.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, picture.rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // Mipmapped both ways: near it is sharp, far it is the mean of what a pixel covers, never
+    // the shimmer of one texel in many.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return map;
 }
 
 bool SceneRenderer::Init(std::string& error) {
@@ -108,22 +157,17 @@ bool SceneRenderer::Init(std::string& error) {
                             : variant == LitVariant::Ground                             ? 2
                             : variant == LitVariant::PlainGround                        ? 3
                                                                                         : 0;
-        const std::string fragment = "#version 330 core\n#define SURFACE " +
-                                     std::to_string(surface) + "\n#define SHADOWS " +
-                                     std::to_string(shadows) + "\n#define CUT " +
-                                     std::to_string(cut ? 1 : 0) + "\n" + kLitFragment;
-        LitProgram& lit = lit_[i];
-        if (!lit.program.Build(kLitVertex, fragment.c_str(), error)) return false;
-        const GlProgram& p = lit.program;
-        lit.viewProjection = p.Uniform("uViewProjection");
-        lit.shadowMatrix = p.Uniform("uShadowMatrix");
-        lit.sunDirection = p.Uniform("uSunDirection");
-        lit.eye = p.Uniform("uEye");
-        lit.fogColor = p.Uniform("uFogColor");
-        lit.fogRange = p.Uniform("uFogRange");
-        lit.shadowMap = p.Uniform("uShadowMap");
-        lit.cut = p.Uniform("uCut");
+        if (!BuildLit(lit_[i],
+                      "#define SURFACE " + std::to_string(surface) + "\n#define SHADOWS " +
+                          std::to_string(shadows) + "\n#define CUT " + std::to_string(cut ? 1 : 0) +
+                          "\n#define OUTLINE 0\n",
+                      error))
+            return false;
     }
+    if (!BuildLit(outline_,
+                  "#define SURFACE 0\n#define SHADOWS 0\n#define CUT 0\n#define OUTLINE 1\n",
+                  error))
+        return false;
     if (!depth_.Build(kDepthVertex, kDepthFragment, error) ||
         !sky_.Build(kSkyVertex, kSkyFragment, error) ||
         !trail_.Build(kTrailVertex, kTrailFragment, error) ||
@@ -143,8 +187,9 @@ bool SceneRenderer::Init(std::string& error) {
     }
     glBindVertexArray(0);
     depthLightSlot_ = depth_.Uniform("uLightViewProjection");
-    skySlots_ = {sky_.Uniform("uInverseViewProjection"), sky_.Uniform("uHorizon"),
-                 sky_.Uniform("uZenith"), sky_.Uniform("uSunDirection")};
+    skySlots_ = {
+        sky_.Uniform("uInverseViewProjection"), sky_.Uniform("uHorizon"), sky_.Uniform("uZenith"),
+        sky_.Uniform("uSunDirection"),          sky_.Uniform("uGrade"),   sky_.Uniform("uLift")};
     trailViewProjection_ = trail_.Uniform("uViewProjection");
 
     glGenBuffers(1, &instanceVbo_);
@@ -205,6 +250,7 @@ void SceneRenderer::SetQuality(const QualitySettings& settings) {
     if (settings.shadowMapSize != shadowSize_) MakeShadowMap(settings.shadowMapSize);
     particleShare_ = std::clamp(settings.particleShare, 0.f, 1.f);
     groundDetailOn_ = settings.groundDetail;
+    outlinesOn_ = settings.outlines;
 }
 
 SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& data) {
@@ -274,6 +320,8 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, const View& view) {
     opaque_.clear();
     blended_.clear();
     casters_.clear();
+    outlined_.clear();
+    groundHeight_ = 0.f;
     engine::RenderWorld* world = runtime.FindService<engine::RenderWorld>();
     if (!world) return;
     const Frustum seen(view.viewProjection), lit(view.lightViewProjection);
@@ -316,8 +364,10 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, const View& view) {
                                     view.eye, view.subjectPoint) &&
                   !PartOf(&visual.Object(), view.subject);
         }
-        item.instance.surface = glm::vec4(
-            ground ? 1.f : 0.f, ground ? 0.f : visual.FlashAmount(view.gameTime), 0.f, 0.f);
+        item.instance.surface =
+            glm::vec4(ground ? 1.f : 0.f, ground ? 0.f : visual.FlashAmount(view.gameTime),
+                      ground ? float(visual.paving) : 0.f, 0.f);
+        if (ground) groundHeight_ = centre.y;
         item.instance.ink =
             glm::vec4(glm::vec3(visual.SurfaceInk()), float(visual.SurfacePattern()));
         if (ground)
@@ -333,14 +383,22 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, const View& view) {
         item.mesh = small && !ground ? &item.shape->coarse : &item.shape->detailed;
         if (item.inShadow) casters_.push_back(item);
         if (item.inView) (color.a < 1.f ? blended_ : opaque_).push_back(item);
+        // A part cut away round the subject keeps no outline: he shows through it.
+        if (item.inView && visual.outline && outlinesOn_ && !ground && !cut && color.a >= 1.f)
+            outlined_.push_back(item);
     });
     // Like meshes of one kind together, so each runs as one instanced draw, nearest first
     // (UploadInstances orders the draws).
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.variant != b.variant) return a.variant < b.variant;
+        if (a.instance.surface.z != b.instance.surface.z)
+            return a.instance.surface.z < b.instance.surface.z;  // a ground's paving
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.mirrored != b.mirrored) return a.mirrored < b.mirrored;
         return a.distance < b.distance;
+    });
+    std::sort(outlined_.begin(), outlined_.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.mesh != b.mesh ? a.mesh < b.mesh : a.mirrored < b.mirrored;
     });
     std::stable_sort(blended_.begin(), blended_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
@@ -354,11 +412,13 @@ void SceneRenderer::UploadInstances() {
     instances_.clear();
     batches_.clear();
     shadowBatches_.clear();
+    outlineBatches_.clear();
     auto batch = [&](std::vector<Batch>& into, const DrawItem& item, const GpuMesh* mesh) {
+        const int paving = int(item.instance.surface.z);
         if (into.empty() || into.back().mesh != mesh || into.back().mirrored != item.mirrored ||
-            into.back().variant != item.variant)
+            into.back().variant != item.variant || into.back().paving != paving)
             into.push_back({item.variant, item.shape, mesh, GLint(instances_.size()), 0,
-                            item.mirrored, item.distance});
+                            item.mirrored, item.distance, paving});
         instances_.push_back(item.instance);
         ++into.back().count;
     };
@@ -374,10 +434,11 @@ void SceneRenderer::UploadInstances() {
     // Translucent ones one by one after the opaque, in their back-to-front order.
     for (const DrawItem& item : blended_) {
         batches_.push_back({item.variant, item.shape, item.mesh, GLint(instances_.size()), 1,
-                            item.mirrored, item.distance});
+                            item.mirrored, item.distance, 0});
         instances_.push_back(item.instance);
     }
     for (const DrawItem& item : casters_) batch(shadowBatches_, item, &item.shape->coarse);
+    for (const DrawItem& item : outlined_) batch(outlineBatches_, item, item.mesh);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)),
                  instances_.data(), GL_STREAM_DRAW);
@@ -450,7 +511,10 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
                                          : glm::mat4(1.f);
     // Without the sky, what nothing covers is the haze it shows below the horizon.
     const bool sky = drawn && HorizonInView(viewProjection);
-    const glm::vec3 clear = glm::vec3(horizon) * (drawn && !sky ? kBelowHorizon : 1.f);
+    const engine::ColorGrade grade = engine::Grading::Current(runtime);
+    const glm::mat3 gradeMatrix = GradeMatrix(grade);
+    const glm::vec3 clear =
+        Graded(grade, glm::vec3(horizon) * (drawn && !sky ? kBelowHorizon : 1.f));
     glClearColor(clear.r, clear.g, clear.b, 1.f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -505,7 +569,8 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
                            glm::scale(glm::mat4(1.f), glm::vec3(0.5f));
     const glm::mat4 shadowMatrix = bias * lightViewProjection;
     const float farPlane = std::max(camera->farClip, 1.f);
-    for (const LitProgram& u : lit_) {
+    const float outline = kOutlinePixels * float(size.y) / 720.f / pixelsPerMetre;
+    auto setUp = [&](const LitProgram& u) {
         glUseProgram(u.program.Id());
         glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
@@ -515,23 +580,52 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
         glUniform2f(u.fogRange, std::min(farPlane * 0.1f, 30.f), std::min(farPlane, 150.f));
         glUniform1i(u.shadowMap, 1);
         glUniform3fv(u.cut, 1, glm::value_ptr(cut));
-    }
+        glUniformMatrix3fv(u.grade, 1, GL_FALSE, glm::value_ptr(gradeMatrix));
+        glUniform3fv(u.lift, 1, glm::value_ptr(grade.lift));
+        glUniform1f(u.groundHeight, groundHeight_);
+        glUniform1i(u.paving, 2);
+        glUniform1f(u.outline, outline);
+    };
+    for (const LitProgram& u : lit_) setUp(u);
+    setUp(outline_);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 
     auto draw = [&](size_t first, size_t end) {
         for (size_t i = first; i < end; ++i) {
-            if (i == first || batches_[i].variant != batches_[i - 1].variant)
-                glUseProgram(Lit(batches_[i].variant).program.Id());
-            DrawBatch(batches_[i], *batches_[i].mesh, true);
+            const Batch& batch = batches_[i];
+            const LitProgram& program = Lit(batch.variant);
+            if (i == first || batch.variant != batches_[i - 1].variant)
+                glUseProgram(program.program.Id());
+            if (batch.variant == LitVariant::Ground) {
+                glActiveTexture(GL_TEXTURE2);  // before a first use makes the picture there
+                const PavingMap& paving = PavingOf(batch.paving);
+                glBindTexture(GL_TEXTURE_2D, paving.texture);
+                glUniform4fv(program.pavingScale, 1, glm::value_ptr(paving.uvScale));
+            }
+            DrawBatch(batch, *batch.mesh, true);
         }
     };
     const size_t opaqueBatches = batches_.size() - blended_.size();
-    draw(0, opaqueBatches);
+    size_t firstGround = 0;
+    while (firstGround < opaqueBatches && batches_[firstGround].variant < LitVariant::Ground)
+        ++firstGround;
+    draw(0, firstGround);
+    // The hulls after what they surround (which hides most of them) and before the ground
+    // (which they hide in turn): only their rims are shaded.
+    if (!outlineBatches_.empty()) {
+        glUseProgram(outline_.program.Id());
+        glCullFace(GL_FRONT);
+        for (const Batch& batch : outlineBatches_) DrawBatch(batch, *batch.mesh, true);
+        glCullFace(GL_BACK);
+    }
+    draw(firstGround, opaqueBatches);
     EndPass(Pass::Opaque);
     if (sky) {
         glUseProgram(sky_.Id());
         glUniform3f(skySlots_.horizon, horizon.r, horizon.g, horizon.b);
+        glUniformMatrix3fv(skySlots_.grade, 1, GL_FALSE, glm::value_ptr(gradeMatrix));
+        glUniform3fv(skySlots_.lift, 1, glm::value_ptr(grade.lift));
         DrawSky(viewProjection, kSun);
     }
     EndPass(Pass::Sky);
@@ -546,6 +640,8 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
     EndPass(Pass::Particles);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);

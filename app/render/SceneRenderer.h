@@ -27,9 +27,10 @@ struct MeshData;
 // Draws the world as the main camera sees it: every live Visual (as the render world lists
 // them) lit by the sun with its shadow and a sky/ground ambient, fading into the horizon with
 // distance, the sky behind them, then the live weapon trails as ribbons and the particles.
-// Opaque visuals of one shape and kind of surface go in one instanced draw, nearest first and
-// the ground last, so the depth test spares the shading of what is hidden; the sky fills only
-// what they left. Translucent ones are drawn back to front. Needs a current GL 3.3 core
+// Opaque visuals of one shape and kind of surface go in one instanced draw, nearest first, then
+// the ink hulls round characters, then the ground last, so the depth test spares the shading of
+// what is hidden; the sky fills only what they left. All of it is graded as the camera's place
+// says. Translucent ones are drawn back to front. Needs a current GL 3.3 core
 // context.
 class SceneRenderer {
   public:
@@ -39,8 +40,8 @@ class SceneRenderer {
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     bool Init(std::string& error);
-    // Shadows, particles and the ground's detail as `settings` say (its resolution scale is
-    // the caller's: it chooses the size drawn at).
+    // Shadows, particles, the ground's paving and the outlines as `settings` say (its resolution
+    // scale is the caller's: it chooses the size drawn at).
     void SetQuality(const QualitySettings& settings);
     // Clears framebuffer `target`, of `size` pixels, and draws into all of it. Without a
     // camera the world stays empty (the UI may still be drawn over it).
@@ -72,7 +73,7 @@ class SceneRenderer {
         glm::mat4 model;
         glm::vec4 normal0, normal1, normal2;  // normal matrix columns; normal0.w: mirrored
         glm::vec4 color;
-        glm::vec4 surface;  // x: 1 for ground
+        glm::vec4 surface;  // x: 1 for ground; y: a struck body's flash; z: a ground's paving
         glm::vec4 ink;      // a pattern's colour; w: its kind (0 plain)
     };
     struct DrawItem {
@@ -95,6 +96,7 @@ class SceneRenderer {
         GLsizei count;
         bool mirrored;
         float nearest;  // the distance of its nearest instance from the eye
+        int paving;     // of a ground
     };
     struct TrailVertex {
         glm::vec3 position;
@@ -128,8 +130,19 @@ class SceneRenderer {
 
     struct LitProgram {
         GlProgram program;
-        GLint viewProjection, shadowMatrix, sunDirection, eye, fogColor, fogRange, shadowMap, cut;
+        GLint viewProjection, shadowMatrix, sunDirection, eye, fogColor, fogRange, shadowMap, cut,
+            grade, lift, groundHeight, pavingScale, paving, outline;
     };
+    bool BuildLit(LitProgram& lit, const std::string& defines, std::string& error);
+    // A ground's picture, generated and uploaded the first time a ground is paved with it.
+    struct PavingMap {
+        GLuint texture = 0;
+        glm::vec4 uvScale{0.f};
+    };
+    const PavingMap& PavingOf(int paving);
+    std::array<PavingMap, 3> pavings_{};
+    // The ink hull round characters, drawn from the inside.
+    LitProgram outline_;
     // Each kind of surface without shadows, then with them.
     std::array<LitProgram, 2 * size_t(LitVariant::Count)> lit_;
     const LitProgram& Lit(LitVariant variant) const {
@@ -148,7 +161,7 @@ class SceneRenderer {
     GLuint particleVao_ = 0, particleVbo_ = 0;
     GLint depthLightSlot_ = -1;
     struct {
-        GLint inverseViewProjection, horizon, zenith, sunDirection;
+        GLint inverseViewProjection, horizon, zenith, sunDirection, grade, lift;
     } skySlots_{};
     GLint trailViewProjection_ = -1;
 
@@ -159,6 +172,8 @@ class SceneRenderer {
     int shadowSize_ = 0;  // 0: no shadows
     float particleShare_ = 1.f;
     bool groundDetailOn_ = true;
+    bool outlinesOn_ = true;
+    float groundHeight_ = 0.f;  // of the last ground collected: where things stand
     int drawCalls_ = 0;
     long triangles_ = 0;
     PassTimer* timer_ = nullptr;
@@ -166,9 +181,9 @@ class SceneRenderer {
         if (timer_) timer_->End(pass);
     }
     // Kept between frames so a frame allocates nothing once the scene has settled.
-    std::vector<DrawItem> opaque_, blended_, casters_;
+    std::vector<DrawItem> opaque_, blended_, casters_, outlined_;
     std::vector<Instance> instances_;
-    std::vector<Batch> batches_, shadowBatches_;
+    std::vector<Batch> batches_, shadowBatches_, outlineBatches_;
     std::vector<TrailVertex> trailVertices_;
 };
 

@@ -4,9 +4,12 @@
 namespace app::shaders {
 
 // Per instance: model matrix (2..5), normal matrix columns (6..8, w of 6: mirrored),
-// colour (9), surface kind in x of 10 (0 plain, 1 ground: its program is the ground's) and
-// in y how lit up a struck body is, a skin's ink and pattern (11).
-inline const char* kLitVertex = R"(#version 330 core
+// colour (9), surface kind in x of 10 (0 plain, 1 ground: its program is the ground's), in y
+// how lit up a struck body is and in z a ground's paving, a skin's ink and pattern (11).
+// Compiled with the fragment's SURFACE, and OUTLINE 1 for the ink hull round characters: the
+// shape pushed out along its normals by uOutline metres per metre from the eye (so about the
+// same pixels wide near and far), drawn from the inside.
+inline const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
@@ -21,27 +24,39 @@ layout(location = 10) in vec4 aSurface;
 layout(location = 11) in vec4 aInk;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform vec3 uEye;
+uniform float uOutline;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vShadow;
 out vec3 vCloth;
+out vec4 vGround;
+flat out vec2 vGroundSize;
 flat out float vMirrored;
 flat out vec4 vInk;
 flat out float vFlash;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
     vNormal = mat3(aNormal0.xyz, aNormal1.xyz, aNormal2.xyz) * aNormal;
+#if OUTLINE
+    world.xyz += normalize(vNormal) * (uOutline * distance(uEye, world.xyz));
+#endif
+    vWorld = world.xyz;
     vColor = aColor;
     vMirrored = aNormal0.w;
     vShadow = uShadowMatrix * world;
+    vec3 size = vec3(length(aModel0.xyz), length(aModel1.xyz), length(aModel2.xyz));
     // Pattern cells in the part's own axes (so the pattern moves with it), about nine
     // centimetres each whatever the part's size: round the part, along it, and the height
     // along it (-0.5 at its foot).
-    vec3 cells = aPosition * vec3(length(aModel0.xyz), length(aModel1.xyz), length(aModel2.xyz)) * 11.0;
+    vec3 cells = aPosition * size * 11.0;
     vCloth = vec3(cells.x + cells.z, cells.y, aPosition.y);
+    // A ground plane's own coordinates: the fraction across it from its -x, -z corner, and
+    // metres from its centre.
+    vGround = vec4(aPosition.xz + 0.5, aPosition.xz * size.xz);
+    vGroundSize = size.xz;
     vInk = aInk;
     vFlash = aSurface.y;
     gl_Position = uViewProjection * world;
@@ -49,19 +64,23 @@ void main() {
 )";
 
 // Sun with a shadow map, sky/ground ambient, a rim of sky light, and fog towards
-// the horizon colour. One source, compiled once per kind of surface (see SceneRenderer::LitVariant)
+// the horizon colour, then the place's grade. The sunlight falls in two soft bands (lit and
+// half-lit) rather than a smooth gradient: the painted look, and it reads at any size.
+// One source, compiled once per kind of surface (see SceneRenderer::LitVariant)
 // so no pixel pays for another kind's work: a software rasteriser runs both sides of a branch.
-// SURFACE 0: plain; 1: a skin's ink pattern; 2: the ground with its detail (two scales of
-// noise, grass patches and worn earth, and a faint stone-slab grid so movement over it
-// reads); 3: the ground plain. The ground has no rim: it faces the sky. SHADOWS 0 leaves the
-// shadow map out. CUT 1 opens a screen door round the camera's subject (uCut: its centre
-// and radius in pixels).
+// SURFACE 0: plain; 1: a skin's ink pattern; 2: the ground with its paving (a mipmapped
+// picture, darkened along the plane's edges where the walls stand); 3: the ground plain. The
+// ground has no rim: it faces the sky. SHADOWS 0 leaves the shadow map out. CUT 1 opens a
+// screen door round the camera's subject (uCut: its centre and radius in pixels). OUTLINE 1
+// is the ink hull: its colour, fogged and graded, and nothing else.
 inline const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vShadow;
 in vec3 vCloth;
+in vec4 vGround;
+flat in vec2 vGroundSize;
 flat in float vMirrored;
 flat in vec4 vInk;
 flat in float vFlash;
@@ -70,20 +89,13 @@ uniform vec3 uSunDirection;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform mat3 uGrade;
+uniform vec3 uLift;
+uniform float uGroundHeight;
+uniform vec4 uPavingScale;
 uniform sampler2DShadow uShadowMap;
+uniform sampler2D uPaving;
 out vec4 fragColor;
-#if SURFACE == 2
-float hash(vec2 p) {
-    vec3 q = fract(vec3(p.xyx) * 0.1031);
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
-}
-float noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
-}
-#endif
 float shadowAt(vec3 n) {
 #if SHADOWS
     vec3 p = vShadow.xyz / vShadow.w;
@@ -114,7 +126,15 @@ float inkCover() {
     return step(0.55, fract(q.y + 0.3 * sin(q.x * 3.1416)));                 // waves
 }
 #endif
+vec3 fogged(vec3 c) {
+    float d = distance(vWorld, uEye);
+    float fog = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    return uGrade * mix(c, uFogColor, fog * fog) + uLift;
+}
 void main() {
+#if OUTLINE
+    fragColor = vec4(fogged(vec3(0.10, 0.08, 0.12)), 1.0);
+#else
 #if CUT
     // Standing between the eye and the subject: three pixels in four are dropped inside a
     // disc round him (a screen door needs no sorting), so he shows through what hides him.
@@ -134,28 +154,29 @@ void main() {
     if (!front) n = -n;
 #endif
 #if SURFACE == 2
-    vec2 g = vWorld.xz;
-    float patches = noise(g * 0.9);
-    float worn = smoothstep(0.5, 0.8, noise(g * 0.11 + 3.1));
-    base *= 0.82 + 0.3 * patches;
-    base = mix(base, vec3(0.46, 0.38, 0.28), worn * 0.55);
-    vec2 slab = abs(fract(g * 0.25) - 0.5);
-    base *= 1.0 - 0.06 * smoothstep(0.47, 0.5, max(slab.x, slab.y));
+    // The picture holds the colour over its mean, halved; the plane's colour is that mean.
+    base *= 2.0 * texture(uPaving, vGround.xy * uPavingScale.xy + vGround.zw * uPavingScale.zw).rgb;
+    vec2 toEdge = (0.5 - abs(vGround.xy - 0.5)) * vGroundSize;
+    base *= 0.62 + 0.38 * smoothstep(0.0, 1.8, min(toEdge.x, toEdge.y));
 #elif SURFACE == 1
     base = mix(base, vInk.rgb, inkCover());
 #endif
-    float sun = max(dot(n, -uSunDirection), 0.0) * shadowAt(n);
+    float facing = max(dot(n, -uSunDirection), 0.0);
+    float ramp = 0.45 * smoothstep(0.0, 0.1, facing) + 0.55 * smoothstep(0.3, 0.42, facing);
+    float sun = ramp * shadowAt(n);
     vec3 ambient = mix(vec3(0.30, 0.27, 0.25), vec3(0.50, 0.58, 0.72), n.y * 0.5 + 0.5);
-    vec3 lit = base * (ambient + vec3(1.0, 0.93, 0.8) * 0.95 * sun);
+    vec3 lit = base * (ambient + vec3(1.0, 0.93, 0.8) * 0.85 * sun);
 #if SURFACE < 2
+    // A rim of sky light where the surface turns from the eye, most on the side in shade, and
+    // a little less light where it stands on the ground.
     vec3 view = normalize(uEye - vWorld);
     float edge = 1.0 - max(dot(n, view), 0.0);
-    lit += edge * edge * edge * 0.25 * uFogColor;
+    lit += smoothstep(0.55, 0.8, edge) * (0.4 - 0.25 * ramp) * (uFogColor + 0.2);
+    lit *= 0.72 + 0.28 * smoothstep(0.0, 0.5, vWorld.y - uGroundHeight);
     lit = mix(lit, vec3(1.0, 0.96, 0.88), 0.85 * vFlash);  // a struck body lights up
 #endif
-    float d = distance(vWorld, uEye);
-    float fog = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    fragColor = vec4(mix(lit, uFogColor, fog * fog), vColor.a);
+    fragColor = vec4(fogged(lit), vColor.a);
+#endif
 }
 )";
 
@@ -195,6 +216,8 @@ in vec3 vRay;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uSunDirection;
+uniform mat3 uGrade;
+uniform vec3 uLift;
 out vec4 fragColor;
 void main() {
     vec3 dir = normalize(vRay);
@@ -205,7 +228,7 @@ void main() {
     glow *= glow;
     glow *= glow;
     sky += vec3(1.0, 0.85, 0.6) * (glow * glow * 0.5);
-    fragColor = vec4(dir.y < 0.0 ? uHorizon * 0.95 : sky, 1.0);
+    fragColor = vec4(uGrade * (dir.y < 0.0 ? uHorizon * 0.95 : sky) + uLift, 1.0);
 }
 )";
 

@@ -22,6 +22,7 @@ struct Builder {
                          glm::vec3 offset, float taper = 1.f) {
         engine::Visual& v = AddVisual(bone, shape, size * s, color, offset * s);
         v.taper = taper;
+        v.outline = true;
         return v;
     }
     engine::Visual& Cloth(SceneObject& bone, Primitive shape, glm::vec3 size, glm::vec3 offset,

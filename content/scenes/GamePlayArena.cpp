@@ -1,6 +1,7 @@
 #include <glm/glm.hpp>
 
 #include "content/scenes/GamePlayParts.h"
+#include "content/scenes/Grades.h"
 #include "content/scenes/Layers.h"
 #include "content/scenes/Props.h"
 #include "engine/nav/NavSurface.h"
@@ -124,9 +125,10 @@ void BuildArena(Context& c) {
     env.tag = "Environment";
     env.Add<engine::NavSurface>().mesh = c.mesh;
 
+    env.Add<engine::Grading>().grade = grades::kCourtyard;
+
     engine::SceneObject& ground = env.AddChild("Ground");
-    AddVisual(ground, engine::Primitive::Plane, {kArenaSize, 0.f, kArenaSize},
-              {0.36f, 0.47f, 0.3f, 1.f})
+    AddVisual(ground, engine::Primitive::Plane, {kArenaSize, 0.f, kArenaSize}, kFlagstones)
         .castShadow = false;
 
     const float h = kArenaSize * 0.5f + kWallThickness * 0.5f;

@@ -47,6 +47,9 @@ std::string SkillThreeBolt(int hero);
 std::string SkillThreeBurst(int hero);
 
 inline constexpr glm::vec3 kHeroStart{0.f, 0.f, -28.f};
+// The mean of the flagstones with moss a courtyard is paved with (the plain ground at low
+// quality, and what the paving's pattern varies round).
+inline constexpr glm::vec4 kFlagstones{0.44f, 0.45f, 0.38f, 1.f};
 inline constexpr float kArenaSize = 80.f;
 inline constexpr int kCoinsPerPickup = 10;
 

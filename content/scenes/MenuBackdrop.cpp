@@ -5,6 +5,7 @@
 
 #include "content/scenes/CharacterLook.h"
 #include "content/scenes/GamePlayParts.h"
+#include "content/scenes/Grades.h"
 #include "content/scenes/PoseTable.h"
 #include "content/scenes/Tables.h"
 #include "engine/core/ContentDirectory.h"
@@ -15,8 +16,10 @@
 namespace content {
 
 void AddCourtyard(engine::Scene& scene, std::span<const Prop> props, float groundY) {
-    gameplay::AddVisual(scene.CreateObject("Ground"), engine::Primitive::Plane, {80.f, 0.f, 80.f},
-                        {0.36f, 0.42f, 0.3f, 1.f}, {0.f, groundY, 0.f});
+    engine::SceneObject& ground = scene.CreateObject("Ground");
+    ground.Add<engine::Grading>().grade = grades::kDusk;
+    gameplay::AddVisual(ground, engine::Primitive::Plane, {80.f, 0.f, 80.f}, gameplay::kFlagstones,
+                        {0.f, groundY, 0.f});
     AddProps(scene.CreateObject("Courtyard"), props);
 }
 

@@ -6,6 +6,7 @@
 
 #include "content/scenes/CharacterBody.h"
 #include "content/scenes/GamePlay.h"
+#include "content/scenes/Grades.h"
 #include "content/scenes/HudKit.h"
 #include "content/scenes/Layers.h"
 #include "content/scenes/OverlayKit.h"
@@ -139,10 +140,12 @@ engine::SceneObject& Trigger(engine::SceneObject& parent, std::string name, glm:
 void BuildEnvironment(Parts& p) {
     engine::SceneObject& env = *p.c.environment;
     env.Add<engine::NavSurface>().mesh = p.c.mesh;
-    AddVisual(env.AddChild("Ground"), engine::Primitive::Plane,
-              {2.f * kHalfWidth, 0.f, kNorth - kSouth}, {0.4f, 0.45f, 0.32f, 1.f},
-              {0.f, 0.f, (kSouth + kNorth) * 0.5f})
-        .castShadow = false;
+    env.Add<engine::Grading>().grade = grades::kPath;
+    engine::Visual& ground = AddVisual(
+        env.AddChild("Ground"), engine::Primitive::Plane, {2.f * kHalfWidth, 0.f, kNorth - kSouth},
+        {0.4f, 0.44f, 0.31f, 1.f}, {0.f, 0.f, (kSouth + kNorth) * 0.5f});
+    ground.castShadow = false;
+    ground.paving = engine::Paving::Path;
     for (const Block& b : Walls(p.world)) {
         engine::SceneObject& o = env.AddChild(b.name);
         o.layer = layers::kEnvironment;

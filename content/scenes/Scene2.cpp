@@ -4,6 +4,7 @@
 
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/GamePlayParts.h"
+#include "content/scenes/Grades.h"
 #include "content/scenes/Layers.h"
 #include "content/scenes/Props.h"
 #include "content/scenes/SecondPathTables.h"
@@ -93,10 +94,12 @@ bool BuildScene2(engine::Scene& scene, const std::filesystem::path& dataDir) {
     auto& handOver = env.Add<NavHandOver>();
     handOver.mesh = mesh;
     handOver.tags = {std::string(Tags::player), std::string(Tags::boss)};
-    AddVisual(env.AddChild("Ground"), engine::Primitive::Plane,
-              {2.f * kHalfWidth, 0.f, kNorth - kSouth}, {0.42f, 0.36f, 0.3f, 1.f},
-              {0.f, 0.f, (kSouth + kNorth) * 0.5f})
-        .castShadow = false;
+    env.Add<engine::Grading>().grade = grades::kArena;
+    engine::Visual& ground = AddVisual(
+        env.AddChild("Ground"), engine::Primitive::Plane, {2.f * kHalfWidth, 0.f, kNorth - kSouth},
+        {0.54f, 0.49f, 0.42f, 1.f}, {0.f, 0.f, (kSouth + kNorth) * 0.5f});
+    ground.castShadow = false;
+    ground.paving = engine::Paving::Sand;
     for (const Block& b : Blocks(arena)) {
         engine::SceneObject& o = env.AddChild(b.name);
         o.layer = layers::kEnvironment;

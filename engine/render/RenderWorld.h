@@ -9,6 +9,7 @@
 namespace engine {
 
 class Camera;
+class Grading;
 class ParticleEmitter;
 class Rig;
 class Visual;
@@ -23,6 +24,7 @@ class RenderWorld : public Service {
     Roster<Visual>& Visuals() { return visuals_; }
     Roster<Rig>& Rigs() { return rigs_; }
     Roster<ParticleEmitter>& Emitters() { return emitters_; }
+    Roster<Grading>& Gradings() { return gradings_; }
 
     // The live particles, in no particular order; at most kMaxParticles (an emitter finding
     // the pool full emits nothing more).
@@ -48,6 +50,7 @@ class RenderWorld : public Service {
     Roster<Visual> visuals_;
     Roster<Rig> rigs_;
     Roster<ParticleEmitter> emitters_;
+    Roster<Grading> gradings_;
     std::vector<Particle> particles_;
     std::minstd_rand random_{12345};
     bool posing_ = false;

@@ -12,7 +12,8 @@ namespace engine {
 const ClassInfo& Visual::Class() {
     static const ClassInfo info = ClassInfo("Visual")
                                       .Field("primitive", &Visual::primitive)
-                                      .Field("castShadow", &Visual::castShadow);
+                                      .Field("castShadow", &Visual::castShadow)
+                                      .Field("outline", &Visual::outline);
     return info;
 }
 

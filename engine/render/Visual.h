@@ -11,6 +11,10 @@ namespace engine {
 // The generated shapes a scene can be drawn with.
 enum class Primitive { Box, Sphere, Capsule, Cylinder, Plane, Limb };
 
+// What a Plane is paved with: flagstones with moss in their joints, a worn earth path down its
+// length between grass verges, or raked sand.
+enum class Paving { Flagstones, Path, Sand };
+
 // What a scene author attaches to make an object visible: a primitive shape placed at the
 // object (scaled by its world scale too), `offset` from its origin in its own axes.
 //
@@ -26,6 +30,10 @@ class Visual : public Component {
     glm::vec3 offset{0.f};
     glm::vec4 color{0.8f, 0.8f, 0.8f, 1.f};
     bool castShadow = true;
+    // An ink outline round its silhouette: what moves and matters (characters) has one.
+    bool outline = false;
+    // Plane: its paving, its colour the mean the pattern varies round.
+    Paving paving = Paving::Flagstones;
     // Limb: its width at the bottom over its width at the top (a forearm narrowing to the
     // wrist is below 1).
     float taper = 1.f;

@@ -625,9 +625,13 @@ TEST_F(Screens, TheWorldsHudShowsTheRadarItsGoalAndTheObjective) {
     const glm::vec2 band = ring->ScreenRect().Center() - glm::vec2(ring->size.x * 0.4f, 0.f);
     EXPECT_LT(glm::distance(p.Around(fit.ToWindow(band), 1), glm::vec3(ring->color)), 0.25f)
         << "the goal's ring";
-    // The line's pill darkens the ground at its right end, clear of the text.
+    // The line's pill darkens the ground at its right end, clear of the text, against the
+    // ground just past it (the ground's own pattern varies less than that).
     const glm::vec2 end = line->ScreenRect().Center() + glm::vec2(line->size.x * 0.42f, 0.f);
-    EXPECT_LT(Luminance(p.Around(fit.ToWindow(end), 2)), 0.3f) << "the objective's pill";
+    const glm::vec2 past = line->ScreenRect().Center() + glm::vec2(line->size.x * 0.56f, 0.f);
+    EXPECT_LT(Luminance(p.Around(fit.ToWindow(end), 2)),
+              0.7f * Luminance(p.Around(fit.ToWindow(past), 2)))
+        << "the objective's pill";
 }
 
 TEST_F(Screens, AWallBetweenTheCameraAndTheHeroIsCutAwayRoundHim) {
