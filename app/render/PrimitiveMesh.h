@@ -34,6 +34,17 @@ MeshData MakeCapsule(float height, int slices = 24, int capStacks = 8);
 // (each end in `capSteps` rings).
 MeshData MakeLimb(float taper, int slices = 16, int capSteps = 3);
 
+// A coin of diameter 1 and thickness 1: a raised rim round a thinner face, a hole through the
+// middle.
+MeshData MakeCoin(int slices = 20);
+// A round band lying flat round +y, 1 across and 1 thick, its band a fifth of its width.
+MeshData MakeRing(int slices = 16, int bandSteps = 8);
+// A flask 1 across its belly and 1 tall: a round belly, a shoulder, a neck with a lip.
+MeshData MakeBottle(int slices = 12);
+// A lump of stone with flat broken faces, filling the unit box; `detail` 0 is a few large
+// faces, each step four times as many.
+MeshData MakeRock(int detail = 1);
+
 // The mesh a visual's primitive is drawn with, and the scale that brings it to the visual's
 // size. Capsules depend on their proportions: `capsuleHeight` is the height for MakeCapsule
 // (rounded so that nearly equal capsules share one mesh).

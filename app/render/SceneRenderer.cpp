@@ -306,6 +306,14 @@ const SceneRenderer::Shape& SceneRenderer::ShapeOf(engine::Primitive primitive, 
             case engine::Primitive::Limb:
                 return coarse ? MakeLimb(float(variant) / 20.f, 6, 2)
                               : MakeLimb(float(variant) / 20.f, 8, 3);
+            case engine::Primitive::Coin:
+                return MakeCoin(coarse ? 8 : 20);
+            case engine::Primitive::Ring:
+                return coarse ? MakeRing(8, 4) : MakeRing(16, 8);
+            case engine::Primitive::Bottle:
+                return MakeBottle(coarse ? 6 : 12);
+            case engine::Primitive::Rock:
+                return MakeRock(coarse ? 0 : 1);
         }
         return MeshData{};
     };

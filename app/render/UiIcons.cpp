@@ -6,6 +6,8 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/render/UiSwatch.h"
+
 namespace app {
 
 namespace {
@@ -275,6 +277,7 @@ void Planet(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
 
 bool AppendIcon(std::vector<UiVertex>& out, std::string_view name, const ui::Rect& rect,
                 glm::vec4 color, float fill) {
+    if (name.starts_with("swatch-")) return AppendSwatchInk(out, name.substr(7), rect, color);
     const glm::vec2 size = rect.Size();
     const Frame f{rect.Center(), std::min(size.x, size.y) * 0.5f};
     if (name == "AttackButton") {

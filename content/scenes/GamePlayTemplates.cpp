@@ -3,6 +3,7 @@
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/Layers.h"
 #include "content/scenes/OverlayKit.h"
+#include "content/scenes/PickupLooks.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Lifetime.h"
@@ -182,8 +183,7 @@ void DefineTemplates(Context& c) {
         auto& coin = root.Add<CoinsTrigger>();
         coin.num = kCoinsPerPickup;
         coin.coinsSound = sounds.coin;
-        AddVisual(root, engine::Primitive::Cylinder, {0.55f, 0.08f, 0.55f}, {1.f, 0.8f, 0.15f, 1.f},
-                  {0.f, 0.5f, 0.f});
+        AddCoinLook(root, 0.55f);
         Sparks glint;  // so a coin left on the ground catches the eye
         glint.burst = 0;
         glint.rate = 6.f;

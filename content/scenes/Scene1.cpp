@@ -10,6 +10,7 @@
 #include "content/scenes/HudKit.h"
 #include "content/scenes/Layers.h"
 #include "content/scenes/OverlayKit.h"
+#include "content/scenes/PickupLooks.h"
 #include "content/scenes/Props.h"
 #include "content/scenes/SecondPathParts.h"
 #include "engine/anim/AnimationPlayer.h"
@@ -176,8 +177,7 @@ void BuildPickups(Parts& p, engine::SceneObject& world) {
         coin.num = p.world.coinValue;
         coin.coinsSound = c.sounds.coin;
         TrackOnRadar(o, RadarBlip::Pickup);
-        AddVisual(o, engine::Primitive::Cylinder, {0.6f, 0.08f, 0.6f}, {1.f, 0.8f, 0.15f, 1.f},
-                  {0.f, 0.5f, 0.f});
+        AddCoinLook(o, 0.6f);
     }
     for (size_t i = 0; i < p.world.stonePickups.size(); ++i) {
         const StoneEntry& s = p.world.stonePickups[i];
@@ -186,16 +186,14 @@ void BuildPickups(Parts& p, engine::SceneObject& world) {
         stone.num = s.num;
         stone.stonesEffect = kStoneSparkle;
         TrackOnRadar(o, RadarBlip::Stone);
-        AddVisual(o, engine::Primitive::Sphere, glm::vec3(0.55f), {0.6f, 0.62f, 0.7f, 1.f},
-                  {0.f, 0.35f, 0.f});
+        AddStoneLook(o);
     }
     for (size_t i = 0; i < p.world.keyPickups.size(); ++i) {
         engine::SceneObject& o =
             Trigger(world, "Key" + std::to_string(i + 1), p.world.keyPickups[i], 0.8f);
         o.Add<KeyTrigger>();
         TrackOnRadar(o, RadarBlip::Key);
-        AddVisual(o, engine::Primitive::Box, {0.2f, 0.6f, 0.08f}, {0.95f, 0.8f, 0.3f, 1.f},
-                  {0.f, 0.6f, 0.f});
+        AddKeyLook(o);
     }
 }
 

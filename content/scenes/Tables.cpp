@@ -121,12 +121,7 @@ void CheckOwnershipKeys(const Reader& r, const std::vector<HeroEntry>& heroes) {
 }
 
 engine::Pattern ReadPattern(const Reader& r, const json& skin, const std::string& at) {
-    using P = engine::Pattern;
-    static const std::pair<const char*, P> names[] = {
-        {"plain", P::Plain},       {"stripes", P::Stripes}, {"checks", P::Checks},
-        {"diamonds", P::Diamonds}, {"weave", P::Weave},     {"hems", P::Hems},
-        {"waves", P::Waves}};
-    return Choice(r, skin, "pattern", at, names);
+    return Choice(r, skin, "pattern", at, engine::kPatternNames);
 }
 
 void ReadCharacters(const std::filesystem::path& dir, GamePlayTables& t) {

@@ -62,6 +62,21 @@ void Stage(engine::Scene& scene) {
     AddCourtyard(scene, kCourtyard, -0.2f);
 }
 
+// On a skin's button, the cloth as a body wears it: its pattern's ink, and a band of the
+// trims' colour across the top.
+void Swatch(engine::SceneObject& button, const SkinEntry& skin, glm::vec2 at) {
+    constexpr glm::vec2 kInside{80.f, 80.f};
+    for (const auto& [name, pattern] : engine::kPatternNames)
+        if (pattern == skin.pattern && pattern != engine::Pattern::Plain)
+            AddWidget<ui::Sprite>(UiObject(button, "Pattern"), {Anchor::Right, at, kInside, 3},
+                                  {skin.ink, 1.f})
+                .spriteName = std::string("swatch-") + name;
+    AddWidget<ui::Sprite>(
+        UiObject(button, "Trim"),
+        {Anchor::Right, at + glm::vec2(0.f, kInside.y * 0.5f - 7.f), {kInside.x, 14.f}, 3},
+        {skin.accent, 1.f});
+}
+
 // The characters' skins, the buy buttons and the price labels, as the size rules ask: a
 // price label for every skin of every character that shows prices, a skin button only
 // where the character has that skin.
@@ -82,9 +97,11 @@ void SkinControls(engine::SceneObject& ui, TankSelection& screen, PurchaseQuesti
         const size_t count = std::min(heroes[i].skins.size(), buys);
         for (size_t k = 0; k < count; ++k) {
             const SkinEntry& skin = heroes[i].skins[k];
-            AddButton(selector, "Skin" + std::to_string(k),
-                      {Anchor::Right, slot(k), {100.f, 100.f}, 2}, "", {skin.color, 1.f})
-                .Bind(&screen, "ChangeTexture", static_cast<int>(k));
+            ui::Button& button =
+                AddButton(selector, "Skin" + std::to_string(k),
+                          {Anchor::Right, slot(k), {100.f, 100.f}, 2}, "", {skin.color, 1.f});
+            button.Bind(&screen, "ChangeTexture", static_cast<int>(k));
+            Swatch(button.Object(), skin, slot(k));
         }
         if (count > 0) {
             // A dark strip behind the column, prices included: the courtyard shows through

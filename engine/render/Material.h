@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 
@@ -14,6 +15,11 @@ namespace engine {
 // it moves with the part it is on). Cells are about a hand's breadth; Hems bands the lower
 // edge of each part.
 enum class Pattern { Plain, Stripes, Checks, Diamonds, Weave, Hems, Waves };
+// Each by the name the data files give it.
+inline constexpr std::pair<const char*, Pattern> kPatternNames[] = {
+    {"plain", Pattern::Plain},       {"stripes", Pattern::Stripes}, {"checks", Pattern::Checks},
+    {"diamonds", Pattern::Diamonds}, {"weave", Pattern::Weave},     {"hems", Pattern::Hems},
+    {"waves", Pattern::Waves}};
 
 // A named picture for surfaces. Textures are generated, not loaded: a texture is its asset
 // name, the colours it is painted in and the pattern they make.

@@ -9,7 +9,7 @@
 namespace engine {
 
 // The generated shapes a scene can be drawn with.
-enum class Primitive { Box, Sphere, Capsule, Cylinder, Plane, Limb };
+enum class Primitive { Box, Sphere, Capsule, Cylinder, Plane, Limb, Coin, Ring, Bottle, Rock };
 
 // What a Plane is paved with: flagstones with moss in their joints, a worn earth path down its
 // length between grass verges, or raked sand.
@@ -22,7 +22,10 @@ enum class Paving { Flagstones, Path, Sand };
 // unless all three agree); Capsule: `size.x` / `size.z` wide, `size.y` tall overall, its caps
 // round while x and z agree; Plane: `size.x` × `size.z` facing +y (size.y ignored); Limb: a
 // body part rounded at both ends, `size.y` long, `size.x` / `size.z` wide at the top and
-// narrowing (or widening) towards the bottom by `taper`.
+// narrowing (or widening) towards the bottom by `taper`. Coin: a disc `size.y` thick with a
+// raised rim and a hole through its middle; Ring: a round band lying flat (a key's bow, a
+// door's pull), `size.y` thick; Bottle: a round-bellied flask with a neck, standing on its
+// foot; Rock: a lump with broken faces. All fill `size`.
 class Visual : public Component {
   public:
     Primitive primitive = Primitive::Box;

@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
+#include <tuple>
 
 #include "app/render/PrimitiveMesh.h"
 
@@ -18,8 +20,9 @@ struct MeshCase {
 };
 
 // Checks every triangle: indices in range, and its winding (counter-clockwise seen from
-// outside) agreeing with its vertices' normals, which must point away from the centre.
-void ExpectWellFormed(const MeshData& m) {
+// outside) agreeing with its vertices' normals, which on a `convex` shape must point away from
+// the centre.
+void ExpectWellFormed(const MeshData& m, bool convex = true) {
     ASSERT_EQ(m.indices.size() % 3, 0u);
     for (size_t t = 0; t < m.indices.size(); t += 3) {
         for (int k = 0; k < 3; ++k) ASSERT_LT(m.indices[t + k], m.vertices.size());
@@ -33,7 +36,7 @@ void ExpectWellFormed(const MeshData& m) {
             EXPECT_GT(glm::dot(face, v->normal), 0.f) << "triangle " << t / 3 << " winds inwards";
         }
         const glm::vec3 centroid = (a.position + b.position + c.position) / 3.f;
-        if (glm::length(centroid) > 1e-4f) {
+        if (convex && glm::length(centroid) > 1e-4f) {
             EXPECT_GE(glm::dot(face, centroid), 0.f) << "triangle " << t / 3 << " faces the centre";
         }
     }
@@ -65,6 +68,57 @@ TEST(PrimitiveMesh, ShapesAreClosedUnitSizedAndFaceOutwards) {
         }
         ExpectWellFormed(c.mesh);
     }
+}
+
+// Every edge, by where its ends lie (seams double their vertices), is met once by an edge
+// running the other way: no gap, and no triangle turned against its neighbours.
+void ExpectClosed(const MeshData& m) {
+    using Point = std::tuple<long, long, long>;
+    auto at = [&](uint32_t i) {
+        const glm::vec3 p = m.vertices[i].position * 1e4f;
+        return Point{std::lround(p.x), std::lround(p.y), std::lround(p.z)};
+    };
+    std::map<std::pair<Point, Point>, int> edges;
+    for (size_t t = 0; t < m.indices.size(); t += 3)
+        for (int k = 0; k < 3; ++k) ++edges[{at(m.indices[t + k]), at(m.indices[t + (k + 1) % 3])}];
+    int open = 0;
+    for (const auto& [edge, count] : edges) {
+        const auto back = edges.find({edge.second, edge.first});
+        if (count != 1 || back == edges.end() || back->second != 1) ++open;
+    }
+    EXPECT_EQ(open, 0) << "of " << edges.size() << " edges";
+}
+
+// The shapes pickups and dressing are made of: not convex (a coin's hole, a bottle's neck),
+// so each is checked for being closed rather than for facing away from its centre.
+TEST(PrimitiveMesh, PickupShapesAreClosedFaceOutwardsAndFillTheUnitBox) {
+    const struct {
+        const char* name;
+        MeshData mesh;
+    } cases[] = {
+        {"coin", app::MakeCoin(12)},       {"coarse coin", app::MakeCoin(8)},
+        {"ring", app::MakeRing(12, 8)},    {"coarse ring", app::MakeRing(8, 4)},
+        {"bottle", app::MakeBottle(12)},   {"rock", app::MakeRock(1)},
+        {"coarse rock", app::MakeRock(0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MeshData& m = c.mesh;
+        ExpectWellFormed(m, false);
+        ExpectClosed(m);
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const auto& v : m.vertices) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(hi[axis] - lo[axis], 1.f, 0.02f) << "axis " << axis;
+            EXPECT_NEAR(hi[axis] + lo[axis], 0.f, 0.02f) << "centred, axis " << axis;
+        }
+    }
+    // The hole goes through: nothing of the coin lies on its axis.
+    for (const auto& v : app::MakeCoin(12).vertices)
+        EXPECT_GT(glm::length(glm::vec2(v.position.x, v.position.z)), 0.1f);
 }
 
 TEST(PrimitiveMesh, CapsuleFitKeepsCapsRoundAndReachesTheAskedHeight) {

@@ -1,8 +1,13 @@
 #pragma once
 // The game on a throwaway save, drawn by the window's renderer at high quality into an
 // offscreen GL surface: what every screen test starts from.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <string>
+#include <vector>
 
 #include "app/Boot.h"
 #include "app/Options.h"
@@ -32,5 +37,18 @@ struct OffscreenGame {
         if (!app::Boot(runtime, options, error)) return false;
         runtime.GetService<engine::RenderWorld>().SetPosing(true);
         return true;
+    }
+
+    // Draws the game, keeps the picture as `name`.png in the build's screens folder (for a
+    // person to look at) and returns its pixels, top row first.
+    std::vector<uint8_t> DrawPicture(const std::string& name) {
+        renderer.Draw(runtime, surface.Size());
+        std::vector<uint8_t> rgba = app::ReadPixels(surface.Size());
+        std::filesystem::create_directories(RONIN_SCREENS_DIR);
+        std::string error;
+        EXPECT_TRUE(app::SavePng(std::string(RONIN_SCREENS_DIR) + "/" + name + ".png",
+                                 surface.Size(), rgba, error))
+            << error;
+        return rgba;
     }
 };
