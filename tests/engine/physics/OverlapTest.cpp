@@ -136,6 +136,91 @@ TEST_F(Overlap, ShapeFieldsChangedAtRunTimeAreSeenAfterTheNextSync) {
     EXPECT_EQ(Hits({1.5f, 0, 0}, 0.1f), (Names{"grow"}));
 }
 
+// One change after another, each read by an explicit sync within the frame: the volume is
+// found at its new place and no longer at the old one; volumes left alone stay where they were.
+TEST_F(Overlap, EveryChangeOfPlaceOrShapeIsSeenAtTheNextSync) {
+    Load([](Scene& s) {
+        SceneObject& parent = s.CreateObject("grand").AddChild("parent");
+        parent.localPosition = {1, 0, 0};
+        SceneObject& child = parent.AddChild("child");
+        child.localPosition = {1, 0, 0};
+        child.Add<SphereVolume>().radius = 0.25f;
+        s.CreateObject("crate").localPosition = {0, 0, 5};
+        s.Roots().back()->Add<BoxVolume>();
+        s.CreateObject("post").localPosition = {0, 0, -5};
+        s.Roots().back()->Add<CapsuleVolume>();
+    });
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        glm::vec3 now;    // a probe of radius 0.1 that finds it
+        glm::vec3 empty;  // and one that finds nothing (where it was, when it moved)
+        const char* found;
+    };
+    const Case cases[] = {
+        {"nothing moves", [] {}, {2, 0, 0}, {2, 0, 0.5f}, "child"},
+        {"the grandparent moves",
+         [&] {
+             Obj("grand").localPosition = {10, 0, 0};
+         },
+         {12, 0, 0},
+         {2, 0, 0},
+         "child"},
+        {"the parent turns",
+         [&] { Obj("grand/parent").localRotation = SceneObject::FromEuler(0, 90, 0); },
+         {11, 0, -1},
+         {12, 0, 0},
+         "child"},
+        {"the parent grows",
+         [&] { Obj("grand/parent").localScale = glm::vec3(3.f); },
+         {11, 0, -3.6f},
+         {11, 0, -1},
+         "child"},
+        {"the centre moves",
+         [&] {
+             Obj("grand/parent/child").Get<Volume>()->center = {0, 0, 1};
+         },
+         {14, 0, -3},
+         {11, 0, -3.6f},
+         "child"},
+        {"a box grows",
+         [&] {
+             Obj("crate").Get<BoxVolume>()->size = {4, 4, 4};
+         },
+         {0, 0, 6.9f},
+         {0, 0, 7.5f},
+         "crate"},
+        {"a capsule lengthens",
+         [&] { Obj("post").Get<CapsuleVolume>()->height = 6.f; },
+         {0, 2.9f, -5},
+         {0, 3.5f, -5},
+         "post"},
+        {"a capsule widens",
+         [&] { Obj("post").Get<CapsuleVolume>()->radius = 1.5f; },
+         {1.4f, 0, -5},
+         {2.f, 0, -5},
+         "post"},
+        {"a capsule lies down",
+         [&] { Obj("post").localRotation = SceneObject::FromEuler(90, 0, 0); },
+         {0, 0, -7.9f},
+         {0, 2.9f, -5},
+         "post"},
+        {"a box is turned 45 degrees",
+         [&] { Obj("crate").localRotation = SceneObject::FromEuler(0, 45, 0); },
+         {2.7f, 0, 5},
+         {2.f, 0, 6.9f},
+         "crate"},
+    };
+    Frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        World().SyncTransforms();
+        EXPECT_EQ(Hits(c.now, 0.1f), (Names{c.found}));
+        EXPECT_TRUE(Hits(c.empty, 0.1f).empty());
+    }
+}
+
 TEST_F(Overlap, AnObjectWithANonFinitePlacementMatchesNothingAndSpoilsNothing) {
     Load([](Scene& s) {
         s.CreateObject("lost").Add<SphereVolume>();

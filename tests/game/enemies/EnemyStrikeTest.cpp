@@ -18,16 +18,23 @@ TEST_F(EnemyStrikeTest, OpenWindowStrikesEverySolidHeroVolumeEveryFrame) {
         bool heroTrigger;  // a trigger volume on the hero as well
         bool bystander;    // a solid body of another object on the hero's layer
         bool otherLayer;   // a solid body on a layer the mask leaves out
+        int crowd;         // more enemies standing inside the strike sphere
+        float heroAhead;   // how far ahead of the enemy the hero stands
         float damageCount;
         float expectedPerFrame;
     };
+    // The sphere: 1 m ahead of the enemy at chest height, radius 1; the hero's body 0.4.
     const Case cases[] = {
-        {"one body", 0, false, false, false, -2.f, -2.f},
-        {"two bodies double it", 1, false, false, false, -2.f, -4.f},
-        {"triggers never count", 0, true, false, false, -2.f, -2.f},
-        {"the mask alone decides: a bystander hurts the hero", 0, false, true, false, -2.f, -4.f},
-        {"other layers are left out", 0, false, false, true, -2.f, -2.f},
-        {"a positive amount heals", 0, false, false, false, 1.5f, 1.5f},
+        {"one body", 0, false, false, false, 0, 1.2f, -2.f, -2.f},
+        {"two bodies double it", 1, false, false, false, 0, 1.2f, -2.f, -4.f},
+        {"triggers never count", 0, true, false, false, 0, 1.2f, -2.f, -2.f},
+        {"the mask alone decides: a bystander hurts the hero", 0, false, true, false, 0, 1.2f, -2.f,
+         -4.f},
+        {"other layers are left out", 0, false, false, true, 0, 1.2f, -2.f, -2.f},
+        {"a positive amount heals", 0, false, false, false, 0, 1.2f, 1.5f, 1.5f},
+        {"the crowd in the sphere is not the hero", 0, false, false, false, 3, 1.2f, -2.f, -2.f},
+        {"just touching counts", 0, false, false, false, 0, 2.39f, -2.f, -2.f},
+        {"beside the hero but not touching", 0, false, false, false, 3, 2.45f, -2.f, 0.f},
     };
     constexpr int kWindowFrames = 10;
     for (const Case& c : cases) {
@@ -35,7 +42,7 @@ TEST_F(EnemyStrikeTest, OpenWindowStrikesEverySolidHeroVolumeEveryFrame) {
         const std::string sceneName = c.name;
         Load(
             [&](engine::Scene& s) {
-                BuildWorld(s, {0.f, 0.f, 1.2f});  // inside window one's sphere, 1 m ahead
+                BuildWorld(s, {0.f, 0.f, c.heroAhead});
                 for (int i = 0; i < c.extraSolids; ++i) {
                     auto& v = hero->Add<engine::SphereVolume>();
                     v.center = {0.f, 1.f, 0.f};
@@ -53,6 +60,11 @@ TEST_F(EnemyStrikeTest, OpenWindowStrikesEverySolidHeroVolumeEveryFrame) {
                 }
                 e = BuildEnemy(s.CreateObject("Enemy"), {}, false);
                 e.strikeOne->damageCount = c.damageCount;
+                for (int i = 0; i < c.crowd; ++i) {
+                    const float side = static_cast<float>(i - 1) * 0.6f;
+                    BuildEnemy(s.CreateObject("Crowd"), {}, false).object->localPosition = {
+                        side, 0.f, 1.f};
+                }
             },
             sceneName);
         Frames(3);
@@ -63,7 +75,28 @@ TEST_F(EnemyStrikeTest, OpenWindowStrikesEverySolidHeroVolumeEveryFrame) {
         e.events->EnemyAttackOneEnd();
         Frames(5);
         EXPECT_FLOAT_EQ(heroHealth->realHealth, 100.f + c.expectedPerFrame * kWindowFrames);
-        EXPECT_TRUE(e.strikeOne->collided);
+        EXPECT_EQ(e.strikeOne->collided, c.expectedPerFrame != 0.f);
+    }
+}
+
+// The strike finds the hero where he stands in the frame it runs: stepping into the sphere,
+// he is struck from the next frame on; stepping out, he is left alone from the next frame.
+TEST_F(EnemyStrikeTest, TheStrikeFollowsTheHeroInAndOutOfTheSphere) {
+    Load([this](engine::Scene& s) {
+        BuildWorld(s, {0.f, 0.f, 4.f});
+        e = BuildEnemy(s.CreateObject("Enemy"), {}, false);
+    });
+    e.events->EnemyAttackOneStart();
+    const struct {
+        float heroAhead;
+        float expectedLoss;
+    } steps[] = {{4.f, 0.f}, {1.2f, 1.f}, {1.2f, 1.f}, {-3.f, 0.f}, {2.f, 1.f}, {9.f, 0.f}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.heroAhead);
+        hero->localPosition = {0.f, 0.f, step.heroAhead};
+        const float before = heroHealth->realHealth;
+        Frames(1);
+        EXPECT_FLOAT_EQ(before - heroHealth->realHealth, step.expectedLoss);
     }
 }
 
