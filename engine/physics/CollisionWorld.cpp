@@ -4,6 +4,8 @@
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <deque>
 #include <glm/vector_relational.hpp>
 
@@ -39,9 +41,13 @@ struct CollisionWorld::Impl {
         Volume* volume = nullptr;  // null: free slot
         uint64_t sequence = 0;
         btBroadphaseProxy* proxy = nullptr;
+        WorldShape::Source source;  // what `shape` was made from
         WorldShape shape;
         Bounds box;
         bool finite = true;
+        bool placed = false;  // false until the first placement
+        int layer = -1;       // the layer it is filed under, as of the last sync
+        int layerIndex = -1;  // its place in that layer's list
     };
     // A trigger and a volume inside it; `entered` once its enter has gone out.
     struct Pair {
@@ -67,6 +73,11 @@ struct CollisionWorld::Impl {
 
     std::vector<Entry> entries;
     std::vector<int> freeSlots;
+    // The slots on each layer: a query over a few sparse layers (the hero's) scans them
+    // instead of walking the tree through the crowd on the other layers.
+    std::array<std::vector<int>, 32> layerSlots;
+    // The trigger volumes taking part, gathered by the sync that starts each step.
+    std::vector<int> triggerSlots;
     size_t count = 0;
     std::vector<Pair> pairs;  // sorted
     std::deque<Event> events;
@@ -87,15 +98,59 @@ struct CollisionWorld::Impl {
             if (e.proxy) broadphase.destroyProxy(e.proxy, nullptr);
     }
 
-    void Place(Entry& e) {
-        e.shape = WorldShape::Of(*e.volume);
+    // Re-reads the volume's placement and fields; builds its shape again only if they changed.
+    // Returns whether they did.
+    bool Place(Entry& e) {
+        const WorldShape::Source source = WorldShape::Source::Of(*e.volume);
+        if (e.placed && source.Same(e.source)) return false;
+        e.placed = true;
+        e.source = source;
+        e.shape = WorldShape::From(e.volume->GetShape(), source);
         Bounds b = e.shape.WorldBounds();
         e.finite = WorldShape::IsFinite(b);
         // A NaN box would poison the tree for everyone; park it at the origin instead.
         if (!e.finite) b = Bounds{};
-        if (e.proxy && b.min == e.box.min && b.max == e.box.max) return;
+        if (e.proxy && b.min == e.box.min && b.max == e.box.max) return true;
         e.box = b;
         if (e.proxy) broadphase.setAabb(e.proxy, Bt(b.min), Bt(b.max), nullptr);
+        return true;
+    }
+
+    void File(int slot, int layer) {
+        Entry& e = entries[slot];
+        if (e.layer == layer) return;
+        Unfile(slot);
+        if (layer < 0 || layer >= 32) return;
+        std::vector<int>& list = layerSlots[layer];
+        e.layer = layer;
+        e.layerIndex = static_cast<int>(list.size());
+        list.push_back(slot);
+    }
+    void Unfile(int slot) {
+        Entry& e = entries[slot];
+        if (e.layer < 0) return;
+        std::vector<int>& list = layerSlots[e.layer];
+        const int moved = list.back();
+        list[e.layerIndex] = moved;
+        entries[moved].layerIndex = e.layerIndex;
+        list.pop_back();
+        e.layer = -1;
+        e.layerIndex = -1;
+    }
+
+    // The slots on the mask's layers, when there are few enough that scanning them beats
+    // the tree; false otherwise.
+    bool FewOnLayers(uint32_t mask, std::vector<int>& out) const {
+        constexpr size_t kScanLimit = 32;
+        size_t n = 0;
+        for (uint32_t bits = mask; bits; bits &= bits - 1)
+            if ((n += layerSlots[std::countr_zero(bits)].size()) > kScanLimit) return false;
+        out.clear();
+        for (uint32_t bits = mask; bits; bits &= bits - 1) {
+            const std::vector<int>& list = layerSlots[std::countr_zero(bits)];
+            out.insert(out.end(), list.begin(), list.end());
+        }
+        return true;
     }
 
     void Query(const glm::vec3& min, const glm::vec3& max, std::vector<int>& out) {
@@ -175,6 +230,7 @@ void CollisionWorld::Add(Volume& volume) {
     e.volume = &volume;
     e.sequence = volume.sequence_;
     w.Place(e);
+    w.File(slot, volume.Object().layer);
     e.proxy = w.broadphase.createProxy(Bt(e.box.min), Bt(e.box.max), 0,
                                        reinterpret_cast<void*>(static_cast<intptr_t>(slot)), 1, -1,
                                        nullptr);
@@ -188,6 +244,7 @@ void CollisionWorld::Remove(Volume& volume) {
     if (slot < 0) return;
     Impl::Entry& e = w.entries[slot];
     w.broadphase.destroyProxy(e.proxy, nullptr);
+    w.Unfile(slot);
     e = Impl::Entry{};
     w.freeSlots.push_back(slot);
     volume.worldIndex_ = -1;
@@ -205,12 +262,23 @@ void CollisionWorld::Remove(Volume& volume) {
     w.Deliver();
 }
 
-void CollisionWorld::SyncTransforms() {
+size_t CollisionWorld::SyncTransforms() {
     Impl& w = *impl_;
-    for (Impl::Entry& e : w.entries)
-        if (e.volume) w.Place(e);
+    size_t changed = 0;
+    w.triggerSlots.clear();
+    for (size_t i = 0; i < w.entries.size(); ++i) {
+        Impl::Entry& e = w.entries[i];
+        if (!e.volume) continue;
+        if (w.Place(e)) ++changed;
+        const int slot = static_cast<int>(i);
+        const int layer = e.volume->Object().layer;
+        w.File(slot, layer);
+        if (e.volume->isTrigger && (triggerLayers_ & LayerBit(layer)))
+            w.triggerSlots.push_back(slot);
+    }
     w.syncedFrame = runtime_.Time().frame;
     w.syncedSteps = runtime_.Time().physicsSteps;
+    return changed;
 }
 
 std::vector<Volume*> CollisionWorld::OverlapSphere(glm::vec3 centre, float radius,
@@ -229,10 +297,12 @@ void CollisionWorld::OverlapSphere(glm::vec3 centre, float radius, uint32_t laye
     if (w.syncedFrame != clock.frame || w.syncedSteps != clock.physicsSteps)
         const_cast<CollisionWorld*>(this)->SyncTransforms();
 
-    w.Query(centre - glm::vec3(radius), centre + glm::vec3(radius), w.candidates);
+    if (!w.FewOnLayers(layerMask, w.candidates))
+        w.Query(centre - glm::vec3(radius), centre + glm::vec3(radius), w.candidates);
     w.found.clear();
     for (int slot : w.candidates) {
         const Impl::Entry& e = w.entries[slot];
+        // The layer is read now: a volume moved off the mask's layers drops out at once.
         if (!e.finite || !(layerMask & LayerBit(e.volume->Object().layer))) continue;
         if (e.shape.OverlapsSphere(centre, radius)) w.found.emplace_back(e.sequence, e.volume);
     }
@@ -247,12 +317,8 @@ void CollisionWorld::Step() {
     SyncTransforms();
 
     w.triggers.clear();
-    for (size_t i = 0; i < w.entries.size(); ++i) {
-        const Impl::Entry& e = w.entries[i];
-        if (e.volume && e.finite && e.volume->isTrigger &&
-            (triggerLayers_ & LayerBit(e.volume->Object().layer)))
-            w.triggers.push_back(static_cast<int>(i));
-    }
+    for (int slot : w.triggerSlots)
+        if (w.entries[slot].finite) w.triggers.push_back(slot);
     std::sort(w.triggers.begin(), w.triggers.end(),
               [&](int a, int b) { return w.entries[a].sequence < w.entries[b].sequence; });
 

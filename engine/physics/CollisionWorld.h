@@ -12,9 +12,12 @@ class Volume;
 
 // The volumes of every live (enabled, active) Volume component, in a broadphase tree.
 //
-// Placements are read from the scene objects at each physics step and, for queries, once
-// per frame (the first query after a frame or physics step began). Code that moves an
-// object and queries it within the same frame calls SyncTransforms() in between.
+// Placements, shape fields and layers are read from the scene at each physics step and, for
+// queries, once per frame (the first query after a frame or physics step began); only volumes
+// whose placement or fields changed are placed again. Code that moves an object and queries it
+// within the same frame calls SyncTransforms() in between. A query reads each candidate's
+// layer as it runs, so a volume moved off the mask's layers drops out at once; one moved onto
+// them since the last sync is found from the next.
 //
 // Triggers: after each physics step, every trigger volume is tested against every other
 // live volume (volumes on the trigger's own object excepted). Each start of an overlap
@@ -40,8 +43,9 @@ class CollisionWorld : public Service {
     void OverlapSphere(glm::vec3 centre, float radius, uint32_t layerMask,
                        std::vector<Volume*>& out) const;
 
-    // Re-reads every volume's placement and shape fields now.
-    void SyncTransforms();
+    // Re-reads every volume's placement, shape fields and layer now; rebuilds the shapes of
+    // those whose placement or fields changed and returns how many did.
+    size_t SyncTransforms();
     // Runs the trigger bookkeeping (the runtime does it after each physics step).
     void Step();
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/geometric.hpp>
 #include <optional>
 
@@ -135,34 +136,58 @@ bool GjkOverlap(const WorldShape& a, const WorldShape& b) {
 
 }  // namespace
 
-WorldShape WorldShape::Of(const Volume& volume) {
+WorldShape::Source WorldShape::Source::Of(const Volume& volume) {
     const SceneObject& o = volume.Object();
-    WorldShape w;
-    glm::vec3 s;
+    Source src;
     if (!o.Parent()) {
         // Most volumes sit on root objects: skip the matrix products.
-        s = glm::abs(o.localScale);
-        w.rotation = o.localRotation;
-        w.centre = o.localPosition + w.rotation * (o.localScale * volume.center);
+        src.scale = glm::abs(o.localScale);
+        src.rotation = o.localRotation;
+        src.centre = o.localPosition + src.rotation * (o.localScale * volume.center);
     } else {
-        s = glm::abs(o.LossyScale());
-        w.rotation = o.Rotation();
-        w.centre = glm::vec3(o.WorldMatrix() * glm::vec4(volume.center, 1.f));
+        src.scale = glm::abs(o.LossyScale());
+        src.rotation = o.Rotation();
+        src.centre = glm::vec3(o.WorldMatrix() * glm::vec4(volume.center, 1.f));
     }
     switch (volume.GetShape()) {
         case Volume::Shape::Sphere:
-            w.radius = static_cast<const SphereVolume&>(volume).radius * std::max({s.x, s.y, s.z});
+            src.size.x = static_cast<const SphereVolume&>(volume).radius;
             break;
         case Volume::Shape::Box:
-            w.core = Core::Box;
-            w.half = static_cast<const BoxVolume&>(volume).size * 0.5f * s;
-            w.basis = glm::mat3_cast(w.rotation);
+            src.size = static_cast<const BoxVolume&>(volume).size;
             break;
         case Volume::Shape::Capsule: {
             const auto& cap = static_cast<const CapsuleVolume&>(volume);
-            w.radius = cap.radius * std::max(s.x, s.z);
+            src.size = {cap.radius, cap.height, 0.f};
+            break;
+        }
+    }
+    return src;
+}
+
+bool WorldShape::Source::Same(const Source& other) const {
+    static_assert(sizeof(Source) == 13 * sizeof(float), "no padding to compare");
+    return std::memcmp(this, &other, sizeof(Source)) == 0;
+}
+
+WorldShape WorldShape::From(Volume::Shape shape, const Source& src) {
+    WorldShape w;
+    const glm::vec3 s = src.scale;
+    w.rotation = src.rotation;
+    w.centre = src.centre;
+    switch (shape) {
+        case Volume::Shape::Sphere:
+            w.radius = src.size.x * std::max({s.x, s.y, s.z});
+            break;
+        case Volume::Shape::Box:
+            w.core = Core::Box;
+            w.half = src.size * 0.5f * s;
+            w.basis = glm::mat3_cast(w.rotation);
+            break;
+        case Volume::Shape::Capsule: {
+            w.radius = src.size.x * std::max(s.x, s.z);
             // A capsule shorter than its two caps is a sphere.
-            const float segment = std::max(cap.height * s.y * 0.5f - w.radius, 0.f);
+            const float segment = std::max(src.size.y * s.y * 0.5f - w.radius, 0.f);
             if (segment > 0.f) {
                 w.core = Core::Segment;
                 w.axis = (w.rotation * glm::vec3(0.f, 1.f, 0.f)) * segment;

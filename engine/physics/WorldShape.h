@@ -22,8 +22,24 @@ struct WorldShape {
     glm::mat3 basis{1.f};  // box: its axes as columns
     float radius = 0.f;
 
+    // What a placed shape is made from: the volume's world centre, its object's world
+    // rotation and scale, and its own size fields. Equal sources make equal shapes.
+    struct Source {
+        glm::vec3 centre{0.f};
+        glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+        glm::vec3 scale{1.f};  // absolute
+        glm::vec3 size{0.f};   // sphere: radius; box: full extents; capsule: radius, height
+
+        static Source Of(const Volume& volume);
+        // Bit for bit, so a NaN placement reads as unchanged rather than changed every time.
+        bool Same(const Source& other) const;
+    };
+
     // Reads the volume's fields and its object's current placement (scale applied).
-    static WorldShape Of(const Volume& volume);
+    static WorldShape Of(const Volume& volume) {
+        return From(volume.GetShape(), Source::Of(volume));
+    }
+    static WorldShape From(Volume::Shape shape, const Source& source);
 
     Bounds WorldBounds() const;
     // False for bounds with NaN or infinite values: such a volume matches nothing.

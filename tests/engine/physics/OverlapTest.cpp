@@ -156,66 +156,77 @@ TEST_F(Overlap, EveryChangeOfPlaceOrShapeIsSeenAtTheNextSync) {
         glm::vec3 now;    // a probe of radius 0.1 that finds it
         glm::vec3 empty;  // and one that finds nothing (where it was, when it moved)
         const char* found;
+        size_t placedAgain;
     };
     const Case cases[] = {
-        {"nothing moves", [] {}, {2, 0, 0}, {2, 0, 0.5f}, "child"},
+        {"nothing moves", [] {}, {2, 0, 0}, {2, 0, 0.5f}, "child", 0u},
         {"the grandparent moves",
          [&] {
              Obj("grand").localPosition = {10, 0, 0};
          },
          {12, 0, 0},
          {2, 0, 0},
-         "child"},
+         "child",
+         1u},
         {"the parent turns",
          [&] { Obj("grand/parent").localRotation = SceneObject::FromEuler(0, 90, 0); },
          {11, 0, -1},
          {12, 0, 0},
-         "child"},
+         "child",
+         1u},
         {"the parent grows",
          [&] { Obj("grand/parent").localScale = glm::vec3(3.f); },
          {11, 0, -3.6f},
          {11, 0, -1},
-         "child"},
+         "child",
+         1u},
         {"the centre moves",
          [&] {
              Obj("grand/parent/child").Get<Volume>()->center = {0, 0, 1};
          },
          {14, 0, -3},
          {11, 0, -3.6f},
-         "child"},
+         "child",
+         1u},
         {"a box grows",
          [&] {
              Obj("crate").Get<BoxVolume>()->size = {4, 4, 4};
          },
          {0, 0, 6.9f},
          {0, 0, 7.5f},
-         "crate"},
+         "crate",
+         1u},
         {"a capsule lengthens",
          [&] { Obj("post").Get<CapsuleVolume>()->height = 6.f; },
          {0, 2.9f, -5},
          {0, 3.5f, -5},
-         "post"},
+         "post",
+         1u},
         {"a capsule widens",
          [&] { Obj("post").Get<CapsuleVolume>()->radius = 1.5f; },
          {1.4f, 0, -5},
          {2.f, 0, -5},
-         "post"},
+         "post",
+         1u},
         {"a capsule lies down",
          [&] { Obj("post").localRotation = SceneObject::FromEuler(90, 0, 0); },
          {0, 0, -7.9f},
          {0, 2.9f, -5},
-         "post"},
+         "post",
+         1u},
         {"a box is turned 45 degrees",
          [&] { Obj("crate").localRotation = SceneObject::FromEuler(0, 45, 0); },
          {2.7f, 0, 5},
          {2.f, 0, 6.9f},
-         "crate"},
+         "crate",
+         1u},
     };
     Frames(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.change();
-        World().SyncTransforms();
+        // Only what changed is placed again: one volume, none when nothing moved.
+        EXPECT_EQ(World().SyncTransforms(), c.placedAgain);
         EXPECT_EQ(Hits(c.now, 0.1f), (Names{c.found}));
         EXPECT_TRUE(Hits(c.empty, 0.1f).empty());
     }
