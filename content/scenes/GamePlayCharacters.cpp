@@ -146,16 +146,18 @@ void BuildHero(Context& c, engine::SceneObject& hero, int index) {
     // A low, soft puff under each footfall of a run, settling as it spreads.
     auto& dust = Point(hero, "RunDust", {0.f, 0.03f, 0.f}).Add<engine::ParticleEmitter>();
     dust.burst = 0;
-    dust.lifetime = 0.6f;
-    dust.speed = 1.1f;
+    dust.lifetime = 0.9f;
+    dust.speed = 1.2f;
     dust.spread = 0.9f;
-    dust.gravity = 1.2f;
-    dust.size = 0.1f;
-    dust.endSize = 0.38f;
+    dust.gravity = 1.5f;
+    dust.size = 0.16f;
+    dust.endSize = 0.55f;
     dust.glow = false;
-    dust.color = {0.68f, 0.6f, 0.48f, 0.45f};
-    dust.endColor = {0.62f, 0.56f, 0.46f, 0.f};
-    hero.Add<RunDust>().dust = &dust;
+    dust.color = {0.84f, 0.77f, 0.64f, 0.85f};
+    dust.endColor = {0.72f, 0.66f, 0.55f, 0.f};
+    auto& feet = hero.Add<RunDust>();
+    feet.dust = &dust;
+    feet.puff = 7;
 }
 
 void BuildCharacters(Context& c) {

@@ -170,6 +170,21 @@ TEST_F(Screens, AHeavyBlowLightsTheStruckBodyUp) {
         << "the struck body flashes";
 }
 
+// On a run each footfall leaves a puff of dust behind him, settling as he goes.
+TEST_F(Screens, ARunLeavesDustBehindTheHero) {
+    engine::SceneObject& hero = StartLevel(1);
+    hero.Get<engine::Animator>()->SetBool("Run", true);
+    for (int i = 0; i < 50; ++i) runtime.Step(1.f / 60.f);
+    Draw("run");
+    int behind = 0;
+    for (const engine::Particle& p : runtime.GetService<engine::RenderWorld>().Particles()) {
+        const glm::vec3 back = hero.Position() - p.position;
+        if (p.position.y < 0.6f && glm::dot(back, hero.Forward()) > 0.3f && glm::length(back) < 4.f)
+            ++behind;
+    }
+    EXPECT_GE(behind, 10) << "low over the ground, in his wake";
+}
+
 // At low quality the world is drawn at half the window's size without shadows, and still
 // shows the hero against the ground; the UI over it stays at the window's own resolution.
 TEST_F(Screens, LowQualityKeepsTheHeroAndTheButtonsButDropsTheShadow) {

@@ -11,6 +11,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Rig.h"
 #include "engine/render/Visual.h"
+#include "game/enemies/EnemyHealth.h"
 #include "game/enemies/HitWeight.h"
 #include "game/player/SwordTrail.h"
 
@@ -46,6 +47,8 @@ class HitWeightTest : public GamePlayFixture {
         enemyRig = enemy->GetInChildren<engine::Rig>();
         sword = hero->Get<SwordTrail>();
         ASSERT_TRUE(heroRig && enemyRig && sword);
+        auto* health = enemy->Get<EnemyHealth>();
+        health->enemyHealth = health->realHealth = 1e6f;  // it stands up to every blow here
         hero->SetPosition(enemy->Position() + glm::vec3(0.f, 0.f, -1.8f));
         hero->LookAt(enemy->Position());
         Frames(2);
@@ -92,6 +95,18 @@ TEST_F(HitWeightTest, AHeavyBlowHoldsBothPosesWhileTheFightRunsOnAndALightOneOnl
     Frames(1);
     EXPECT_NE(Pose(*heroRig), heroPose) << "caught up";
     sword->SlashThreeWeaponTrailEnd(true);
+    hero->Get<engine::Animator>()->SetBool("Run", false);
+
+    // A skill's blast holds them too, a frame less.
+    hero->SetPosition(enemy->Position() + glm::vec3(0.f, 0.f, -2.f));
+    Seconds(0.5f);
+    hero->Get<engine::Animator>()->SetBool("Skill1", true);
+    int longest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames(1);
+        longest = std::max(longest, enemyRig->HeldFrames());
+    }
+    EXPECT_EQ(longest, HitWeight::kSkillHold - 1) << "counted down from the frame it landed";
     EXPECT_THAT(Errors(), testing::IsEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/nav/NavAgent.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
 #include "game/enemies/BossSkill.h"
 #include "tests/content/scenes/GamePlayFixture.h"
@@ -21,6 +22,11 @@ class SecondPathEffectsTest : public GamePlayFixture {
         Frames(1);
     }
     engine::RenderWorld& world() { return runtime.GetService<engine::RenderWorld>(); }
+    // How far the drawn view is thrown from the camera's own place.
+    float Shaken() const {
+        const engine::Camera* camera = engine::Camera::Main(runtime);
+        return camera ? glm::length(camera->DrawnOffset(runtime.Time().gameTime)) : 0.f;
+    }
 
     // Particles within `reach` (on the ground plane) of `at`.
     std::vector<engine::Particle> Near(glm::vec3 at, float reach) {
@@ -45,6 +51,7 @@ TEST_F(SecondPathEffectsTest, TheRingSpreadsOutwardsAllRoundAndWaitsOutAPause) {
 
     skill->Skill1(true);
     Seconds(0.3f);
+    EXPECT_GT(Shaken(), 0.005f) << "the ring shakes the view";
     float outward[10] = {}, inward[10] = {};
     for (const engine::Particle& p : Near(centre, 20.f)) {
         const glm::vec2 d{p.position.x - centre.x, p.position.z - centre.z};
@@ -81,6 +88,8 @@ TEST_F(SecondPathEffectsTest, TheEarthBlowThrowsDustUpWhereItLands) {
     const glm::vec3 at = skill->skill3Point1->Position();
     skill->Skill3(true);
     Seconds(0.2f);
+    EXPECT_GT(Shaken(), 0.01f) << "the blow shakes the view";
+    EXPECT_LT(Shaken(), BossSkill::kEarthShake * std::sqrt(3.f));
     const std::vector<engine::Particle> cloud = Near(at, 4.f);
     EXPECT_GE(cloud.size(), 50u);
     float top = 0.f;
@@ -88,6 +97,7 @@ TEST_F(SecondPathEffectsTest, TheEarthBlowThrowsDustUpWhereItLands) {
     EXPECT_GT(top, 1.f) << "up in the air, not only skidding";
     Seconds(1.5f);
     EXPECT_TRUE(Near(at, 6.f).empty()) << "settled";
+    EXPECT_EQ(Shaken(), 0.f) << "and the view with it";
 }
 
 // A whirlwind is a column spinning where the enemy will stand, for as long as it lasts.
