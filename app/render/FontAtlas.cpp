@@ -156,11 +156,23 @@ bool FontAtlas::Load(const std::string& bodyPath, const std::string& titlePath, 
     if (!ReadFace(bodyPath, faces[0], error)) return false;
     const bool title = !titlePath.empty() && ReadFace(titlePath, faces[1], titleError);
     const int count = title ? 2 : 1;
+    // The body face's size is its line's; a title face is scaled so its capitals stand as tall
+    // as the body's at the same size (a script's flourishes would otherwise shrink its letters).
+    float scales[2] = {stbtt_ScaleForPixelHeight(&faces[0].info, kBakeSize), 0.f};
+    const auto capital = [&](int f) {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        return stbtt_GetCodepointBox(&faces[f].info, 'H', &x0, &y0, &x1, &y1) ? float(y1) : 0.f;
+    };
+    if (title) {
+        const float cap = capital(1);
+        scales[1] = cap > 0.f ? capital(0) * scales[0] / cap
+                              : stbtt_ScaleForPixelHeight(&faces[1].info, kBakeSize);
+    }
     for (int f = 0; f < count; ++f) {
-        const float scale = stbtt_ScaleForPixelHeight(&faces[f].info, kBakeSize);
         int ascent = 0, descent = 0, gap = 0;
         stbtt_GetFontVMetrics(&faces[f].info, &ascent, &descent, &gap);
-        metrics_[f] = {float(ascent) * scale, float(descent) * scale, float(gap) * scale};
+        metrics_[f] = {float(ascent) * scales[f], float(descent) * scales[f],
+                       float(gap) * scales[f]};
     }
 
     width_ = 1024;
@@ -173,9 +185,12 @@ bool FontAtlas::Load(const std::string& bodyPath, const std::string& titlePath, 
         if (!stbtt_PackBegin(&pack, pixels.data(), width_, height_, 0, 1, nullptr)) break;
         stbtt_PackSetOversampling(&pack, 2, 2);
         bool ok = true;
-        for (int f = 0; f < count && ok; ++f)
-            ok = stbtt_PackFontRange(&pack, faces[f].bytes.data(), 0, kBakeSize, kFirst, kCount,
-                                     packed_->chars[f]);
+        for (int f = 0; f < count && ok; ++f) {
+            // A negative size is an em in pixels: the scale worked out above, exactly.
+            const float em = scales[f] / stbtt_ScaleForMappingEmToPixels(&faces[f].info, 1.f);
+            ok = stbtt_PackFontRange(&pack, faces[f].bytes.data(), 0, f == 0 ? kBakeSize : -em,
+                                     kFirst, kCount, packed_->chars[f]);
+        }
         stbtt_PackEnd(&pack);
         if (ok) {
             pixels_ = std::move(pixels);

@@ -275,6 +275,94 @@ void Planet(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
     AppendDisc(out, f(0.75f, 0.7f), f.radius * 0.06f, Paint(1.f, 1.f, 0.9f, color), 8);
 }
 
+// The glyphs beside short captions, in the caption's colour.
+void Bar(std::vector<UiVertex>& out, const Frame& f, glm::vec2 a, glm::vec2 b, float width,
+         glm::vec4 color) {
+    const glm::vec2 along = glm::normalize(b - a), across = glm::vec2(-along.y, along.x) * width;
+    AppendConvex(out, {f(a - across), f(b - across), f(b + across), f(a + across)}, color);
+}
+
+void Arrow(std::vector<UiVertex>& out, const Frame& f, float towards, glm::vec4 color) {
+    AppendConvex(out,
+                 {f(0.85f * towards, 0.f), f(0.05f * towards, 0.65f), f(0.05f * towards, -0.65f)},
+                 color);
+    Bar(out, f, {0.1f * towards, 0.f}, {-0.8f * towards, 0.f}, 0.22f, color);
+}
+
+void Gear(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    AppendRing(out, f.centre, f.radius * 0.28f, f.radius * 0.7f, color, 32);
+    for (int i = 0; i < 8; ++i) {
+        const float a = kPi * 0.25f * float(i);
+        const glm::vec2 d{std::cos(a), std::sin(a)};
+        Bar(out, f, d * 0.6f, d * 0.95f, 0.17f, color);
+    }
+}
+
+void Gamepad(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    const glm::vec4 dark = Tint(color, 0.25f);
+    AppendDisc(out, f(-0.55f, -0.2f), f.radius * 0.38f, color, 24);
+    AppendDisc(out, f(0.55f, -0.2f), f.radius * 0.38f, color, 24);
+    AppendRoundedRect(out, {f(-0.85f, -0.25f), f(0.85f, 0.45f)}, f.radius * 0.3f, color);
+    AppendRect(out, {f(-0.66f, 0.04f), f(-0.34f, 0.16f)}, dark);
+    AppendRect(out, {f(-0.56f, -0.06f), f(-0.44f, 0.26f)}, dark);
+    AppendDisc(out, f(0.42f, 0.16f), f.radius * 0.09f, dark, 12);
+    AppendDisc(out, f(0.62f, 0.02f), f.radius * 0.09f, dark, 12);
+}
+
+// A round arrow: a stroke most of the way round, its head where it ends.
+void Restart(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    const float a0 = 0.35f * kPi, a1 = 1.95f * kPi;
+    constexpr int kSteps = 14;
+    for (int i = 0; i < kSteps; ++i) {
+        const float b0 = a0 + (a1 - a0) * float(i) / kSteps;
+        const float b1 = a0 + (a1 - a0) * float(i + 1) / kSteps;
+        Bar(out, f, 0.56f * glm::vec2(std::cos(b0), std::sin(b0)),
+            0.56f * glm::vec2(std::cos(b1), std::sin(b1)), 0.12f, color);
+    }
+    const glm::vec2 n{std::cos(a1), std::sin(a1)}, t{-n.y, n.x};
+    const glm::vec2 p = 0.56f * n;
+    AppendConvex(out, {f(p + 0.32f * n), f(p + 0.4f * t), f(p - 0.32f * n)}, color);
+}
+
+void Home(std::vector<UiVertex>& out, const Frame& f, glm::vec4 color) {
+    AppendConvex(out, {f(-0.85f, 0.05f), f(0.85f, 0.05f), f(0.f, 0.85f)}, color);
+    AppendRect(out, {f(-0.6f, -0.8f), f(0.6f, 0.1f)}, color);
+    AppendRect(out, {f(-0.18f, -0.8f), f(0.18f, -0.2f)}, Tint(color, 0.25f));
+}
+
+bool AppendGlyph(std::vector<UiVertex>& out, std::string_view name, const Frame& f,
+                 glm::vec4 color) {
+    if (name == "icon-play") {
+        AppendConvex(out, {f(-0.45f, -0.65f), f(0.7f, 0.f), f(-0.45f, 0.65f)}, color);
+    } else if (name == "icon-back") {
+        Arrow(out, f, -1.f, color);
+    } else if (name == "icon-next") {
+        Arrow(out, f, 1.f, color);
+    } else if (name == "icon-close") {
+        Bar(out, f, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.16f, color);
+        Bar(out, f, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.16f, color);
+    } else if (name == "icon-check") {
+        Bar(out, f, {-0.7f, 0.05f}, {-0.2f, -0.5f}, 0.16f, color);
+        Bar(out, f, {-0.28f, -0.55f}, {0.72f, 0.6f}, 0.16f, color);
+    } else if (name == "icon-gear") {
+        Gear(out, f, color);
+    } else if (name == "icon-pad") {
+        Gamepad(out, f, color);
+    } else if (name == "icon-shield") {
+        AppendConvex(
+            out,
+            {f(-0.7f, 0.75f), f(0.7f, 0.75f), f(0.62f, -0.1f), f(0.f, -0.9f), f(-0.62f, -0.1f)},
+            color);
+    } else if (name == "icon-restart") {
+        Restart(out, f, color);
+    } else if (name == "icon-home") {
+        Home(out, f, color);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool AppendIcon(std::vector<UiVertex>& out, std::string_view name, const ui::Rect& rect,
                 glm::vec4 color, float fill) {
     if (name.starts_with("swatch-")) return AppendSwatchInk(out, name.substr(7), rect, color);
@@ -314,6 +402,8 @@ bool AppendIcon(std::vector<UiVertex>& out, std::string_view name, const ui::Rec
         Lock(out, f, color);
     } else if (name == "potion") {
         Potion(out, f, color);
+    } else if (name.starts_with("icon-")) {
+        return AppendGlyph(out, name, f, color);
     } else if (name == "ad-mountain") {
         Mountain(out, f, color);
     } else if (name == "ad-rocket") {

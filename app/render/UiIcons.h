@@ -15,7 +15,9 @@ namespace app {
 //   hairs; blip: a dot; Coins, Stones, Key: the counters' icons; potion: a flask; pill: a
 //   rounded backing for small text; hurt: red from the rect's edges fading towards its middle;
 //   ad-mountain, ad-rocket, ad-gem, ad-teacup, ad-koi, ad-planet: the test ads' pictures, each
-//   in colours of its own (the tint gives only the alpha);
+//   in colours of its own (the tint gives only the alpha); icon-play, icon-back, icon-next,
+//   icon-close, icon-check, icon-gear, icon-pad, icon-shield, icon-restart, icon-home: the
+//   glyphs beside short captions, in the caption's colour;
 //   swatch-<pattern>: a skin's pattern's ink (see UiSwatch.h).
 bool AppendIcon(std::vector<UiVertex>& out, std::string_view name, const ui::Rect& rect,
                 glm::vec4 color, float fill);

@@ -11,6 +11,7 @@ using gameplay::AddButton;
 using gameplay::AddLabel;
 using gameplay::AddWidget;
 using gameplay::UiObject;
+using gameplay::WithIcon;
 using ui::Anchor;
 
 namespace {
@@ -42,8 +43,9 @@ void AddConsentControls(engine::SceneObject& uiRoot, engine::SceneObject& button
               "Privacy policy", {0.15f, 0.15f, 0.2f, 1.f})
         .Bind(&manager, "OpenLink", std::string(kPrivacyPolicyUrl));
     if (kind == Terms::Reopened) {
-        ui::Button& close =
-            AddButton(terms, "Close", {Anchor::Center, {340.f, 135.f}, {110.f, 44.f}, 42}, "Close");
+        ui::Button& close = WithIcon(
+            AddButton(terms, "Close", {Anchor::Center, {340.f, 135.f}, {110.f, 44.f}, 42}, "Close"),
+            "icon-close");
         close.onClick.push_back([termsRef = engine::Ref<engine::SceneObject>(&terms)] {
             if (termsRef) termsRef->SetActive(false);
         });
@@ -51,8 +53,10 @@ void AddConsentControls(engine::SceneObject& uiRoot, engine::SceneObject& button
     }
     terms.SetActive(false);
 
-    auto& privacy = AddButton(buttonParent, "PrivacyButton",
-                              {Anchor::BottomLeft, {110.f, 40.f}, {180.f, 50.f}, 20}, "Privacy");
+    auto& privacy =
+        WithIcon(AddButton(buttonParent, "PrivacyButton",
+                           {Anchor::BottomLeft, {110.f, 40.f}, {180.f, 50.f}, 20}, "Privacy"),
+                 "icon-shield");
     privacy.onClick.push_back([termsRef = engine::Ref<engine::SceneObject>(&terms)] {
         if (termsRef) termsRef->SetActive(true);
     });

@@ -102,8 +102,10 @@ engine::SceneObject& AddControlsScreen(engine::SceneObject& parent, int depth, u
     AddButton(screen, "DefaultsBtn", {Anchor::Center, {-110.f, -188.f}, {200.f, 36.f}, inside},
               "Defaults")
         .Bind(&editor, "Reset");
-    ui::Button& close = AddButton(
-        screen, "CloseBtn", {Anchor::Center, {110.f, -188.f}, {200.f, 36.f}, inside}, "Close");
+    ui::Button& close = gameplay::WithIcon(
+        AddButton(screen, "CloseBtn", {Anchor::Center, {110.f, -188.f}, {200.f, 36.f}, inside},
+                  "Close"),
+        "icon-close");
     editor.capturePanel = &CapturePanel(screen, depth + 10, editor);
     gameplay::ShownOverAMenu(screen, opener, close);
     return screen;

@@ -74,11 +74,11 @@ void BuildPanels(Context& c) {
 
     engine::SceneObject& win = Panel(panels, "WinPanel", "Level Complete!", centre, size, kDepth);
     c.hud.successText = &Message(win, kDepth);
-    AddButton(win, "NextBtn", Row(-180.f, kLowRow, kDepth), "Next")
+    WithIcon(AddButton(win, "NextBtn", Row(-180.f, kLowRow, kDepth), "Next"), "icon-next")
         .Bind(c.screen, "OnButtonNextLevel");
-    AddButton(win, "RestartBtn", Row(0.f, kLowRow, kDepth), "Restart")
+    WithIcon(AddButton(win, "RestartBtn", Row(0.f, kLowRow, kDepth), "Restart"), "icon-restart")
         .Bind(c.screen, "OnButtonRestartLevel");
-    AddButton(win, "MenuBtn", Row(180.f, kLowRow, kDepth), "Menu")
+    WithIcon(AddButton(win, "MenuBtn", Row(180.f, kLowRow, kDepth), "Menu"), "icon-home")
         .Bind(c.screen, "OnButtonMainMenu");
     ui::Button& doubleCoin = AddButton(win, "DoubleCoinBtn",
                                        {Anchor::Center, {0.f, kHighRow}, {440.f, 56.f}, kDepth + 1},
@@ -89,25 +89,31 @@ void BuildPanels(Context& c) {
 
     engine::SceneObject& fail = Panel(panels, "FailPanel", "Level Failed", centre, size, kDepth);
     c.hud.failText = &Message(fail, kDepth);
-    AddButton(fail, "RestartBtn", Row(-120.f, kLowRow, kDepth), "Retry")
+    WithIcon(AddButton(fail, "RestartBtn", Row(-120.f, kLowRow, kDepth), "Retry"), "icon-restart")
         .Bind(c.screen, "OnButtonRestartLevel");
-    AddButton(fail, "MenuBtn", Row(120.f, kLowRow, kDepth), "Menu")
+    WithIcon(AddButton(fail, "MenuBtn", Row(120.f, kLowRow, kDepth), "Menu"), "icon-home")
         .Bind(c.screen, "OnButtonMainMenu");
 
     engine::SceneObject& pause = Panel(panels, "PausePanel", "Paused", centre, size, kDepth);
-    ui::Button& resume = AddButton(pause, "ResumeBtn", Row(0.f, kHighRow, kDepth), "Resume");
+    ui::Button& resume =
+        WithIcon(AddButton(pause, "ResumeBtn", Row(0.f, kHighRow, kDepth), "Resume"), "icon-play");
     resume.Bind(c.screen, "OnButtonResumeLevel");
     bindings::AddShortcut(resume.Object(), bindings::kPause);
     AddKeys(resume.Object(), {"escape"});
-    AddButton(pause, "RestartBtn", Row(-180.f, kLowRow, kDepth), "Restart")
+    WithIcon(AddButton(pause, "RestartBtn", Row(-180.f, kLowRow, kDepth), "Restart"),
+             "icon-restart")
         .Bind(c.screen, "OnButtonRestartLevel");
-    AddButton(pause, "MenuBtn", Row(180.f, kLowRow, kDepth), "Menu")
+    WithIcon(AddButton(pause, "MenuBtn", Row(180.f, kLowRow, kDepth), "Menu"), "icon-home")
         .Bind(c.screen, "OnButtonMainMenu");
-    AddControlsScreen(pause, kDepth + 20,
-                      AddButton(pause, "ControlsBtn", Row(0.f, kLowRow, kDepth), "Controls"));
+    AddControlsScreen(
+        pause, kDepth + 20,
+        WithIcon(AddButton(pause, "ControlsBtn", Row(0.f, kLowRow, kDepth), "Controls"),
+                 "icon-pad"));
     // Beside Resume, which stays first for the focus, with Controls below it.
-    AddSettingsScreen(pause, kDepth + 20,
-                      AddButton(pause, "SettingsBtn", Row(180.f, kHighRow, kDepth), "Settings"));
+    AddSettingsScreen(
+        pause, kDepth + 20,
+        WithIcon(AddButton(pause, "SettingsBtn", Row(180.f, kHighRow, kDepth), "Settings"),
+                 "icon-gear"));
 
     // Shown when the level starts, and until its start control is pressed nothing else takes
     // input: that press closes it and starts the countdown, so no level is played unclocked.

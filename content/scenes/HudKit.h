@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers for laying out the HUD and its panels, as a scene author's presets would.
+#include <algorithm>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <initializer_list>
@@ -12,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Volume.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -64,6 +66,30 @@ inline ui::Button& AddButton(engine::SceneObject& parent, std::string name, cons
     text.depth = p.depth + 1;
     AddLabel(o, "Label", text, std::move(caption), 26);
     return b;
+}
+
+// A glyph (an "icon-…" picture) before a button's short caption, the two centred together.
+inline ui::Button& WithIcon(ui::Button& button, const char* icon) {
+    engine::SceneObject* labelObject = button.Object().FindChild("Label");
+    ui::Label* label = labelObject ? labelObject->Get<ui::Label>() : nullptr;
+    if (!label) return button;
+    const float size = float(label->fontSize);
+    const float side = std::min(button.size.y * 0.5f, size * 1.05f), gap = side * 0.35f;
+    const float text = ui::TextMetrics::EstimatedWidth(label->text, size) * 1.1f;
+    const float group = side + gap + text;
+    const float iconX = -group * 0.5f + side * 0.5f;
+    // The caption's box runs from beside the glyph to the button's edge, its text kept next to
+    // the glyph; it stays inside the button.
+    const float left = iconX + side * 0.5f + gap * 0.5f, right = button.size.x * 0.5f - 4.f;
+    const float width = std::min(text + gap, right - left);
+    label->offset.x += left + width * 0.5f;
+    label->size.x = width;
+    ui::Image& image = AddWidget<ui::Image>(
+        UiObject(button.Object(), "Icon"),
+        {button.anchor, button.offset + glm::vec2(iconX, 0.f), {side, side}, button.depth + 1},
+        label->color);
+    image.spriteName = icon;
+    return button;
 }
 
 // Keys that press this control as a finger would ("escape" makes it the screen's back or the

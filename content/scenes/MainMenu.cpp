@@ -28,6 +28,7 @@ using gameplay::AddKeys;
 using gameplay::AddLabel;
 using gameplay::AddWidget;
 using gameplay::UiObject;
+using gameplay::WithIcon;
 using ui::Anchor;
 
 namespace {
@@ -80,15 +81,19 @@ engine::SceneObject& LevelSelectionScreen(engine::SceneObject& ui, const engine:
         .face = ui::Face::Title;
     LevelButtons(screen, selection, levels);
 
-    ui::Button& next = AddButton(
-        screen, "Next", {Anchor::BottomRight, {-150.f, 60.f}, {240.f, 70.f}, 12}, "Next", kBright);
+    ui::Button& next =
+        WithIcon(AddButton(screen, "Next", {Anchor::BottomRight, {-150.f, 60.f}, {240.f, 70.f}, 12},
+                           "Next", kBright),
+                 "icon-next");
     next.Bind(&selection, "Select");
     next.Object().SetActive(false);
     selection.showNextBtn = &next.Object();
 
     ui::Button& back =
         // Above the consent screen's privacy button, which stays in that corner.
-        AddButton(screen, "Back", {Anchor::BottomLeft, {130.f, 130.f}, {200.f, 70.f}, 12}, "Back");
+        WithIcon(AddButton(screen, "Back", {Anchor::BottomLeft, {130.f, 130.f}, {200.f, 70.f}, 12},
+                           "Back"),
+                 "icon-back");
     back.Bind(&selection, "OnBtnBack");
     AddKeys(back.Object(), {"escape"});
     AddButton(screen, "SkipLevel", {Anchor::Bottom, {0.f, 60.f}, {320.f, 70.f}, 12},
@@ -159,8 +164,9 @@ void BuildMainMenu(engine::Scene& scene) {
     engine::SceneObject& home = UiObject(ui, "Menu");
     AddLabel(home, "Title", {Anchor::Top, {0.f, -150.f}, {800.f, 120.f}, 1}, "RONIN", 96, kBright)
         .face = ui::Face::Title;
-    ui::Button& play =
-        AddButton(home, "Play", {Anchor::Center, {0.f, -20.f}, {320.f, 90.f}, 2}, "Play", kBright);
+    ui::Button& play = WithIcon(
+        AddButton(home, "Play", {Anchor::Center, {0.f, -20.f}, {320.f, 90.f}, 2}, "Play", kBright),
+        "icon-play");
     AddButton(home, "MoreGames", {Anchor::Center, {-170.f, -140.f}, {300.f, 64.f}, 2}, "More games",
               kPlain)
         .Bind(&menu, "MoreApps", std::string(kMoreGamesUrl));
@@ -177,16 +183,18 @@ void BuildMainMenu(engine::Scene& scene) {
         object->Engine().LoadScene(SceneNames::menu);
     });
     // Both over the whole column of the menu's buttons: none shows cut at its edge.
-    AddControlsScreen(
-        ui, 60,
-        AddButton(home, "Controls", {Anchor::BottomRight, {-130.f, 40.f}, {220.f, 50.f}, 2},
-                  "Controls", kPlain),
-        {700.f, 580.f});
-    AddSettingsScreen(
-        ui, 60,
-        AddButton(home, "Settings", {Anchor::BottomRight, {-130.f, 100.f}, {200.f, 50.f}, 2},
-                  "Settings", kPlain),
-        {700.f, 580.f});
+    AddControlsScreen(ui, 60,
+                      WithIcon(AddButton(home, "Controls",
+                                         {Anchor::BottomRight, {-130.f, 40.f}, {220.f, 50.f}, 2},
+                                         "Controls", kPlain),
+                               "icon-pad"),
+                      {700.f, 580.f});
+    AddSettingsScreen(ui, 60,
+                      WithIcon(AddButton(home, "Settings",
+                                         {Anchor::BottomRight, {-130.f, 100.f}, {200.f, 50.f}, 2},
+                                         "Settings", kPlain),
+                               "icon-gear"),
+                      {700.f, 580.f});
     // Light enough to read on the courtyard's ground as well as on a dark screen.
     AddLabel(home, "Hint", {Anchor::Bottom, {0.f, 40.f}, {600.f, 30.f}, 1}, "Esc: leave the game",
              20, {0.9f, 0.9f, 0.85f, 1.f});

@@ -20,6 +20,7 @@ using gameplay::AddButton;
 using gameplay::AddLabel;
 using gameplay::AddWidget;
 using gameplay::UiObject;
+using gameplay::WithIcon;
 using ui::Anchor;
 
 constexpr int kCaptionSize = 20;
@@ -134,8 +135,10 @@ engine::SceneObject& AddSettingsScreen(engine::SceneObject& parent, int depth, u
         for (const auto& s : sliders)
             if (ui::StoredSlider* slider = s.Get()) slider->Reset();
     });
-    ui::Button& close = AddButton(
-        screen, "CloseBtn", {Anchor::Center, {180.f, -168.f}, {160.f, 52.f}, inside}, "Close");
+    ui::Button& close =
+        WithIcon(AddButton(screen, "CloseBtn",
+                           {Anchor::Center, {180.f, -168.f}, {160.f, 52.f}, inside}, "Close"),
+                 "icon-close");
     gameplay::ShownOverAMenu(screen, opener, close);
     return screen;
 }

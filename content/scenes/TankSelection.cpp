@@ -31,6 +31,7 @@ using gameplay::AddLabel;
 using gameplay::AddVisual;
 using gameplay::AddWidget;
 using gameplay::UiObject;
+using gameplay::WithIcon;
 using ui::Anchor;
 
 namespace {
@@ -188,7 +189,8 @@ void Panels(engine::SceneObject& ui, TankSelection& screen) {
     AddLabel(broke, "Text", {Anchor::Center, {0.f, 60.f}, {560.f, 80.f}, 51},
              "Not enough coins.\nWin levels or watch a video for more.", 26);
     ui::Button& ok =
-        AddButton(broke, "Ok", {Anchor::Center, {0.f, -70.f}, {200.f, 64.f}, 52}, "OK");
+        WithIcon(AddButton(broke, "Ok", {Anchor::Center, {0.f, -70.f}, {200.f, 64.f}, 52}, "OK"),
+                 "icon-check");
     ok.onClick.push_back([panel = engine::Ref<engine::SceneObject>(&broke)] {
         if (panel) panel->SetActive(false);
     });
@@ -253,7 +255,8 @@ void BuildTankSelection(engine::Scene& scene) {
     SkinControls(ui, screen, ask, heroes);
 
     ui::Button& back =
-        AddButton(ui, "Back", {Anchor::TopLeft, {110.f, -45.f}, {180.f, 60.f}, 2}, "Back");
+        WithIcon(AddButton(ui, "Back", {Anchor::TopLeft, {110.f, -45.f}, {180.f, 60.f}, 2}, "Back"),
+                 "icon-back");
     back.Bind(&screen, "Back");
     AddKeys(back.Object(), {"escape"});
     AddWidget<ui::Sprite>(UiObject(ui, "CoinsBackdrop"),
@@ -280,8 +283,9 @@ void BuildTankSelection(engine::Scene& scene) {
     buy.Bind(&ask, "AskTank");
     AddKeys(buy.Object(), {"return"});  // the screen's main control: the focus starts on it
     screen.BuyBtn = &buy.Object();
-    ui::Button& play =
-        AddButton(ui, "Play", {Anchor::Bottom, {90.f, 70.f}, {200.f, 70.f}, 3}, "Play", kBright);
+    ui::Button& play = WithIcon(
+        AddButton(ui, "Play", {Anchor::Bottom, {90.f, 70.f}, {200.f, 70.f}, 3}, "Play", kBright),
+        "icon-play");
     AddKeys(play.Object(), {"return"});
     play.Bind(&screen, "Select");
     screen.SelectBtn = &play.Object();

@@ -62,10 +62,14 @@ TEST(CooldownWipe, CoversTheTimeLeftAndUncoversClockwiseFromTwelve) {
 TEST(UiIcons, EveryPictureStaysInsideItsRect) {
     const ui::Rect rect{{200.f, 100.f},
                         {300.f, 160.f}};  // not square: drawn in the inscribed circle
-    for (const char* name :
-         {"AttackButton", "Skill1", "Skill2", "Skill3", "attack_ring", "cooldown_cover", "radar",
-          "blip", "Coins", "Stones", "Key", "potion", "pill", "ad-mountain", "ad-rocket", "ad-gem",
-          "ad-teacup", "ad-koi", "ad-planet"}) {
+    for (const char* name : {"AttackButton", "Skill1",         "Skill2",      "Skill3",
+                             "attack_ring",  "cooldown_cover", "radar",       "blip",
+                             "Coins",        "Stones",         "Key",         "potion",
+                             "pill",         "ad-mountain",    "ad-rocket",   "ad-gem",
+                             "ad-teacup",    "ad-koi",         "ad-planet",   "icon-play",
+                             "icon-back",    "icon-next",      "icon-close",  "icon-check",
+                             "icon-gear",    "icon-pad",       "icon-shield", "icon-restart",
+                             "icon-home"}) {
         SCOPED_TRACE(name);
         std::vector<app::UiVertex> v;
         ASSERT_TRUE(app::AppendIcon(v, name, rect, {0.5f, 0.4f, 0.3f, 1.f}, 0.6f));

@@ -16,6 +16,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavAgent.h"
@@ -25,6 +26,7 @@
 #include "engine/render/Visual.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/frontend/TankSelection.h"
@@ -720,6 +722,82 @@ TEST_F(Screens, ANewSceneFadesInWithoutWaitingForTheFade) {
     renderer.SetTransitions(true);
     const Picture shown = Draw("selection");
     EXPECT_EQ(shown.rgba, still.rgba) << "half a second on, the curtain is gone";
+}
+
+}  // namespace
+
+namespace {
+
+// The front-most framed panel up on the loaded scenes, or null.
+ui::Panel* TopDialog(engine::Runtime& runtime) {
+    ui::Panel* top = nullptr;
+    for (engine::Scene* scene : runtime.LoadedScenes())
+        for (const auto& root : scene->Roots()) {
+            std::vector<ui::Panel*> panels;
+            root->GetAllInChildren(panels);
+            for (ui::Panel* p : panels)
+                if (p->framed && p->IsLive() && (!top || p->depth >= top->depth)) top = p;
+        }
+    return top;
+}
+
+// Each screen's dialog as it comes up in play: the consent's terms, the menu's question before
+// leaving, the level's pause and the world's shop stand out of what is behind them on a gold
+// frame, with a shadow below and to the right.
+TEST_F(Screens, TheDialogsAreFramedAndCastAShadow) {
+    const auto check = [&](const char* picture) {
+        SCOPED_TRACE(picture);
+        ui::Panel* dialog = TopDialog(runtime);
+        ASSERT_NE(dialog, nullptr);
+        const Picture framed = Draw(picture);
+        dialog->framed = false;
+        const Picture plain = Draw(std::string(picture) + "-plain");
+        dialog->framed = true;
+        const app::UiViewport fit = app::UiViewport::Fit(glm::vec2(kSize));
+        const ui::Rect r = dialog->ScreenRect();
+        const glm::vec2 edge = fit.ToWindow({r.Center().x + 40.f, r.max.y - 1.f});
+        EXPECT_LT(glm::distance(framed.Around(edge, 0), glm::vec3(0.86f, 0.66f, 0.28f)), 0.15f)
+            << "the gold frame along its top";
+        const glm::vec2 below = fit.ToWindow({r.Center().x + 40.f, r.min.y - 4.f});
+        EXPECT_LT(Luminance(framed.Around(below, 1)), Luminance(plain.Around(below, 1)) * 0.85f)
+            << "its shadow under it";
+    };
+
+    ASSERT_TRUE(runtime.LoadSceneNow("Consent"));
+    for (int i = 0; i < 30; ++i) runtime.Step(1.f / 60.f);
+    ASSERT_NE(TopDialog(runtime), nullptr) << "the first start asks about privacy";
+    const Picture consent = Draw("consent");
+    const ui::Rect terms = TopDialog(runtime)->ScreenRect();
+    EXPECT_LT(glm::distance(consent.Around(app::UiViewport::Fit(glm::vec2(kSize))
+                                               .ToWindow({terms.Center().x, terms.max.y - 1.f}),
+                                           0),
+                            glm::vec3(0.86f, 0.66f, 0.28f)),
+              0.15f);
+
+    ASSERT_TRUE(runtime.LoadSceneNow("MainMenu"));
+    for (int i = 0; i < 3; ++i) runtime.Step(1.f / 60.f);
+    auto& input = runtime.GetService<engine::Input>();
+    input.SetKey("escape", true);
+    runtime.Step(1.f / 60.f);
+    input.SetKey("escape", false);
+    runtime.Step(1.f / 60.f);
+    check("menu-exit");
+
+    StartLevel(3);
+    runtime.Find("UI Root/Camera/Anchor-TopRight/PauseBtn")->Get<ui::Button>()->Click();
+    runtime.Step(1.f / 60.f);
+    check("pause");
+
+    ASSERT_TRUE(runtime.LoadSceneNow("Scene1"));
+    for (int i = 0; i < 3; ++i) runtime.Step(1.f / 60.f);
+    engine::SceneObject* hero = runtime.FindByTag(Tags::player);
+    const engine::SceneObject* man = runtime.FindByTag(Tags::salesMan);
+    ASSERT_TRUE(hero && man);
+    const glm::vec3 at = man->Position() + glm::vec3(0.f, 0.f, 1.f);
+    if (auto* agent = hero->Get<engine::NavAgent>()) agent->Warp(at);
+    hero->SetPosition(at);
+    for (int i = 0; i < 10; ++i) runtime.Step(1.f / 60.f);
+    check("shop");
 }
 
 }  // namespace
