@@ -22,6 +22,14 @@ class Runtime;
 class Volume;
 
 using SequenceId = uint64_t;
+class Component;
+// A per-frame hook of one component class, called directly (no virtual look-up).
+using HookCall = void (*)(Component&);
+// The per-frame hooks a class defines; null where it keeps the empty default.
+struct HookCalls {
+    HookCall frame = nullptr;
+    HookCall physics = nullptr;
+};
 
 // Base of every behaviour on a scene object. Public fields are the scene author's; the
 // hooks are called by the runtime (see Runtime.h for the frame order).
@@ -74,10 +82,8 @@ class Component : public Trackable {
     friend class SceneObject;
     friend class Runtime;
 
-    enum Hook : uint8_t { kFrameHook = 1, kPhysicsHook = 2 };
-
     SceneObject* object_ = nullptr;
-    uint8_t hooks_ = 0;
+    const HookCalls* hooks_ = nullptr;  // the class's own, shared by all its components
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -1,29 +1,52 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace engine {
 
-// Base of everything a handle can point at. The liveness flag outlives the target, so a
-// handle can tell that its target was removed without touching freed memory.
+// Where handles look up whether their target still exists: one small number per target in a
+// packed table, so that a frame full of handle reads touches a few dense lines instead of a
+// heap block per target. A slot's number changes when its target goes, and a handle
+// remembers the number it saw: a slot used again later never matches an old handle.
+class Liveness {
+  public:
+    struct Key {
+        uint32_t slot = 0;
+        uint32_t stamp = 0;
+    };
+    // Thread-safe: scenes are built off the main thread too.
+    static Key Claim();
+    static void Release(Key key);
+    static bool Matches(Key key) { return Entry(key.slot) == key.stamp; }
+    static void Expire(Key key) {
+        if (Matches(key)) ++Entry(key.slot);
+    }
+
+  private:
+    static constexpr uint32_t kChunkBits = 14;
+    static constexpr uint32_t kChunks = 1u << 13;
+    static uint32_t& Entry(uint32_t slot) {
+        return chunks_[slot >> kChunkBits][slot & ((1u << kChunkBits) - 1)];
+    }
+    // Chunks never move once made: a read needs no lock.
+    static uint32_t* chunks_[kChunks];
+};
+
+// Base of everything a handle can point at. A handle can tell that its target was removed
+// without touching the target's memory.
 class Trackable {
   public:
-    Trackable() = default;
+    Trackable() : key_(Liveness::Claim()) {}
     Trackable(const Trackable&) = delete;
     Trackable& operator=(const Trackable&) = delete;
-    virtual ~Trackable() { *alive_ = false; }
-
-    bool IsAlive() const { return *alive_; }
-
-  protected:
-    // Called when removal takes effect, before the target is destroyed.
-    void MarkDead() { *alive_ = false; }
+    virtual ~Trackable() { Liveness::Release(key_); }
 
   private:
     template <class T>
     friend class Ref;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Liveness::Key key_;
 };
 
 // Thrown when code uses an empty handle as if it held something.
@@ -41,13 +64,13 @@ class Ref {
     Ref(T* target) {
         if (target) {
             ptr_ = target;
-            alive_ = static_cast<const Trackable*>(target)->alive_;
+            key_ = static_cast<const Trackable*>(target)->key_;
         }
     }
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-    T* Get() const { return alive_ && *alive_ ? ptr_ : nullptr; }
+    T* Get() const { return ptr_ && Liveness::Matches(key_) ? ptr_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return &Checked(); }
     T& operator*() const { return Checked(); }
@@ -63,7 +86,7 @@ class Ref {
     }
 
     T* ptr_ = nullptr;
-    std::shared_ptr<const bool> alive_;
+    Liveness::Key key_;
 };
 
 }  // namespace engine

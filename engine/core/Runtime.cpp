@@ -53,9 +53,7 @@ void Runtime::Step(float realDt) {
     while (physicsAccumulator_ + kTimeEpsilon >= kPhysicsStep) {
         physicsAccumulator_ -= kPhysicsStep;
         clock_.physicsSteps++;
-        physicsList_.ForEach([](Component& c) {
-            if (c.live_ && c.started_) c.OnPhysicsStep();
-        });
+        physicsList_.Call([](const Component& c) { return c.live_ && c.started_; });
         RunSystems(Phase::PhysicsStep);
     }
 
@@ -68,9 +66,7 @@ void Runtime::Step(float realDt) {
     std::erase_if(startQueue_, [](const Ref<Component>& r) { return !r || r->started_; });
 
     // One created meanwhile (a spawn) has its first frame in the next one.
-    frameList_.ForEach([](Component& c) {
-        if (c.live_ && c.started_) c.OnFrame();
-    });
+    frameList_.Call([](const Component& c) { return c.live_ && c.started_; });
 
     ResumeSequences();
     RunScheduledCalls();
@@ -124,8 +120,8 @@ size_t Runtime::DrainPosted() {
 
 void Runtime::CreateComponent(Component& c) {
     c.created_ = true;
-    if (c.hooks_ & Component::kFrameHook) frameList_.Join(c);
-    if (c.hooks_ & Component::kPhysicsHook) physicsList_.Join(c);
+    if (c.hooks_->frame) frameList_.Join(c, c.hooks_->frame);
+    if (c.hooks_->physics) physicsList_.Join(c, c.hooks_->physics);
     startQueue_.emplace_back(&c);
     c.OnCreate();
 }

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Roster.h"
+#include "engine/core/HookList.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sequence.h"
 
@@ -267,8 +267,8 @@ class Runtime {
     struct PhysicsSlot {
         static uint32_t& Of(Component& c) { return c.physicsSlot_; }
     };
-    Roster<Component, FrameSlot> frameList_;
-    Roster<Component, PhysicsSlot> physicsList_;
+    HookList<FrameSlot> frameList_;
+    HookList<PhysicsSlot> physicsList_;
     std::vector<Ref<Component>> startQueue_;
 
     std::vector<RunningSequence> sequences_;

@@ -200,7 +200,7 @@ glm::quat SceneObject::FromEuler(float xDeg, float yDeg, float zDeg) {
     return qy * qx * qz;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
+void SceneObject::Attach(std::unique_ptr<Component> component, const HookCalls* hooks) {
     Component& c = *component;
     c.object_ = this;
     c.hooks_ = hooks;

@@ -73,13 +73,7 @@ class SceneObject : public Trackable {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
-        uint8_t hooks = 0;
-        if constexpr (!std::is_same_v<decltype(&T::OnFrame), decltype(&Component::OnFrame)>)
-            hooks |= Component::kFrameHook;
-        if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep),
-                                      decltype(&Component::OnPhysicsStep)>)
-            hooks |= Component::kPhysicsHook;
-        Attach(std::move(owned), hooks);
+        Attach(std::move(owned), &HooksOf<T>());
         return component;
     }
     template <class T>
@@ -119,7 +113,20 @@ class SceneObject : public Trackable {
     friend class Component;
 
     SceneObject(Runtime& runtime, Scene* scene, std::string objectName);
-    void Attach(std::unique_ptr<Component> component, uint8_t hooks);
+    // Only the hooks a class overrides are called each frame; called by their own name, so
+    // the compiler sees the class's body instead of a virtual call.
+    template <class T>
+    static const HookCalls& HooksOf() {
+        static constexpr HookCalls calls{
+            std::is_same_v<decltype(&T::OnFrame), decltype(&Component::OnFrame)>
+                ? nullptr
+                : +[](Component& c) { static_cast<T&>(c).T::OnFrame(); },
+            std::is_same_v<decltype(&T::OnPhysicsStep), decltype(&Component::OnPhysicsStep)>
+                ? nullptr
+                : +[](Component& c) { static_cast<T&>(c).T::OnPhysicsStep(); }};
+        return calls;
+    }
+    void Attach(std::unique_ptr<Component> component, const HookCalls* hooks);
     void SetSceneRecursive(Scene* scene);
     bool Running() const;
 

@@ -136,6 +136,14 @@ TEST_F(Lifecycle, RemovalTakesEffectAtEndOfFrameChildrenFirst) {
     EXPECT_FALSE(handle);
     EXPECT_THROW(handle->SetActive(true), EmptyHandle);
     EXPECT_EQ(runtime.Find("P"), nullptr);
+
+    // What is made next may take the places in the handle table that the removed ones held:
+    // the old handle stays empty.
+    runtime.DefineTemplate("Next", [](SceneObject& root) { root.AddChild("Child"); });
+    std::vector<Ref<SceneObject>> next;
+    for (int i = 0; i < 4; ++i) next.emplace_back(runtime.Spawn("Next", {}, glm::quat(1, 0, 0, 0)));
+    EXPECT_FALSE(handle);
+    for (const auto& n : next) EXPECT_TRUE(n);
 }
 
 // Hooks that change the tree while it is being taken down, as run-long objects and effects do.

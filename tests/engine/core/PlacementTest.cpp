@@ -3,6 +3,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 #include "tests/support/SceneFixture.h"
 
 using namespace engine;
@@ -95,6 +96,57 @@ TEST_F(Placement, AnObjectCannotGoUnderItselfOrItsDescendant) {
     EXPECT_TRUE(log.Contains("error: A cannot go under A/B/C, its own descendant"));
     EXPECT_TRUE(log.Contains("error: A cannot go under A, its own descendant"));
     EXPECT_EQ(runtime.Find("A/B/C"), c);
+}
+
+// Within one frame: one component reads where a point on its object is (so it is cached),
+// then knocks the object back; a later component drops a coin at that point and at the
+// object. Both drops land where the object stands now, not where it stood at the read.
+struct KnockBack : Component {
+    SceneObject* point = nullptr;
+    glm::vec3 seenBefore{0.f};
+    void OnFrame() override {
+        seenBefore = point->Position();
+        Object().SetPosition(Object().Position() - Object().Forward() * 2.f);
+    }
+};
+struct DropCoins : Component {
+    SceneObject* from = nullptr;
+    SceneObject* point = nullptr;
+    void OnFrame() override {
+        Engine().Spawn("Coin", point->Position(), glm::quat(1, 0, 0, 0));
+        Engine().Spawn("Coin", from->Position(), glm::quat(1, 0, 0, 0));
+    }
+};
+
+class PlacementInAFrame : public testing_support::SceneFixture {};
+
+TEST_F(PlacementInAFrame, APositionSetMidFrameIsReadFreshByWhatRunsAfter) {
+    KnockBack* knock = nullptr;
+    SceneObject* enemy = nullptr;
+    SceneObject* point = nullptr;
+    Load([&](Scene& s) {
+        s.DefineTemplate("Coin", [](SceneObject&) {});
+        enemy = &s.CreateObject("Enemy");
+        enemy->localPosition = {4, 0, 0};
+        enemy->localRotation = SceneObject::FromEuler(0, 90, 0);  // facing +x
+        enemy->localScale = glm::vec3(2.f);
+        point = &enemy->AddChild("Body").AddChild("DeadPoint");
+        point->localPosition = {0, 0.5f, 1};
+        knock = &enemy->Add<KnockBack>();
+        knock->point = point;
+        auto& drop = s.CreateObject("Dropper").Add<DropCoins>();
+        drop.from = enemy;
+        drop.point = point;
+    });
+    Frames(1);
+    ExpectNear(knock->seenBefore, {6, 1, 0});
+    ExpectNear(enemy->Position(), {2, 0, 0});
+    std::vector<SceneObject*> coins;
+    for (const auto& root : runtime.ActiveScene()->Roots())
+        if (root->name == "Coin") coins.push_back(root.get());
+    ASSERT_EQ(coins.size(), 2u);
+    ExpectNear(coins[0]->Position(), {4, 1, 0});
+    ExpectNear(coins[1]->Position(), {2, 0, 0});
 }
 
 }  // namespace
