@@ -56,8 +56,9 @@ SceneObject& SceneObject::AddChild(std::string childName) {
 }
 
 int SceneObject::SiblingIndex() const {
+    // From the back: the newest objects, spawned at the end of a long list, ask most.
     const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-    for (size_t i = 0; i < siblings.size(); ++i)
+    for (size_t i = siblings.size(); i-- > 0;)
         if (siblings[i].get() == this) return static_cast<int>(i);
     return -1;
 }

@@ -42,9 +42,15 @@ std::vector<uint32_t> SceneOrder(const engine::SceneObject& object, engine::Runt
     for (; o->Parent(); o = o->Parent()) path.push_back(static_cast<uint32_t>(o->SiblingIndex()));
     uint32_t root = 0;
     if (const engine::Scene* scene = o->GetScene()) {
+        // From the back: what joins is most often what was just spawned, at the end of a
+        // list that holds the whole crowd.
         const auto& roots = scene->Roots();
-        for (; root < roots.size() && roots[root].get() != o; ++root) {
-        }
+        root = static_cast<uint32_t>(roots.size());
+        for (uint32_t i = root; i-- > 0;)
+            if (roots[i].get() == o) {
+                root = i;
+                break;
+            }
     }
     path.push_back(root);
     path.push_back(o->GetScene() == &runtime.PersistentScene() ? 1u : 0u);
