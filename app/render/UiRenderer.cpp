@@ -1,6 +1,7 @@
 #include "app/render/UiRenderer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -190,21 +191,65 @@ void AppendWidget(const ui::Widget& widget, ui::WidgetKind kind, const FontAtlas
     }
 }
 
+bool Under(const engine::SceneObject& object, const engine::SceneObject* ancestor) {
+    for (const engine::SceneObject* o = &object; o; o = o->Parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+int FrontDepth(const engine::SceneObject* screen) {
+    const ui::Widget* w = screen->Get<ui::Widget>();
+    return w ? w->depth : INT_MIN;
+}
+
 }  // namespace
 
 void BuildUi(const engine::Runtime& runtime, const FontAtlas& font, std::vector<UiVertex>& out) {
+    BuildUi(runtime, font, ScreenFade{}, out);
+}
+
+const engine::SceneObject* FrontScreen(const engine::Runtime& runtime) {
+    ui::WidgetRoster* roster = runtime.FindService<ui::WidgetRoster>();
+    if (!roster) return nullptr;
+    const engine::SceneObject* front = nullptr;
+    for (const ui::WidgetRoster::Member& m : roster->BackToFront()) {
+        if (m.kind != ui::WidgetKind::Panel || !m.widget->IsLive()) continue;
+        const auto* panel = static_cast<const ui::Panel*>(m.widget);
+        if (panel->modal || panel->fillsScreen) front = &panel->Object();
+    }
+    return front;
+}
+
+void BuildUi(const engine::Runtime& runtime, const FontAtlas& font, const ScreenFade& fade,
+             std::vector<UiVertex>& out) {
     ui::WidgetRoster* roster = runtime.FindService<ui::WidgetRoster>();
     if (!roster) return;
     const ui::UiSystem* system = runtime.FindService<ui::UiSystem>();
-    for (const ui::WidgetRoster::Member& m : roster->BackToFront())
-        if (m.widget->IsLive()) AppendWidget(*m.widget, m.kind, font, system, out);
+    const bool fading = fade.screen && fade.shown < 1.f;
+    const float rise = ui_style::kScreenRise * (1.f - fade.shown);
+    for (const ui::WidgetRoster::Member& m : roster->BackToFront()) {
+        if (!m.widget->IsLive()) continue;
+        const size_t first = out.size();
+        AppendWidget(*m.widget, m.kind, font, system, out);
+        if (fading && Under(m.widget->Object(), fade.screen))
+            for (size_t i = first; i < out.size(); ++i) {
+                out[i].color.a *= fade.shown;
+                out[i].position.y -= rise;
+            }
+    }
     // The keyboard and gamepad focus: a ring over everything, so it is never hidden.
     const engine::SceneObject* focused = system ? system->Focused() : nullptr;
     if (const ui::Widget* w = focused ? focused->Get<ui::Widget>() : nullptr) {
         const float t = ui_style::kFocusWidth;
         const ui::Rect r = w->ScreenRect();
-        const ui::Rect ring{r.min - t, r.max + t};
-        AppendRoundedOutline(out, ring, Corner(r) + t, t, ui_style::kFocus);
+        ui::Rect ring{r.min - t, r.max + t};
+        glm::vec4 color = ui_style::kFocus;
+        if (fading && Under(*focused, fade.screen)) {  // it comes up with its screen
+            color.a *= fade.shown;
+            ring.min.y -= rise;
+            ring.max.y -= rise;
+        }
+        AppendRoundedOutline(out, ring, Corner(r) + t, t, color);
     }
 }
 
@@ -267,17 +312,30 @@ bool UiRenderer::Init(const std::string& bodyFont, const std::string& titleFont,
 void UiRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size) {
     vertices_.clear();
     drawCalls_ = 0;
-    BuildUi(runtime, font_, vertices_);
-    const UiViewport fit = UiViewport::Fit(glm::vec2(size));
-    // A new scene comes up out of the curtain. Drawn only: the scene itself loaded when it was
-    // asked to. Two scenes in a row never share an address (the next is built before the last
-    // is taken down), so the pointer tells them apart; it is never followed.
+    // A new scene comes up out of the curtain, a new screen over the last one fades and rises
+    // in. Drawn only: the scene loaded, and the screen took input, when they were asked to.
+    // Two scenes in a row never share an address (the next is built before the last is taken
+    // down), so the pointer tells them apart; it is never followed.
     const engine::Scene* scene = runtime.ActiveScene();
     const double now = runtime.Time().realTime;
+    const engine::SceneObject* front = FrontScreen(runtime);
     if (scene != shownScene_) {
         if (shownScene_ && transitions_) curtainFrom_ = now;
         shownScene_ = scene;
+    } else if (front != frontScreen_ && front && transitions_ && FrontDepth(front) > frontDepth_) {
+        // Over the last one; going back down to a screen that was there all along is a cut.
+        risingScreen_ = front;
+        risingFrom_ = now;
     }
+    frontScreen_ = front;
+    frontDepth_ = front ? FrontDepth(front) : INT_MIN;
+    ScreenFade fade;
+    if (transitions_ && risingScreen_ == front) {
+        const float t = float(now - risingFrom_) / ui_style::kScreenSeconds;
+        fade = {front, std::clamp(t, 0.f, 1.f)};
+    }
+    BuildUi(runtime, font_, fade, vertices_);
+    const UiViewport fit = UiViewport::Fit(glm::vec2(size));
     if (transitions_) AppendCurtain(vertices_, fit.screen, CurtainOpacity(now - curtainFrom_));
     if (vertices_.empty() || size.x <= 0 || size.y <= 0) return;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace engine {
 class Runtime;
 class Scene;
+class SceneObject;
 }  // namespace engine
 
 namespace app {
@@ -32,6 +34,18 @@ namespace app {
 // focused control a ring (see UiStyle.h).
 void BuildUi(const engine::Runtime& runtime, const FontAtlas& font, std::vector<UiVertex>& out);
 
+// A screen coming up: everything under `screen` drawn at `shown` (0..1) of its opacity and
+// lowered by the part still to come of the slide.
+struct ScreenFade {
+    const engine::SceneObject* screen = nullptr;
+    float shown = 1.f;
+};
+void BuildUi(const engine::Runtime& runtime, const FontAtlas& font, const ScreenFade& fade,
+             std::vector<UiVertex>& out);
+
+// The front-most live panel that is a screen of its own (modal, or filling the screen), or null.
+const engine::SceneObject* FrontScreen(const engine::Runtime& runtime);
+
 // The curtain between scenes: the whole UI screen in the curtain's colour at `opacity` (0..1).
 void AppendCurtain(std::vector<UiVertex>& out, glm::vec2 screen, float opacity);
 // How opaque the curtain is `sinceLoad` real seconds after a new scene first came to be drawn:
@@ -51,7 +65,8 @@ class UiRenderer {
     bool Init(const std::string& bodyFont, const std::string& titleFont, std::string& error,
               std::string& titleError);
     void Draw(const engine::Runtime& runtime, glm::ivec2 size);
-    // Whether a change of scene fades in from the curtain (on until set).
+    // Whether a change of scene fades in from the curtain, and a screen that comes up over
+    // another (a modal panel, a screen-filling one) fades and slides in (on until set).
     void SetTransitions(bool on) { transitions_ = on; }
     int DrawCalls() const { return drawCalls_; }
     const FontAtlas& Font() const { return font_; }
@@ -65,6 +80,10 @@ class UiRenderer {
     std::vector<UiVertex> vertices_;
     const void* shownScene_ = nullptr;  // compared, never followed
     double curtainFrom_ = -1e9;
+    const engine::SceneObject* risingScreen_ = nullptr;  // compared, never followed
+    const engine::SceneObject* frontScreen_ = nullptr;   // compared, never followed
+    double risingFrom_ = -1e9;
+    int frontDepth_ = INT_MIN;
     bool transitions_ = true;
 };
 

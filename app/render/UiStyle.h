@@ -33,5 +33,8 @@ inline constexpr float kFocusWidth = 2.f;
 // Between scenes: the new one comes up out of ink.
 inline constexpr glm::vec4 kCurtain = kInk;
 inline constexpr float kCurtainSeconds = 0.25f;
+// A screen over another fades in as it rises this far into place.
+inline constexpr float kScreenSeconds = 0.2f;
+inline constexpr float kScreenRise = 16.f;
 
 }  // namespace app::ui_style

@@ -27,6 +27,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/frontend/TankSelection.h"
@@ -722,6 +723,27 @@ TEST_F(Screens, ANewSceneFadesInWithoutWaitingForTheFade) {
     renderer.SetTransitions(true);
     const Picture shown = Draw("selection");
     EXPECT_EQ(shown.rgba, still.rgba) << "half a second on, the curtain is gone";
+}
+
+// A screen over another fades and rises in, while it takes the input from the first frame.
+TEST_F(Screens, AScreenOverAnotherFadesInAndAnswersAtOnce) {
+    ASSERT_TRUE(runtime.LoadSceneNow("MainMenu"));
+    for (int i = 0; i < 3; ++i) runtime.Step(1.f / 60.f);
+    renderer.SetTransitions(true);
+    Draw("menu-before-settings");
+    runtime.Find("UI Root/Menu/Settings")->Get<ui::Button>()->Click();
+    runtime.Step(1.f / 60.f);
+    engine::SceneObject* settings = runtime.Find("UI Root/SettingsPanel");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(runtime.GetService<ui::UiSystem>().TopModal(), settings) << "it answers at once";
+    const glm::vec2 inside{640.f, 360.f + 130.f};  // the panel between its rows
+    const Picture rising = Draw("settings-rising");
+    for (int i = 0; i < 18; ++i) runtime.Step(1.f / 60.f);
+    const Picture risen = Draw("settings-risen");
+    renderer.SetTransitions(false);
+    EXPECT_EQ(risen.rgba, Draw("settings-still").rgba) << "a third of a second on, in place";
+    EXPECT_GT(glm::distance(rising.Around(inside), risen.Around(inside)), 0.05f)
+        << "the menu still shows through it as it comes up";
 }
 
 }  // namespace
