@@ -76,6 +76,23 @@ Outcome Count(Driver& d, const Driver::Args& a) {
     return Outcome::Bad("usage: expect count log \"LINE\" N | expect count analytics KIND NAME N");
 }
 
+// expect near TARGET X Z D: the first TARGET stands within D of (X, Z) on the ground, the way a
+// walk is checked without moving anything.
+Outcome Near(Driver& d, const Driver::Args& a) {
+    glm::vec2 point{0.f};
+    float within = 0.f;
+    if (a.size() != 4 || !ParseFloat(a[1], point.x) || !ParseFloat(a[2], point.y) ||
+        !ParseFloat(a[3], within))
+        return Outcome::Bad("usage: expect near TARGET X Z D");
+    auto objects = d.Resolve(a[0]);
+    if (objects.empty()) return Outcome::Bad("no object '" + a[0] + "'");
+    const glm::vec3 at = objects[0]->Position();
+    if (glm::distance(glm::vec2(at.x, at.z), point) <= within) return Outcome::Ok();
+    return Outcome::Failed("expected " + objects[0]->Path() + " within " + a[3] + " of " + a[1] +
+                           ", " + a[2] + ", saw it at " + engine::FormatValue(at.x) + ", " +
+                           engine::FormatValue(at.z));
+}
+
 }  // namespace
 
 // Setting a scene up by hand, and counting what happened.
@@ -86,6 +103,7 @@ void AddWorldCommands(Driver& driver) {
                       Place);
     driver.AddExpect("count", "expect count log \"LINE\" N | expect count analytics KIND NAME N",
                      Count);
+    driver.AddExpect("near", "expect near TARGET X Z D         it stands within D of X, Z", Near);
 }
 
 }  // namespace driver
