@@ -4,6 +4,7 @@
 
 #include "app/Interrupt.h"
 #include "app/driver/Driver.h"
+#include "app/replay/Recorder.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/PersistentObjects.h"
@@ -20,8 +21,9 @@ namespace {
 bool InstallAdNetwork(engine::Runtime& runtime, const Options& options, std::string& error) {
     adnet::Config ads;
     if (!adnet::Config::Load(adnet::Config::DefaultPath(), ads, error)) return false;
-    // Headless runs see the same ad events on every machine: produced only as frames step.
-    ads.deterministic = options.headless;
+    // Headless runs see the same ad events on every machine: produced only as frames step. So
+    // does a recorded or replayed game, so that its replay sees them at the same steps.
+    ads.deterministic = options.headless || !options.record.empty() || !options.replay.empty();
     // In the window the player is the viewer: videos and interstitials wait for the
     // on-screen close (--ads may still say otherwise).
     if (!options.headless) {
@@ -60,6 +62,7 @@ bool Boot(engine::Runtime& runtime, const Options& options, std::string& error) 
 }
 
 bool StartScene(engine::Runtime& runtime, std::string_view scene) {
+    const replay::Recorder::SceneStart recorded(runtime, scene);
     if (scene.empty() || runtime.SceneIndex(scene) == 0)
         return runtime.LoadSceneNow(runtime.SceneName(0));
     content::EnsurePersistentAdObjects(runtime);
@@ -85,6 +88,11 @@ void ConnectDriver(driver::Driver& driver) {
 }
 
 int Finish(engine::Runtime& runtime, int status, std::ostream& err) {
+    if (replay::Recorder* recorder = replay::Recorder::Of(runtime);
+        recorder && !recorder->Finish()) {
+        err << "ronin: the replay " << recorder->Path() << " could not be written whole\n";
+        status = kExitError;
+    }
     engine::Store* store = runtime.FindService<engine::Store>();
     if (!store || store->Flush()) return status;
     err << "ronin: settings store " << store->File().string()

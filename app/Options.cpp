@@ -50,6 +50,12 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             if (!value()) return false;
             options.script = text;
             options.headless = true;
+        } else if (arg == "--record") {
+            if (!value()) return false;
+            options.record = text;
+        } else if (arg == "--replay") {
+            if (!value()) return false;
+            options.replay = text;
         } else if (arg == "--data-dir") {
             if (!value()) return false;
             options.dataDir = text;
@@ -148,6 +154,18 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         error =
             "--screenshot, --window, --fullscreen and --vsync are for the window: not with "
             "--headless, --script or --autoplay";
+        return false;
+    }
+    if (!options.replay.empty() &&
+        (machine || options.benchFrames > 0 || !options.record.empty() || !options.ads.empty() ||
+         !options.scene.empty() || options.seconds >= 0 || !options.screenshot.empty())) {
+        error =
+            "--replay plays what its file holds: no other mode, --record, --ads, --scene, "
+            "--seconds or --screenshot";
+        return false;
+    }
+    if (!options.record.empty() && options.benchFrames > 0) {
+        error = "--bench-frames times drawing, there is no game to --record";
         return false;
     }
     if (options.campaign && (options.level != 0 || options.character != 0 || options.secondPath)) {

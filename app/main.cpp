@@ -19,9 +19,14 @@
 #include "app/bot/Campaign.h"
 #include "app/bot/SecondPath.h"
 #include "app/driver/Driver.h"
+#include "app/replay/Fingerprint.h"
+#include "app/replay/KeptReplays.h"
+#include "app/replay/Recorder.h"
+#include "app/replay/Replayer.h"
 #include "app/window/Window.h"
 #include "app/window/WindowSettings.h"
 #include "content/scenes/PersistentObjects.h"
+#include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/Store.h"
@@ -36,7 +41,8 @@ const char* kUsage =
     "FILE]\n"
     "             [--bench-frames N [--level L | --scene Scene1|Scene2]] [--window WxH] "
     "[--fullscreen]\n"
-    "             [--vsync on|off] [--quality low|medium|high]\n"
+    "             [--vsync on|off] [--quality low|medium|high] [--record FILE]\n"
+    "       ronin --replay FILE\n"
     "\n"
     "  (no option)       the game in a window; without a display it runs headless\n"
     "  --headless        no window: the game runs on a fixed 1/60 s clock, nothing sleeps\n"
@@ -74,12 +80,19 @@ const char* kUsage =
     "  --quality Q       low, medium or high: shadows, particles, the ground's detail and the\n"
     "                    world's resolution (default: as last time, else measured at the\n"
     "                    first start; kept); a screenshot without it is taken at high\n"
+    "  --record FILE     any mode: write a replay of the run to FILE (the window also keeps the\n"
+    "                    last three games' replays in the data dir's replays/, 16 MB each)\n"
+    "  --replay FILE     play a replay headless, on a throwaway store, checking the game's state\n"
+    "                    each second: exit 0 when every check agrees, 1 at the first that does\n"
+    "                    not (the second and what differs), 2 for another build's or other\n"
+    "                    content's replay or a damaged file\n"
     "  --version         the game's version\n"
     "  --help            this text\n"
     "\n"
-    "Exit status, every mode: 0 when everything played was won (every expect held), 1 when a\n"
-    "level was lost (an expect failed), 2 on any error (a content table, the settings store, an\n"
-    "option, a script that cannot be read), named on stderr.\n"
+    "Exit status, every mode: 0 when everything played was won (every expect held, a replay\n"
+    "agreed), 1 when a level was lost (an expect failed, a replay diverged), 2 on any error (a\n"
+    "content table, the settings store, an option, a script that cannot be read, a replay\n"
+    "refused), named on stderr.\n"
     "\n"
     "The game's content (data tables, music) is read from $RONIN_CONTENT_DIR, else content/\n"
     "beside the executable, else ../share/ronin/content or ../share/games/ronin (an installed\n"
@@ -114,6 +127,67 @@ void PaceDemo(engine::Runtime& runtime, std::ostream& out) {
     });
 }
 
+// What a recording says it is of, for whoever reads it later.
+std::string ModeOf(const app::Options& o) {
+    if (!o.script.empty()) return "script " + o.script;
+    if (o.autoplay) {
+        std::string mode = "autoplay";
+        if (o.campaign) mode += " --campaign";
+        if (o.secondPath) mode += " --second-path";
+        if (o.balance) mode += " --balance";
+        if (o.level) mode += " --level " + std::to_string(o.level);
+        if (o.lastLevel) mode += "-" + std::to_string(o.lastLevel);
+        if (o.character) mode += " --character " + std::to_string(o.character);
+        if (o.clumsy) mode += " --clumsy";
+        return mode;
+    }
+    return o.headless ? "headless" : "window";
+}
+
+// --replay: refused (2) unless this build and content made it; played on a throwaway store,
+// never the player's.
+int RunReplay(const app::Options& options) {
+    std::string error;
+    replay::Replay recorded;
+    if (!engine::CheckContentDirectory(error) ||
+        !replay::LoadReplay(options.replay, recorded, error)) {
+        std::cerr << "ronin: --replay " << error << "\n";
+        return app::kExitError;
+    }
+    if (const std::string why =
+            replay::Refusal(recorded.header, replay::BuildId(),
+                            replay::ContentHash(engine::ContentDirectory() / "data"));
+        !why.empty()) {
+        std::cerr << "ronin: --replay " << options.replay << ": refused: " << why << "\n";
+        return app::kExitError;
+    }
+    app::ThrowawayDataDir throwaway;
+    if (!throwaway.Make(error)) {
+        std::cerr << "ronin: " << error << "\n";
+        return app::kExitError;
+    }
+    app::Options boot;
+    boot.headless = recorded.header.headless;
+    boot.ads = recorded.header.ads;
+    boot.replay = options.replay;
+    boot.dataDir = throwaway.path().string();
+    engine::Runtime runtime;
+    engine::SetErrorEcho(true);
+    engine::SetLogEcho(false);
+    app::CatchInterrupts(runtime);
+    if (!app::Boot(runtime, boot, error)) {
+        std::cerr << "ronin: " << error << "\n";
+        return app::kExitError;
+    }
+    std::cout << "replay: " << options.replay << " (" << recorded.header.mode << ")\n";
+    replay::PrepareStart(runtime, recorded.header);
+    const int status = replay::Play(
+        runtime, recorded,
+        [](engine::Runtime& rt, const std::string& scene) { app::StartScene(rt, scene); },
+        std::cout, [] { return app::Interruption() == 0; });
+    return app::Finish(runtime, status, std::cerr);
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
@@ -127,6 +201,7 @@ int Run(int argc, char** argv) {
         std::cout << "ronin " RONIN_VERSION "\n";
         return 0;
     }
+    if (!options.replay.empty()) return RunReplay(options);
     // Declared first, removed last: after the runtime has closed the store in it.
     app::ThrowawayDataDir throwaway;
     engine::Runtime runtime;
@@ -176,6 +251,18 @@ int Run(int argc, char** argv) {
                       << (options.dataDir.empty() ? std::string(env) : options.dataDir) << "\n";
         }
     }
+    // The window keeps the last games' replays, so a fault a player meets can be seen again.
+    size_t recordLimit = 0;
+    if (options.record.empty() && !options.headless && options.benchFrames == 0 &&
+        options.screenshot.empty()) {
+        const std::filesystem::path replays =
+            (options.dataDir.empty() ? engine::Store::DataDirectory()
+                                     : std::filesystem::path(options.dataDir)) /
+            "replays";
+        options.record = replay::NextKeptReplay(replays, error).string();
+        if (options.record.empty()) std::cerr << "ronin: no replay of this game: " << error << "\n";
+        recordLimit = replay::kKeptReplayBytes;
+    }
     // Headless, nobody sees a window: a failing store or a broken table must reach stderr
     // even when the log echo is off.
     if (options.headless) engine::SetErrorEcho(true);
@@ -192,6 +279,13 @@ int Run(int argc, char** argv) {
         for (int i = 0; i < runtime.SceneCount(); ++i)
             std::cerr << (i ? ", " : " ") << runtime.SceneName(i);
         std::cerr << "\n";
+        return app::kExitError;
+    }
+    if (!options.record.empty() &&
+        !replay::Recorder::Start(
+            runtime, {options.record, ModeOf(options), options.headless, options.ads, recordLimit},
+            error)) {
+        std::cerr << "ronin: " << error << "\n";
         return app::kExitError;
     }
     // Every mode ends through the one exit policy.

@@ -20,6 +20,7 @@
 #include "app/render/FontAtlas.h"
 #include "app/render/Renderer.h"
 #include "app/render/UiViewport.h"
+#include "app/replay/Recorder.h"
 #include "app/window/FixedStep.h"
 #include "app/window/KeyNames.h"
 #include "app/window/QualitySetting.h"
@@ -380,7 +381,9 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
     // retrying.
     auto& platform = runtime.GetService<engine::Platform>();
     engine::Store& store = engine::Store::Of(runtime);
-    store.SetFaultListener([&platform](const std::string& line) { platform.Tell(line); });
+    store.SetFaultListener([&platform, &runtime](const std::string& line) {
+        platform.Tell(replay::NamingTheReplay(line, runtime));
+    });
     // Links open in the desktop's browser.
     platform.UseDesktopOpener();
     struct LogFaultsOnExit {

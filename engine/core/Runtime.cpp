@@ -37,8 +37,9 @@ Runtime::~Runtime() {
 // ---------------------------------------------------------------- frame loop
 
 void Runtime::Step(float realDt) {
-    inStep_ = true;
     realDt = std::max(realDt, 0.f);
+    if (seam_) seam_->BeforeStep(realDt);
+    inStep_ = true;
     const float gameDt = realDt * clock_.timeScale;
     clock_.frame++;
     clock_.realDeltaTime = realDt;
@@ -78,6 +79,11 @@ void Runtime::Step(float realDt) {
     ApplyRemovals();
     ApplySceneLoad();
     inStep_ = false;
+}
+
+void Runtime::SeedRandom(uint32_t seed) {
+    random_.seed(seed);
+    if (seam_) seam_->Reseeded(seed);
 }
 
 size_t Runtime::FrameHookCount() const {
@@ -429,7 +435,11 @@ void Runtime::ApplySceneLoad() {
         pendingLoad_ = {};
         ReplaceScene(BuildScene(index));
     }
-    if (pendingAsync_ && deterministicLoads_) {
+    if (const std::optional<bool> now =
+            pendingAsync_ && seam_ ? seam_->CompleteLoadNow() : std::nullopt) {
+        if (!*now) return;
+        pendingAsync_->worker_.join();
+    } else if (pendingAsync_ && deterministicLoads_) {
         // Same frames on every machine: never before, always at, the frame after the request.
         if (clock_.frame <= pendingAsync_->requestFrame_) return;
         pendingAsync_->worker_.join();
@@ -444,6 +454,7 @@ void Runtime::ApplySceneLoad() {
         for (auto& root : scene->roots_) root->SetSceneRecursive(scene.get());
         ReplaceScene(std::move(scene));
         load->done_.store(true);
+        if (seam_) seam_->LoadCompleted();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -64,6 +65,22 @@ class AsyncLoad {
     uint64_t requestFrame_ = 0;
 };
 
+// Where a run meets what lies outside the fixed clock and the seeded random source. A
+// recording sees each of these as it happens; a replay decides the one that is not an input.
+class ReplaySeam {
+  public:
+    virtual ~ReplaySeam() = default;
+    // At the start of a step, before the clocks advance: what was fed since the last step
+    // belongs to this one.
+    virtual void BeforeStep(float realDt) { (void)realDt; }
+    virtual void Reseeded(uint32_t seed) { (void)seed; }
+    // A background load became the active scene at the end of this frame.
+    virtual void LoadCompleted() {}
+    // Whether a pending background load completes at the end of this frame (waiting for its
+    // build if need be); empty keeps the usual rule.
+    virtual std::optional<bool> CompleteLoadNow() { return std::nullopt; }
+};
+
 // The engine: scenes, time, the frame loop, sequences, scheduled calls, templates, messages.
 //
 // Frame order of Step(realDt):
@@ -90,7 +107,12 @@ class Runtime {
     // fixed value, so headless runs and tests draw the same numbers every time; the window
     // reseeds it for variety.
     std::mt19937& Random() { return random_; }
-    void SeedRandom(uint32_t seed) { random_.seed(seed); }
+    static constexpr uint32_t kDefaultSeed = 0x5eed;
+    void SeedRandom(uint32_t seed);
+    // At most one; null detaches it. It must outlive its attachment.
+    void SetReplaySeam(ReplaySeam* seam) { seam_ = seam; }
+    // Between two steps (false) or inside one.
+    bool InStep() const { return inStep_; }
     const Clock& Time() const { return clock_; }
     void SetTimeScale(float scale);
     float TimeScale() const { return clock_.timeScale; }
@@ -247,7 +269,8 @@ class Runtime {
     void RunSystems(Phase phase);
 
     Clock clock_;
-    std::mt19937 random_{0x5eed};
+    std::mt19937 random_{kDefaultSeed};
+    ReplaySeam* seam_ = nullptr;
     double physicsAccumulator_ = 0;
 
     std::vector<std::pair<std::string, SceneBuilder>> buildList_;

@@ -25,6 +25,7 @@ Input::Input(Runtime& runtime) {
 }
 
 void Input::SetPointer(glm::vec2 position, bool down) {
+    if (feedObserver_) feedObserver_({Feed::Kind::Pointer, {}, 0, position, down});
     if (down && !pointerDown_) {
         fedPress_ = true;
         pressPosition_ = position;
@@ -37,13 +38,20 @@ void Input::SetPointer(glm::vec2 position, bool down) {
 }
 
 void Input::SetKey(std::string_view name, bool down) {
+    if (feedObserver_) feedObserver_({Feed::Kind::Key, name, 0, {}, down});
     Key& key = keys_[Lower(name)];
     if (down && !key.down) key.fedDown = true;
     if (!down && key.down) key.fedUp = true;
     key.down = down;
 }
 
+void Input::SetStick(glm::vec2 axis) {
+    if (feedObserver_ && axis != stick_) feedObserver_({Feed::Kind::Stick, {}, 0, axis, false});
+    stick_ = axis;
+}
+
 void Input::SetTouch(int64_t id, glm::vec2 position, bool down) {
+    if (feedObserver_) feedObserver_({Feed::Kind::Touch, {}, id, position, down});
     auto it = std::find_if(fedTouches_.begin(), fedTouches_.end(),
                            [id](const FedTouch& t) { return t.touch.id == id; });
     if (it == fedTouches_.end()) {

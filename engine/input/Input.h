@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
@@ -46,7 +47,7 @@ class Input : public Service {
     void SetPointer(glm::vec2 position, bool down);
     void SetKey(std::string_view name, bool down);
     // A gamepad stick, x right, y up, each −1..1 (dead zone applied by the feeder).
-    void SetStick(glm::vec2 axis) { stick_ = axis; }
+    void SetStick(glm::vec2 axis);
 
     // A finger touching (down) or lifted (not down), in reference pixels like the pointer.
     void SetTouch(int64_t id, glm::vec2 position, bool down);
@@ -60,6 +61,19 @@ class Input : public Service {
         glm::vec2 pressPosition{0.f};
         glm::vec2 releasePosition{0.f};
     };
+
+    // One feeding call as it was made, for a recording of the run.
+    struct Feed {
+        enum class Kind : uint8_t { Pointer, Key, Stick, Touch } kind = Kind::Pointer;
+        std::string_view key;  // Key: the name as given
+        int64_t touch = 0;     // Touch: the finger's id
+        glm::vec2 position{0.f};
+        bool down = false;
+    };
+    // Sees every feeding call; null detaches it.
+    void SetFeedObserver(std::function<void(const Feed&)> observer) {
+        feedObserver_ = std::move(observer);
+    }
 
     // --- reading (during a frame) ---
     const std::vector<Touch>& Touches() const { return touches_; }
@@ -136,6 +150,7 @@ class Input : public Service {
     };
     std::vector<FedTouch> fedTouches_;
     std::vector<Touch> touches_;
+    std::function<void(const Feed&)> feedObserver_;
 };
 
 }  // namespace engine

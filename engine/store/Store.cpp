@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -256,6 +257,13 @@ std::string Store::GetString(std::string_view key, std::string def) const {
     return s ? *s : def;
 }
 
+std::vector<std::pair<std::string, StoreValue>> Store::Contents() const {
+    std::vector<std::pair<std::string, StoreValue>> all(values_.begin(), values_.end());
+    std::sort(all.begin(), all.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return all;
+}
+
 bool Store::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
@@ -274,6 +282,7 @@ void Store::Put(std::string_view key, StoreValue value) {
     auto it = values_.find(key);
     if (it == values_.end()) it = values_.emplace(std::string(key), StoreValue{}).first;
     it->second = std::move(value);
+    if (writeObserver_) writeObserver_(key, &it->second);
     if (file_.empty()) return;
     pending_.emplace(key);
     if (groups_ == 0) Flush();
@@ -283,6 +292,7 @@ void Store::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
+    if (writeObserver_) writeObserver_(key, nullptr);
     if (file_.empty()) return;
     pending_.emplace(key);
     if (groups_ == 0) Flush();

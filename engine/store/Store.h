@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/store/StoreError.h"
@@ -54,6 +55,9 @@ class Store : public Service {
     // The value of any type, or null when absent (for tools that show the store).
     const StoreValue* Find(std::string_view key) const;
 
+    // Every key and its value, in key order (a snapshot of the whole store).
+    std::vector<std::pair<std::string, StoreValue>> Contents() const;
+
     // A write replaces whatever the key held, of any type.
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
@@ -85,6 +89,9 @@ class Store : public Service {
     // shows it, headless runs print it. Without one the line goes to the log as an error.
     using FaultListener = std::function<void(const std::string& line)>;
     void SetFaultListener(FaultListener listener) { faultListener_ = std::move(listener); }
+    // Hears every write as it is made (`value` null: the key was deleted); null detaches it.
+    using WriteObserver = std::function<void(std::string_view key, const StoreValue* value)>;
+    void SetWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
 
   private:
     // Lets string_view lookups find std::string keys without building a string.
@@ -115,6 +122,7 @@ class Store : public Service {
     bool writeFailing_ = false;  // reports a failing disk once, not on every write
     int groups_ = 0;             // open Groups; writes wait for the last to end
     FaultListener faultListener_;
+    WriteObserver writeObserver_;
 };
 
 }  // namespace engine

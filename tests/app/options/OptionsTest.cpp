@@ -39,6 +39,10 @@ TEST(Options, ContradictoryOptionsAreRefused) {
         {"--autoplay", "--balance", "--character", "2"},
         {"--autoplay", "--balance", "--campaign"},
         {"--bench-frames", "9", "--level", "3-5"},
+        {"--replay", "r.replay", "--autoplay"},
+        {"--replay", "r.replay", "--record", "s.replay"},
+        {"--replay", "r.replay", "--ads", "fill=0"},
+        {"--bench-frames", "9", "--record", "r.replay"},
     };
     for (const auto& args : refused) {
         app::Options options;

@@ -1,0 +1,88 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/replay/ReplayFile.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+
+namespace replay {
+
+// Records the run it is installed in: the start (store, seed, screen), then everything that
+// reaches the game from outside its fixed clock and seeded random source — what is fed to the
+// input, the store written between steps, scenes started, reseeds, the screen's size, the
+// real time of each step, the step at which each background load completed — and the game's
+// state every second. The file is written as it goes, a second at a time, so a game that
+// crashes leaves its replay up to the last second.
+class Recorder : public engine::Service, private engine::ReplaySeam {
+  public:
+    struct Options {
+        std::string path;
+        std::string mode;  // what is played, for the reader
+        bool headless = true;
+        std::vector<std::string> ads;
+        size_t limitBytes = 0;  // > 0: recording stops (with a line saying so) past this size
+    };
+
+    // Installs a recorder in `runtime` (set up, no scene started yet) and opens its file.
+    // False with one line in `error` when the file cannot be made.
+    static bool Start(engine::Runtime& runtime, Options options, std::string& error);
+    static Recorder* Of(engine::Runtime& runtime) { return runtime.FindService<Recorder>(); }
+
+    Recorder(engine::Runtime& runtime, Options options, std::FILE* file);
+    ~Recorder() override;
+
+    // Writes the ending (the state after the last step) and stops recording. False when the
+    // file could not be written.
+    bool Finish();
+    const std::string& Path() const { return options_.path; }
+
+    // Marks a scene's start: the replay starts it too, so what its objects write to the store
+    // as they are made is not recorded.
+    class SceneStart {
+      public:
+        SceneStart(engine::Runtime& runtime, std::string_view scene);
+        ~SceneStart();
+        SceneStart(const SceneStart&) = delete;
+        SceneStart& operator=(const SceneStart&) = delete;
+
+      private:
+        Recorder* recorder_;
+    };
+
+  private:
+    void BeforeStep(float realDt) override;
+    void Reseeded(uint32_t seed) override;
+    void LoadCompleted() override;
+
+    void Fed(const engine::Input::Feed& feed);
+    void Wrote(std::string_view key, const engine::StoreValue* value);
+    // Between steps only: what happens inside one follows from the recording.
+    bool Hears() const { return !finished_ && quiet_ == 0 && !runtime_.InStep(); }
+    void Add(const Event& event);
+    void Stop(bool truncated);
+    bool WriteOut();
+    void Detach();
+
+    engine::Runtime& runtime_;
+    Options options_;
+    std::FILE* file_;
+    std::string pending_;  // not yet written to the file
+    size_t written_ = 0;
+    uint64_t checksum_;  // FNV state of every byte so far
+    uint64_t steps_ = 0;
+    uint32_t pendingSteps_ = 0;
+    float stepTime_ = -1;
+    float screenW_ = 0, screenH_ = 0;
+    int quiet_ = 0;
+    bool finished_ = false;
+    bool failed_ = false;
+};
+
+// An error line as the window shows it: naming the replay of the game it happened in, when
+// one is being recorded.
+std::string NamingTheReplay(std::string line, engine::Runtime& runtime);
+
+}  // namespace replay
