@@ -131,8 +131,10 @@ PavingPicture Sand() {
     return Paint(
         {512, 512}, {kTile, kTile}, {0.f, 0.f, 1.f / kTile, 1.f / kTile},
         [](glm::vec2, glm::vec2 f) {
-            const float rake = std::sin(kTau * (40.f * f.y + 0.8f * std::sin(kTau * f.x)));
-            glm::vec3 c = kSand * (0.94f + 0.06f * rake) * (0.84f + 0.32f * Patches(f, {3, 3}, 23));
+            // A rake's rows half a metre apart, faint: finer or stronger ones shimmer far
+            // off, where a pixel spans a line or two.
+            const float rake = std::sin(kTau * (12.f * f.y + 0.8f * std::sin(kTau * f.x)));
+            glm::vec3 c = kSand * (0.965f + 0.035f * rake) * (0.8f + 0.4f * Patches(f, {3, 3}, 23));
             c *= 0.95f + 0.1f * Patches(f, {48, 48}, 25);
             return c;
         });

@@ -33,6 +33,7 @@ constexpr float kCutMetres = 1.6f;      // the radius round the subject what hid
 constexpr float kBelowHorizon = 0.95f;  // as the sky shader shades the haze under the horizon
 // The ink round characters, in pixels of a 720-line picture (as wide on a bigger one).
 constexpr float kOutlinePixels = 2.f;
+constexpr float kOutlineFromPixels = 24.f;  // a part smaller on screen has none
 
 // Where the view meets the ground, or a point ahead when it looks above the horizon.
 glm::vec3 Focus(glm::vec3 eye, glm::vec3 forward) {
@@ -136,9 +137,11 @@ const SceneRenderer::PavingMap& SceneRenderer::PavingOf(int paving) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, picture.rgba.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    // Mipmapped both ways: near it is sharp, far it is the mean of what a pixel covers, never
-    // the shimmer of one texel in many.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // Mipmapped: near it is sharp, far it is the mean of what a pixel covers, never the
+    // shimmer of one texel in many.
+    // Bilinear in the nearest level: blending two levels as well costs the software rasteriser
+    // about half as much again over the whole ground, for seams the pattern hides.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -392,7 +395,9 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, const View& view) {
         if (item.inShadow) casters_.push_back(item);
         if (item.inView) (color.a < 1.f ? blended_ : opaque_).push_back(item);
         // A part cut away round the subject keeps no outline: he shows through it.
-        if (item.inView && visual.outline && outlinesOn_ && !ground && !cut && color.a >= 1.f)
+        // Nor does a part too small on screen for its ink to show (a hand, an eye).
+        if (item.inView && visual.outline && outlinesOn_ && !ground && !cut && color.a >= 1.f &&
+            2.f * radius * view.pixelsPerMetre >= kOutlineFromPixels * item.distance)
             outlined_.push_back(item);
     });
     // Like meshes of one kind together, so each runs as one instanced draw, nearest first

@@ -1,0 +1,220 @@
+// The look, where a fault would show in a drawn frame: the ground's pattern far from the eye
+// (there, and not shimmering), each place's grade on every world pixel, and the ink round a
+// character standing on a ground of its own colour.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "app/render/Grade.h"
+#include "app/render/Renderer.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Grading.h"
+#include "engine/render/Visual.h"
+#include "tests/app/screens/OffscreenGame.h"
+
+namespace {
+
+constexpr glm::ivec2 kSize{1280, 720};
+
+float Luminance(glm::vec3 c) {
+    return glm::dot(c, glm::vec3(0.2126f, 0.7152f, 0.0722f));
+}
+
+struct Frame {
+    std::vector<uint8_t> rgba;
+    glm::vec3 At(int x, int y) const {
+        const uint8_t* c = rgba.data() + (size_t(y) * kSize.x + size_t(x)) * 4;
+        return glm::vec3(c[0], c[1], c[2]) / 255.f;
+    }
+    float Lum(int x, int y) const { return Luminance(At(x, y)); }
+};
+
+engine::Visual& AddShape(engine::SceneObject& o, engine::Primitive shape, glm::vec3 size,
+                         glm::vec4 color) {
+    auto& v = o.Add<engine::Visual>();
+    v.primitive = shape;
+    v.size = size;
+    v.color = color;
+    return v;
+}
+
+class Look : public ::testing::Test, protected OffscreenGame {
+  protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(Open(kSize, error)) << error;
+    }
+
+    // A scene of the fixture's making, loaded and drawn once.
+    Frame Stage(const std::string& name, std::function<void(engine::Scene&)> build) {
+        runtime.AddScene(name, std::move(build));
+        EXPECT_TRUE(runtime.LoadSceneNow(name));
+        runtime.Step(1.f / 60.f);
+        renderer.Draw(runtime, surface.Size());
+        Frame f{app::ReadPixels(surface.Size())};
+        std::filesystem::create_directories(RONIN_SCREENS_DIR);
+        std::string error;
+        EXPECT_TRUE(app::SavePng(std::string(RONIN_SCREENS_DIR) + "/" + name + ".png", kSize,
+                                 f.rgba, error))
+            << error;
+        return f;
+    }
+
+    // Where a world point lands in the picture (pixels, top-left origin).
+    glm::vec2 OnScreen(glm::vec3 world) const {
+        const engine::Camera* camera = engine::Camera::Main(runtime);
+        const glm::vec4 c = camera->ProjectionMatrix(float(kSize.x) / float(kSize.y)) *
+                            camera->ViewMatrix() * glm::vec4(world, 1.f);
+        const glm::vec2 ndc = glm::vec2(c) / c.w;
+        return {(ndc.x * 0.5f + 0.5f) * kSize.x, (0.5f - ndc.y * 0.5f) * kSize.y};
+    }
+
+    static engine::Camera& AddCamera(engine::Scene& scene, glm::vec3 at, glm::vec3 lookAt,
+                                     float fieldOfView) {
+        engine::SceneObject& o = scene.CreateObject("Main Camera");
+        o.localPosition = at;
+        o.LookAt(lookAt);
+        auto& camera = o.Add<engine::Camera>();
+        camera.fieldOfView = fieldOfView;
+        return camera;
+    }
+};
+
+// Seen from the fight's camera (nine metres up, eight back, its lens), the top rows of the
+// picture are ground 25 to 35 metres off. There the paving still shows its pattern (slabs,
+// the path and its verges, the sand's patches) and does so smoothly: a pattern is wider than
+// a pixel, where a texture sampled without its mipmaps shimmers from one pixel to the next.
+TEST_F(Look, EveryPavingKeepsItsPatternFarOffAndDoesNotShimmer) {
+    const struct {
+        engine::Paving paving;
+        const char* name;
+    } pavings[] = {{engine::Paving::Flagstones, "look-far-flagstones"},
+                   {engine::Paving::Path, "look-far-path"},
+                   {engine::Paving::Sand, "look-far-sand"}};
+    for (const auto& c : pavings) {
+        SCOPED_TRACE(c.name);
+        const Frame f = Stage(c.name, [&](engine::Scene& scene) {
+            AddCamera(scene, {0.f, 9.f, -8.f}, {0.f, 0.f, 0.f}, 55.f);
+            engine::SceneObject& ground = scene.CreateObject("Ground");
+            ground.localPosition = {0.f, 0.f, 60.f};
+            auto& v = AddShape(ground, engine::Primitive::Plane, {40.f, 0.f, 160.f},
+                               {0.45f, 0.45f, 0.38f, 1.f});
+            v.paving = c.paving;
+            v.castShadow = false;
+        });
+        // The band: the top tenth of the picture, the middle four fifths across.
+        double sum = 0.0, sumSquares = 0.0, across = 0.0, down = 0.0;
+        int n = 0, steps = 0;
+        for (int y = 2; y < kSize.y / 10; ++y)
+            for (int x = kSize.x / 10; x < kSize.x * 9 / 10; ++x) {
+                const float l = f.Lum(x, y);
+                sum += l;
+                sumSquares += double(l) * l;
+                ++n;
+                across += std::abs(f.Lum(x + 1, y) - l);
+                down += std::abs(f.Lum(x, y + 1) - l);
+                ++steps;
+            }
+        const double mean = sum / n;
+        const double spread = std::sqrt(std::max(sumSquares / n - mean * mean, 0.0));
+        const double neighbour = std::max(across, down) / steps;
+        EXPECT_GT(spread / mean, 0.05) << "contrast " << spread / mean << " far off";
+        EXPECT_LT(neighbour, 0.35 * spread)
+            << "pixel to pixel " << neighbour << " of a spread of " << spread;
+    }
+}
+
+// Each place has a grade of its own, and it is on every world pixel: the sky (or the clear
+// colour), the ground and what stands on it, each exactly the grade of what is drawn without.
+TEST_F(Look, EachPlaceIsGradedItsOwnWayOverAllOfItsWorld) {
+    const char* places[] = {"GamePlay", "Scene1", "Scene2", "MainMenu"};
+    std::vector<engine::ColorGrade> grades;
+    for (const char* place : places) {
+        ASSERT_TRUE(runtime.LoadSceneNow(place)) << place;
+        runtime.Step(1.f / 60.f);
+        grades.push_back(engine::Grading::Current(runtime));
+    }
+    const auto apart = [](const engine::ColorGrade& a, const engine::ColorGrade& b) {
+        return glm::distance(a.gain, b.gain) + std::abs(a.saturation - b.saturation) +
+               glm::distance(a.lift, b.lift);
+    };
+    for (size_t i = 0; i < grades.size(); ++i) {
+        EXPECT_GT(apart(grades[i], engine::ColorGrade{}), 0.05f) << places[i] << " is graded";
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_GT(apart(grades[i], grades[j]), 0.05f) << places[i] << " and " << places[j];
+    }
+
+    // The same stage plain and under each place's grade.
+    const auto stage = [&](const std::string& name, const engine::ColorGrade* grade) {
+        return Stage(name, [grade](engine::Scene& scene) {
+            AddCamera(scene, {0.f, 2.f, -6.f}, {0.f, 1.2f, 0.f}, 60.f);
+            AddShape(scene.CreateObject("Ground"), engine::Primitive::Plane, {30.f, 0.f, 30.f},
+                     {0.45f, 0.45f, 0.38f, 1.f});
+            engine::SceneObject& box = scene.CreateObject("Box");
+            box.localPosition = {0.f, 0.6f, 0.f};
+            AddShape(box, engine::Primitive::Box, glm::vec3(1.2f), {0.7f, 0.25f, 0.2f, 1.f});
+            if (grade) scene.CreateObject("Light").Add<engine::Grading>().grade = *grade;
+        });
+    };
+    const Frame plain = stage("look-grade-none", nullptr);
+    const glm::ivec2 points[] = {
+        {640, 60}, {640, 330}, {200, 600}, {1100, 650}};  // sky, box, ground
+    for (size_t i = 0; i < grades.size(); ++i) {
+        SCOPED_TRACE(places[i]);
+        const Frame graded = stage(std::string("look-grade-") + places[i], &grades[i]);
+        for (glm::ivec2 p : points) {
+            const glm::vec3 expected =
+                glm::clamp(app::Graded(grades[i], plain.At(p.x, p.y)), 0.f, 1.f);
+            EXPECT_LT(glm::distance(graded.At(p.x, p.y), expected), 0.025f)
+                << "at " << p.x << "," << p.y;
+        }
+    }
+}
+
+// A character on a ground of his own colour, seen from above as in a fight: the ink round
+// him is what tells them apart; without it neither edge is as dark.
+TEST_F(Look, AnOutlineSeparatesACharacterFromAGroundOfItsOwnColour) {
+    const glm::vec4 colour{0.5f, 0.48f, 0.4f, 1.f};
+    for (bool outline : {true, false}) {
+        SCOPED_TRACE(outline ? "outlined" : "plain");
+        const Frame f =
+            Stage(outline ? "look-outline" : "look-no-outline", [&](engine::Scene& scene) {
+                AddCamera(scene, {6.f, 6.f, 0.f}, {0.f, 0.9f, 0.f}, 50.f);
+                auto& ground = AddShape(scene.CreateObject("Ground"), engine::Primitive::Plane,
+                                        {30.f, 0.f, 30.f}, colour);
+                ground.paving = engine::Paving::Sand;
+                engine::SceneObject& body = scene.CreateObject("Body");
+                body.localPosition = {0.f, 0.9f, 0.f};
+                AddShape(body, engine::Primitive::Capsule, {0.6f, 1.8f, 0.6f}, colour).outline =
+                    outline;
+            });
+        // Across each side of him, halfway up: the darkest in a band round the edge against
+        // the darker of the body inside it and the ground outside it.
+        float worst = 0.f;
+        for (float side : {-0.3f, 0.3f}) {
+            const glm::vec2 at = OnScreen({0.f, 0.9f, side});
+            const glm::vec2 centre = OnScreen({0.f, 0.9f, 0.f});
+            const int out = at.x > centre.x ? 1 : -1;
+            const int edge = int(std::lround(at.x)), row = int(std::lround(at.y));
+            float darkest = 1.f;
+            for (int x = edge - 6; x <= edge + 6; ++x) darkest = std::min(darkest, f.Lum(x, row));
+            const float lighter =
+                std::min(f.Lum(edge - 16 * out, row), f.Lum(edge + 16 * out, row));
+            worst = std::max(worst, darkest / std::max(lighter, 1e-3f));
+        }
+        if (outline)
+            EXPECT_LT(worst, 0.5f) << "ink on both sides";
+        else
+            EXPECT_GT(worst, 0.6f) << "a side with no dark edge";
+    }
+}
+
+}  // namespace
