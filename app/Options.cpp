@@ -102,6 +102,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             if (!ReadNumber(text, options.screenshotFrame) || options.screenshotFrame < 1)
                 return bad("a frame number ≥ 1");
         } else if (arg == "--window") {
+            // Alone it watches a --replay: a window of the replay's own size.
+            if (i + 1 == args.size() || args[i + 1].rfind("--", 0) == 0) {
+                options.watchReplay = true;
+                continue;
+            }
             if (!value()) return false;
             const size_t x = text.find('x');
             if (x == std::string::npos || !ReadNumber(text.substr(0, x), options.windowWidth) ||
@@ -154,6 +159,16 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         error =
             "--screenshot, --window, --fullscreen and --vsync are for the window: not with "
             "--headless, --script or --autoplay";
+        return false;
+    }
+    if (options.watchReplay && options.replay.empty()) {
+        error = "--window needs a size WxH (alone it goes with --replay)";
+        return false;
+    }
+    if (!options.replay.empty() &&
+        (options.windowSize || options.fullscreen || options.vsync >= 0)) {
+        error =
+            "--replay is watched in a window with --window alone (no size, full screen or vsync)";
         return false;
     }
     if (!options.replay.empty() &&

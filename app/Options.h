@@ -27,8 +27,9 @@ struct Options {
     bool campaign = false;  // autoplay through every screen from the consent screen on
     bool balance = false;   // autoplay: every character on every level, one table
 
-    std::string record;  // write a replay of the run here
-    std::string replay;  // play this replay and check it
+    std::string record;        // write a replay of the run here
+    std::string replay;        // play this replay and check it
+    bool watchReplay = false;  // --window with no size: the replay is shown at real speed
 
     int benchFrames = 0;  // > 0: time that many frames of a level fight (--level, default 20)
 

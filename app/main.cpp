@@ -42,7 +42,7 @@ const char* kUsage =
     "             [--bench-frames N [--level L | --scene Scene1|Scene2]] [--window WxH] "
     "[--fullscreen]\n"
     "             [--vsync on|off] [--quality low|medium|high] [--record FILE]\n"
-    "       ronin --replay FILE\n"
+    "       ronin --replay FILE [--window] [--quality low|medium|high]\n"
     "\n"
     "  (no option)       the game in a window; without a display it runs headless\n"
     "  --headless        no window: the game runs on a fixed 1/60 s clock, nothing sleeps\n"
@@ -82,10 +82,11 @@ const char* kUsage =
     "                    first start; kept); a screenshot without it is taken at high\n"
     "  --record FILE     any mode: write a replay of the run to FILE (the window also keeps the\n"
     "                    last three games' replays in the data dir's replays/, 16 MB each)\n"
-    "  --replay FILE     play a replay headless, on a throwaway store, checking the game's state\n"
-    "                    each second: exit 0 when every check agrees, 1 at the first that does\n"
-    "                    not (the second and what differs), 2 for another build's or other\n"
-    "                    content's replay or a damaged file\n"
+    "  --replay FILE     play a replay headless (--window: in a window, at real speed) on a\n"
+    "                    throwaway store, checking the game's state each second: exit 0 when\n"
+    "                    every check agrees, 1 at the first that does not (the second and what\n"
+    "                    differs), 2 for another build's or other content's replay or a\n"
+    "                    damaged file\n"
     "  --version         the game's version\n"
     "  --help            this text\n"
     "\n"
@@ -181,11 +182,27 @@ int RunReplay(const app::Options& options) {
     }
     std::cout << "replay: " << options.replay << " (" << recorded.header.mode << ")\n";
     replay::PrepareStart(runtime, recorded.header);
-    const int status = replay::Play(
+    // A game played in the window had the window's ad screen and notice line from its start.
+    const bool window = !recorded.header.headless;
+    replay::Replayer replayer(
         runtime, recorded,
-        [](engine::Runtime& rt, const std::string& scene) { app::StartScene(rt, scene); },
-        std::cout, [] { return app::Interruption() == 0; });
-    return app::Finish(runtime, status, std::cerr);
+        [window](engine::Runtime& rt, const std::string& scene) {
+            app::StartScene(rt, scene);
+            if (!window) return;
+            content::EnsureAdScreen(rt);
+            content::EnsureNoticeLine(rt);
+        },
+        std::cout);
+    if (options.watchReplay) {
+        app::WindowOptions view;
+        view.quality = options.quality;
+        view.replayStep = [&replayer] { return replayer.Step(); };
+        if (app::RunWindow(runtime, view) != 0) return app::kExitError;
+    } else {
+        while (replayer.Step() && !app::Interruption()) {
+        }
+    }
+    return app::Finish(runtime, replayer.Status(), std::cerr);
 }
 
 }  // namespace

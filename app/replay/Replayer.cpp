@@ -1,7 +1,5 @@
 #include "app/replay/Replayer.h"
 
-#include <deque>
-
 #include "app/replay/Fingerprint.h"
 #include "app/replay/GameState.h"
 #include "engine/input/Input.h"
@@ -10,29 +8,6 @@
 #include "engine/ui/UiScreen.h"
 
 namespace replay {
-namespace {
-
-// Background loads complete at the steps they completed at when recorded.
-class RecordedLoads : public engine::ReplaySeam {
-  public:
-    explicit RecordedLoads(const Replay& replay) {
-        for (const Event& e : replay.events)
-            if (const LoadDone* done = std::get_if<LoadDone>(&e)) due_.push_back(done->step);
-    }
-    uint64_t steps = 0;  // the step in progress, counted from 1
-
-  private:
-    void BeforeStep(float) override { ++steps; }
-    std::optional<bool> CompleteLoadNow() override {
-        return !due_.empty() && due_.front() == steps;
-    }
-    void LoadCompleted() override {
-        if (!due_.empty()) due_.pop_front();
-    }
-    std::deque<uint64_t> due_;
-};
-
-}  // namespace
 
 std::string Refusal(const Header& header, uint64_t build, uint64_t content) {
     if (header.build != build)
@@ -64,39 +39,54 @@ void PrepareStart(engine::Runtime& runtime, const Header& header) {
     if (!header.headless) runtime.GetService<engine::RenderWorld>().SetPosing(true);
 }
 
-int Play(engine::Runtime& runtime, const Replay& replay,
-         const std::function<void(engine::Runtime&, const std::string&)>& startScene,
-         std::ostream& out, const std::function<bool()>& pace) {
-    RecordedLoads loads(replay);
-    runtime.SetReplaySeam(&loads);
-    struct Detach {
-        engine::Runtime& runtime;
-        ~Detach() { runtime.SetReplaySeam(nullptr); }
-    } detach{runtime};
+Replayer::Replayer(engine::Runtime& runtime, const Replay& replay, SceneStarter startScene,
+                   std::ostream& out)
+    : runtime_(runtime), replay_(replay), startScene_(std::move(startScene)), out_(out) {
+    for (const Event& e : replay.events)
+        if (const LoadDone* done = std::get_if<LoadDone>(&e)) loadsDue_.push_back(done->step);
+    runtime_.SetReplaySeam(this);
+}
 
-    auto& input = runtime.GetService<engine::Input>();
-    engine::Store& store = engine::Store::Of(runtime);
-    float stepTime = 1.f / 60.f;
-    uint32_t checks = 0;
-    size_t inputs = 0;  // fed to the input, the store or the scene from outside the game
-    const auto differs = [&](const StateHash& recorded, const std::string& when) {
-        const std::string what = Differences(recorded, HashState(runtime));
-        if (what.empty()) return false;
-        out << "replay: diverges at " << when << ": " << what << " differ\n";
-        return true;
-    };
-    for (const Event& event : replay.events) {
-        if (!std::holds_alternative<Steps>(event) && !std::holds_alternative<Check>(event) &&
-            !std::holds_alternative<StepTime>(event) && !std::holds_alternative<LoadDone>(event))
-            ++inputs;
-        if (const Steps* s = std::get_if<Steps>(&event)) {
-            for (uint32_t i = 0; i < s->count; ++i) {
-                runtime.Step(stepTime);
-                if (pace && !pace()) return 0;
-            }
-        } else if (const StepTime* t = std::get_if<StepTime>(&event)) {
-            stepTime = t->seconds;
-        } else if (const Pointer* p = std::get_if<Pointer>(&event)) {
+Replayer::~Replayer() {
+    runtime_.SetReplaySeam(nullptr);
+}
+
+// Background loads complete at the steps they completed at when recorded.
+std::optional<bool> Replayer::CompleteLoadNow() {
+    return !loadsDue_.empty() && loadsDue_.front() == steps_;
+}
+
+void Replayer::LoadCompleted() {
+    if (!loadsDue_.empty()) loadsDue_.pop_front();
+}
+
+bool Replayer::Step() {
+    while (!done_ && leftInRun_ == 0) {
+        if (next_ == replay_.events.size()) return End();
+        const Event& event = replay_.events[next_++];
+        if (const Steps* s = std::get_if<Steps>(&event))
+            leftInRun_ = s->count;
+        else
+            Apply(event);
+    }
+    if (done_) return false;
+    --leftInRun_;
+    runtime_.Step(stepTime_);
+    return true;
+}
+
+void Replayer::Apply(const Event& event) {
+    auto& input = runtime_.GetService<engine::Input>();
+    engine::Store& store = engine::Store::Of(runtime_);
+    if (const StepTime* t = std::get_if<StepTime>(&event)) {
+        stepTime_ = t->seconds;
+    } else if (const Check* c = std::get_if<Check>(&event)) {
+        if (Agrees(c->state, "second " + std::to_string(c->second))) ++checks_;
+    } else if (std::holds_alternative<LoadDone>(event)) {
+        // Played by CompleteLoadNow.
+    } else {
+        ++inputs_;
+        if (const Pointer* p = std::get_if<Pointer>(&event)) {
             input.SetPointer({p->x, p->y}, p->down);
         } else if (const Key* k = std::get_if<Key>(&event)) {
             input.SetKey(k->name, k->down);
@@ -114,27 +104,37 @@ int Play(engine::Runtime& runtime, const Replay& replay,
             else
                 store.DeleteKey(w->key);
         } else if (const SceneStart* scene = std::get_if<SceneStart>(&event)) {
-            startScene(runtime, scene->scene);
+            startScene_(runtime_, scene->scene);
         } else if (const Reseed* r = std::get_if<Reseed>(&event)) {
-            runtime.SeedRandom(r->seed);
+            runtime_.SeedRandom(r->seed);
         } else if (const Screen* sc = std::get_if<Screen>(&event)) {
-            runtime.GetService<ui::UiScreen>().size = {sc->width, sc->height};
-        } else if (const Check* c = std::get_if<Check>(&event)) {
-            if (differs(c->state, "second " + std::to_string(c->second))) return 1;
-            ++checks;
+            runtime_.GetService<ui::UiScreen>().size = {sc->width, sc->height};
         }
     }
-    const Ending& end = replay.ending;
-    if (end.present && differs(end.state, "the end (step " + std::to_string(end.steps) + ")"))
-        return 1;
-    out << "replay: " << checks << " s checked, " << loads.steps << " steps, " << inputs
-        << " inputs, every check agrees";
+}
+
+bool Replayer::Agrees(const StateHash& recorded, const std::string& when) {
+    const std::string what = Differences(recorded, HashState(runtime_));
+    if (what.empty()) return true;
+    out_ << "replay: diverges at " << when << ": " << what << " differ\n";
+    status_ = 1;
+    done_ = true;
+    return false;
+}
+
+bool Replayer::End() {
+    done_ = true;
+    const Ending& end = replay_.ending;
+    if (end.present && !Agrees(end.state, "the end (step " + std::to_string(end.steps) + ")"))
+        return false;
+    out_ << "replay: " << checks_ << " s checked, " << steps_ << " steps, " << inputs_
+         << " inputs, every check agrees";
     if (!end.present)
-        out << "; the recording stops there (the game did not end cleanly)";
+        out_ << "; the recording stops there (the game did not end cleanly)";
     else if (end.truncated)
-        out << "; the recording stopped there at its size bound";
-    out << "\n";
-    return 0;
+        out_ << "; the recording stopped there at its size bound";
+    out_ << "\n";
+    return false;
 }
 
 }  // namespace replay

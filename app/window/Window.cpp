@@ -61,9 +61,10 @@ glm::vec2 StickValue(SDL_GameController* pad) {
 
 class FrontEnd {
   public:
-    FrontEnd(engine::Runtime& runtime, SDL_Window* window, bool keepSettings)
+    // Without `feedsInput` (a replay being watched) only closing and resizing are heard.
+    FrontEnd(engine::Runtime& runtime, SDL_Window* window, bool keepSettings, bool feedsInput)
         : window_(window),
-          input_(runtime.GetService<engine::Input>()),
+          input_(feedsInput ? &runtime.GetService<engine::Input>() : nullptr),
           store_(keepSettings ? &engine::Store::Of(runtime) : nullptr) {}
 
     ~FrontEnd() {
@@ -74,6 +75,7 @@ class FrontEnd {
     bool PollEvents() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (!input_ && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT) continue;
             switch (e.type) {
                 case SDL_QUIT:
                     return false;
@@ -82,9 +84,9 @@ class FrontEnd {
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) KeepSettings();
                     // Away from the window a level must not play on: it pauses as its pause
                     // control would.
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                        input_.SetKey("focus lost", true);
-                        input_.SetKey("focus lost", false);
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && input_) {
+                        input_->SetKey("focus lost", true);
+                        input_->SetKey("focus lost", false);
                     }
                     break;
                 case SDL_KEYDOWN:
@@ -95,20 +97,20 @@ class FrontEnd {
                         break;
                     }
                     if (std::string name = KeyName(e.key.keysym.scancode); !name.empty())
-                        input_.SetKey(name, e.type == SDL_KEYDOWN);
+                        input_->SetKey(name, e.type == SDL_KEYDOWN);
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     // Touches arrive as finger events; SDL's mouse copies of them are skipped.
                     if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
                         break;
-                    input_.SetPointer(Reference(float(e.button.x), float(e.button.y)),
-                                      e.type == SDL_MOUSEBUTTONDOWN);
+                    input_->SetPointer(Reference(float(e.button.x), float(e.button.y)),
+                                       e.type == SDL_MOUSEBUTTONDOWN);
                     break;
                 case SDL_MOUSEMOTION:
                     if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                    input_.SetPointer(Reference(float(e.motion.x), float(e.motion.y)),
-                                      (e.motion.state & SDL_BUTTON_LMASK) != 0);
+                    input_->SetPointer(Reference(float(e.motion.x), float(e.motion.y)),
+                                       (e.motion.state & SDL_BUTTON_LMASK) != 0);
                     break;
                 case SDL_FINGERDOWN:
                 case SDL_FINGERMOTION:
@@ -127,12 +129,12 @@ class FrontEnd {
                     break;
                 case SDL_CONTROLLERAXISMOTION:
                     if (std::string key = ControllerAxisKey(e.caxis.axis); !key.empty())
-                        input_.SetKey(key, e.caxis.value > kTriggerPulled);
+                        input_->SetKey(key, e.caxis.value > kTriggerPulled);
                     break;
                 case SDL_CONTROLLERBUTTONDOWN:
                 case SDL_CONTROLLERBUTTONUP:
                     if (std::string key = ControllerButtonKey(e.cbutton.button); !key.empty())
-                        input_.SetKey(key, e.type == SDL_CONTROLLERBUTTONDOWN);
+                        input_->SetKey(key, e.type == SDL_CONTROLLERBUTTONDOWN);
                     break;
                 default:
                     break;
@@ -144,7 +146,7 @@ class FrontEnd {
             stick = StickValue(pad);
             if (stick != glm::vec2(0.f)) break;
         }
-        input_.SetStick(stick);
+        if (input_) input_->SetStick(stick);
         return true;
     }
 
@@ -183,12 +185,12 @@ class FrontEnd {
     void Finger(const SDL_TouchFingerEvent& f) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
-        input_.SetTouch(int64_t(f.fingerId), Reference(f.x * float(w), f.y * float(h)),
-                        f.type != SDL_FINGERUP);
+        input_->SetTouch(int64_t(f.fingerId), Reference(f.x * float(w), f.y * float(h)),
+                         f.type != SDL_FINGERUP);
     }
 
     SDL_Window* window_;
-    engine::Input& input_;
+    engine::Input* input_;
     engine::Store* store_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
@@ -391,12 +393,14 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
         ~LogFaultsOnExit() { store.SetFaultListener(nullptr); }
     } logFaults{store};
 
-    if (!runtime.ActiveScene() && runtime.SceneCount() > 0)
+    // A replay brings its own scenes and draws.
+    const bool replaying = bool(options.replayStep);
+    if (!replaying && !runtime.ActiveScene() && runtime.SceneCount() > 0)
         runtime.LoadSceneNow(runtime.SceneName(0));
 
     // A player's run need not repeat the last one's shakes.
-    runtime.SeedRandom(std::random_device{}());
-    FrontEnd frontEnd(runtime, window, options.keepSettings);
+    if (!replaying) runtime.SeedRandom(std::random_device{}());
+    FrontEnd frontEnd(runtime, window, options.keepSettings, !replaying);
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     FixedStep clock;
@@ -413,12 +417,23 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
         int steps = clock.Advance(elapsed);
         if (drawn == 0) steps = std::max(steps, 1);
         // Layout and pointer hits follow the window's aspect from the next step on.
-        int windowW = 0, windowH = 0;
-        SDL_GetWindowSize(window, &windowW, &windowH);
-        runtime.GetService<ui::UiScreen>().size =
-            ui::UiScreen::ExtentFor({float(windowW), float(windowH)});
-        for (; steps > 0 && !runtime.QuitRequested(); --steps) runtime.Step(FixedStep::kStep);
-        if (runtime.QuitRequested()) {
+        // A replay keeps the layout it was recorded with.
+        if (!replaying) {
+            int windowW = 0, windowH = 0;
+            SDL_GetWindowSize(window, &windowW, &windowH);
+            runtime.GetService<ui::UiScreen>().size =
+                ui::UiScreen::ExtentFor({float(windowW), float(windowH)});
+        }
+        bool replayed = false;
+        for (; steps > 0 && !runtime.QuitRequested(); --steps) {
+            if (!replaying)
+                runtime.Step(FixedStep::kStep);
+            else if (!options.replayStep())
+                replayed = true;
+            if (replayed) break;
+        }
+        if (replayed) break;
+        if (!replaying && runtime.QuitRequested()) {
             status = runtime.QuitStatus();
             break;
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,9 @@ struct WindowOptions {
     bool keepSettings = false;
     // Without keepSettings: the quality drawn at (high when not given).
     std::optional<Quality> quality;
+    // Watching a replay: each step is this one's (false once it is over) instead of the
+    // runtime's, and the player's input is not fed.
+    std::function<bool()> replayStep;
 };
 
 // Whether a window can be opened here (a display server answers). Prints nothing.

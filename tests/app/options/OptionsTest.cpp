@@ -43,6 +43,8 @@ TEST(Options, ContradictoryOptionsAreRefused) {
         {"--replay", "r.replay", "--record", "s.replay"},
         {"--replay", "r.replay", "--ads", "fill=0"},
         {"--bench-frames", "9", "--record", "r.replay"},
+        {"--window"},
+        {"--replay", "r.replay", "--window", "800x600"},
     };
     for (const auto& args : refused) {
         app::Options options;
@@ -51,6 +53,11 @@ TEST(Options, ContradictoryOptionsAreRefused) {
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
+    app::Options watch;
+    std::string why;
+    ASSERT_TRUE(app::ParseOptions({"--replay", "r.replay", "--window"}, watch, why)) << why;
+    EXPECT_TRUE(watch.watchReplay);
+    EXPECT_FALSE(watch.windowSize);
     app::Options options;
     std::string error;
     ASSERT_TRUE(app::ParseOptions({"--fullscreen", "--window", "800x600", "--vsync", "off"},

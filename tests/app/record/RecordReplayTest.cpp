@@ -212,6 +212,13 @@ TEST_F(RecordReplay, AGamePlayedInTheWindowWithKeysReplaysHeadless) {
     EXPECT_EQ(replayed.status, 0) << replayed.out << replayed.err;
     EXPECT_NE(replayed.out.find("every check agrees"), std::string::npos) << replayed.out;
 
+    // Watched in a window, at real speed, it plays the same.
+    const Ran watched = RunProgram(
+        "/usr/bin/xvfb-run",
+        {"-a", "-s", "-screen 0 1920x1080x24", RONIN_EXE, "--replay", file.string(), "--window"});
+    EXPECT_EQ(watched.status, 0) << watched.out << watched.err;
+    EXPECT_NE(watched.out.find("every check agrees"), std::string::npos) << watched.out;
+
     // The keys are what played it: without them the game goes otherwise.
     replay::Replay r = Decode(file);
     const size_t before = r.events.size();
