@@ -6,7 +6,7 @@
 #include "engine/physics/Volume.h"
 #include "game/enemies/EnemyBloodUI.h"
 #include "game/enemies/EnemyHealth.h"
-#include "game/state/Tags.h"
+#include "game/overlays/HudFollow.h"
 
 const engine::ClassInfo& EnemyBloodPanel::Class() {
     static const engine::ClassInfo info = engine::ClassInfo("EnemyBloodPanel")
@@ -32,13 +32,13 @@ void EnemyBloodPanel::OnCreate() {
         enemyHeight = volume->WorldBounds().Size().y;
 }
 
-void EnemyBloodPanel::OnFrame() {
-    engine::SceneObject* bar = enemyBloodPanel.Get();
-    if (!bar) return;
-    const glm::vec3 at = Object().Position();
-    bar->SetPosition({at.x + offectX, at.y + enemyHeight + offectY, at.z + offectZ});
-    if (!camera_ || !camera_->ActiveInHierarchy()) camera_ = Engine().FindByTag(Tags::playerCamera);
-    if (const engine::SceneObject* camera = camera_.Get()) bar->SetRotation(camera->Rotation());
+void EnemyBloodPanel::OnActivate() {
+    Engine().GetService<HudFollow>().AddBar(
+        this, Object(), {&enemyBloodPanel, &offectX, &offectY, &offectZ, &enemyHeight});
+}
+
+void EnemyBloodPanel::OnDeactivate() {
+    Engine().GetService<HudFollow>().RemoveBar(this);
 }
 
 void EnemyBloodPanel::OnRemove() {

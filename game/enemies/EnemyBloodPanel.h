@@ -6,7 +6,8 @@
 #include "engine/core/SceneObject.h"
 
 // Spawns an enemy's health bar as a separate object and keeps it above the enemy's head,
-// facing the camera. The bar goes when its enemy goes.
+// facing the camera (HudFollow does that for every bar in one pass a frame, reading these
+// fields). The bar goes when its enemy goes.
 class EnemyBloodPanel : public engine::Component {
   public:
     float offectX = 0.f;
@@ -19,11 +20,7 @@ class EnemyBloodPanel : public engine::Component {
     ENGINE_CLASS_INFO();
 
     void OnCreate() override;
-    void OnFrame() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     void OnRemove() override;
-
-  private:
-    // The main camera, looked up again only once it is gone: a scene-wide tag search per
-    // enemy per frame grows with the square of the enemies.
-    engine::Ref<engine::SceneObject> camera_;
 };

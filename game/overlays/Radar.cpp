@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Runtime.h"
+#include "game/overlays/HudFollow.h"
 #include "game/overlays/RadarBlip.h"
 
 const engine::ClassInfo& Radar::Class() {
@@ -92,34 +93,38 @@ void Radar::ShowGoal(const ui::Widget* disc) {
     }
 }
 
-void Radar::OnFrame() {
+void Radar::OnActivate() {
+    Engine().GetService<HudFollow>().AddRadar(*this);
+}
+
+void Radar::OnDeactivate() {
+    Engine().GetService<HudFollow>().RemoveRadar(*this);
+}
+
+bool Radar::BeginMarkers() {
     markers_.clear();
     goalAt_.reset();
     if (!hero_ || !hero_->ActiveInHierarchy()) hero_ = Engine().FindByTag(heroTag);
-    if (hero_) {
-        // Up on the radar is the camera's heading on the ground, right is its right.
-        glm::vec2 up{0.f, 1.f};
-        if (camera) {
-            const glm::vec3 f = camera->Forward();
-            if (glm::vec2 flat{f.x, f.z}; glm::dot(flat, flat) > 1e-6f) up = glm::normalize(flat);
-        }
-        const glm::vec2 right{up.y, -up.x};
-        const glm::vec3 centre = hero_->Position();
-        const float scale = rimPixels / radius;
-        const auto onRadar = [&](glm::vec3 p) {
-            const glm::vec2 rel{p.x - centre.x, p.z - centre.z};
-            return glm::vec2{glm::dot(rel, right), glm::dot(rel, up)} * scale;
-        };
-        for (const RadarBlip* blip : Engine().GetService<RadarTracks>().Blips()) {
-            const glm::vec2 at = onRadar(blip->Object().Position());
-            if (glm::dot(at, at) > rimPixels * rimPixels) continue;
-            markers_.push_back({blip->kind, at});
-        }
-        if (const engine::SceneObject* target = goal.Get(); target && target->ActiveInHierarchy()) {
-            const glm::vec2 at = onRadar(target->Position());
-            const float far = glm::length(at);
-            goalAt_ = far > rimPixels ? at * (rimPixels / far) : at;
-        }
+    centred_ = static_cast<bool>(hero_);
+    if (!centred_) return false;
+    // Up on the radar is the camera's heading on the ground, right is its right.
+    up_ = {0.f, 1.f};
+    if (camera) {
+        const glm::vec3 f = camera->Forward();
+        if (glm::vec2 flat{f.x, f.z}; glm::dot(flat, flat) > 1e-6f) up_ = glm::normalize(flat);
+    }
+    right_ = {up_.y, -up_.x};
+    centre_ = hero_->Position();
+    scale_ = rimPixels / radius;
+    return true;
+}
+
+void Radar::EndMarkers() {
+    if (const engine::SceneObject* target = goal.Get();
+        centred_ && target && target->ActiveInHierarchy()) {
+        const glm::vec2 at = OnRadar(target->Position());
+        const float far = glm::length(at);
+        goalAt_ = far > rimPixels ? at * (rimPixels / far) : at;
     }
 
     const auto* disc = Object().Get<ui::Widget>();

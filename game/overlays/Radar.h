@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/geometric.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +28,17 @@ class Radar : public engine::Component {
 
     ENGINE_CLASS_INFO();
 
-    void OnFrame() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+    // Each frame HudFollow runs the radar: begins (false while there is no hero to centre
+    // on), marks every blip where it stands, then ends (the goal's ring and the widgets).
+    bool BeginMarkers();
+    void Mark(int kind, const glm::vec3& at) {
+        const glm::vec2 p = OnRadar(at);
+        if (!(glm::dot(p, p) > rimPixels * rimPixels)) markers_.push_back({kind, p});
+    }
+    void EndMarkers();
 
     // What the radar shows this frame, in blip sign-in order.
     const std::vector<Marker>& Markers() const { return markers_; }
@@ -37,10 +48,20 @@ class Radar : public engine::Component {
     static glm::vec4 KindColor(int kind);
 
   private:
+    // Reference pixels from the centre for a world position, as set by BeginMarkers.
+    glm::vec2 OnRadar(const glm::vec3& p) const {
+        const glm::vec2 rel{p.x - centre_.x, p.z - centre_.z};
+        return glm::vec2{glm::dot(rel, right_), glm::dot(rel, up_)} * scale_;
+    }
     ui::Image& MarkerWidget(size_t index);
     void ShowGoal(const ui::Widget* disc);
 
     engine::Ref<engine::SceneObject> hero_;
+    bool centred_ = false;  // a hero was found this frame
+    glm::vec3 centre_{0.f};
+    glm::vec2 up_{0.f, 1.f};
+    glm::vec2 right_{1.f, 0.f};
+    float scale_ = 1.f;
     std::vector<Marker> markers_;
     std::vector<engine::Ref<ui::Image>> widgets_;
     std::optional<glm::vec2> goalAt_;

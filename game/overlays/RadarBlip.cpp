@@ -9,9 +9,10 @@ const engine::ClassInfo& RadarBlip::Class() {
 }
 
 void RadarBlip::OnActivate() {
-    Engine().GetService<RadarTracks>().blips_.push_back(this);
+    Engine().GetService<RadarTracks>().tracks_.push_back({this, &Object()});
 }
 
 void RadarBlip::OnDeactivate() {
-    std::erase(Engine().GetService<RadarTracks>().blips_, this);
+    std::erase_if(Engine().GetService<RadarTracks>().tracks_,
+                  [this](const RadarTracks::Track& t) { return t.blip == this; });
 }

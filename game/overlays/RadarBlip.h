@@ -28,13 +28,18 @@ class RadarBlip : public engine::Component {
     void OnDeactivate() override;
 };
 
-// The live blips of a runtime, in sign-in order.
+// The live blips of a runtime, in sign-in order, each with its object at hand.
 class RadarTracks : public engine::Service {
   public:
+    struct Track {
+        RadarBlip* blip;
+        engine::SceneObject* object;
+    };
+
     explicit RadarTracks(engine::Runtime&) {}
-    const std::vector<RadarBlip*>& Blips() const { return blips_; }
+    const std::vector<Track>& Tracks() const { return tracks_; }
 
   private:
     friend class RadarBlip;
-    std::vector<RadarBlip*> blips_;
+    std::vector<Track> tracks_;
 };

@@ -32,9 +32,9 @@ void WorldObjective::Choose() {
     const auto nearest = [&](int kind) -> engine::SceneObject* {
         engine::SceneObject* best = nullptr;
         float bestDistance = 0.f;
-        for (RadarBlip* blip : Engine().GetService<RadarTracks>().Blips()) {
-            if (blip->kind != kind) continue;
-            engine::SceneObject& o = blip->Object();
+        for (const RadarTracks::Track& track : Engine().GetService<RadarTracks>().Tracks()) {
+            if (track.blip->kind != kind) continue;
+            engine::SceneObject& o = *track.object;
             if (const auto* boss = o.Get<BossHealth>(); boss && boss->isDead) continue;
             const glm::vec3 d = o.Position() - at;
             const float distance = glm::length(glm::vec2(d.x, d.z));

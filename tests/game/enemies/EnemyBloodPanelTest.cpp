@@ -102,4 +102,31 @@ TEST_F(EnemyBloodPanelTest, BarFollowsItsEnemyFacingTheCameraAndGoesWithIt) {
     EXPECT_TRUE(panelA->enemyBloodPanel);
 }
 
+// Drawn after the frame, the bar must be over its enemy where he ends it, also while his agent
+// walks him (agents move late in the frame, after the components' frames).
+using EnemyBarWalkTest = EnemyFixture;
+
+TEST_F(EnemyBarWalkTest, TheBarIsOverTheWalkingEnemyAtTheEndOfEachFrame) {
+    EnemyParts e;
+    Load([&](engine::Scene& s) {
+        BuildWorld(s, {-20.f, 0.f, -20.f});
+        s.DefineTemplate("EnemyBar", [](engine::SceneObject&) {});
+        e = BuildEnemy(s.CreateObject("Enemy"),
+                       {&Point(s, "P0", {10.f, 0.f, 0.f}), &Point(s, "P1", {-10.f, 0.f, 0.f})});
+        e.object->Get<EnemyBloodPanel>()->enemyBloodPanelPrefab = "EnemyBar";
+    });
+    const auto* panel = e.object->Get<EnemyBloodPanel>();
+    Frames(1);
+    const glm::vec3 start = e.object->Position();
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        const glm::vec3 at = e.object->Position();
+        const glm::vec3 bar = panel->enemyBloodPanel->Position();
+        EXPECT_NEAR(bar.x, at.x, 1e-5f) << frame;
+        EXPECT_NEAR(bar.y, at.y + panel->enemyHeight + panel->offectY, 1e-5f) << frame;
+        EXPECT_NEAR(bar.z, at.z, 1e-5f) << frame;
+    }
+    EXPECT_GT(glm::distance(e.object->Position(), start), 1.f) << "he walked";
+}
+
 }  // namespace
