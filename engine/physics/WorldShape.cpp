@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <glm/geometric.hpp>
 #include <optional>
 
@@ -163,11 +162,6 @@ WorldShape::Source WorldShape::Source::Of(const Volume& volume) {
         }
     }
     return src;
-}
-
-bool WorldShape::Source::Same(const Source& other) const {
-    static_assert(sizeof(Source) == 13 * sizeof(float), "no padding to compare");
-    return std::memcmp(this, &other, sizeof(Source)) == 0;
 }
 
 WorldShape WorldShape::From(Volume::Shape shape, const Source& src) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>
@@ -32,7 +33,10 @@ struct WorldShape {
 
         static Source Of(const Volume& volume);
         // Bit for bit, so a NaN placement reads as unchanged rather than changed every time.
-        bool Same(const Source& other) const;
+        bool Same(const Source& other) const {
+            static_assert(sizeof(Source) == 13 * sizeof(float), "no padding to compare");
+            return std::memcmp(this, &other, sizeof(Source)) == 0;
+        }
     };
 
     // Reads the volume's fields and its object's current placement (scale applied).
