@@ -19,7 +19,7 @@ using P = Creative::Picture;
 constexpr Product kCatalogue[] = {
     {"Fujiyama Tours",
      P::Mountain,
-     {"See the peak at dawn", "Trails for every step"},
+     {"See the peak at dawn", "Trails for all legs"},
      {"Book now", "Learn more"}},
     {"Star Hopper",
      P::Rocket,
@@ -27,19 +27,19 @@ constexpr Product kCatalogue[] = {
      {"Play now", "Install"}},
     {"Gem Cascade",
      P::Gem,
-     {"Match three, win big", "A thousand sparkling levels"},
+     {"Match three, win big", "A thousand levels"},
      {"Play free", "Install"}},
     {"Matcha Moments",
      P::Teacup,
-     {"Brewed slow, sipped warm", "Your first box on us"},
+     {"Tea brewed slow", "Your first box on us"},
      {"Order now", "Learn more"}},
     {"Koi Garden",
      P::Koi,
-     {"Grow a pond of legends", "Calm in five minutes a day"},
+     {"Grow a pond of legends", "Calm in five minutes"},
      {"Install", "Play now"}},
     {"Orbit Tycoon",
      P::Planet,
-     {"Rule the outer rings", "Trade across the stars"},
+     {"Rule the outer rings", "Trade among stars"},
      {"Play now", "Install"}},
 };
 constexpr uint64_t kProducts = sizeof(kCatalogue) / sizeof(kCatalogue[0]);
@@ -70,13 +70,14 @@ std::array<float, 3> Hsv(float h, float s, float v) {
 
 Creative MakeCreative(std::string_view unitId) {
     const uint64_t h = Hash(unitId);
-    const Product& product = kCatalogue[h % kProducts];
-    const float hue = float((h >> 16) & 0xffff) / 65536.f;
+    // Each choice from bits of its own.
+    const Product& product = kCatalogue[(h >> 32) % kProducts];
+    const float hue = float(h & 0xffff) / 65536.f;
     Creative c;
     c.advertiser = product.advertiser;
     c.picture = product.picture;
-    c.headline = product.headlines[(h >> 8) & 1];
-    c.callToAction = product.actions[(h >> 9) & 1];
+    c.headline = product.headlines[(h >> 20) & 1];
+    c.callToAction = product.actions[(h >> 21) & 1];
     // A deep ground and a bright button across the wheel from it, lifted towards white where
     // its hue is a dark one (blue), so the button always reads.
     c.background = Hsv(hue, 0.55f, 0.3f);

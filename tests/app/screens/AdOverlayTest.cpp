@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <glm/glm.hpp>
 
+#include "app/render/FontAtlas.h"
 #include "app/render/UiViewport.h"
 #include "content/scenes/PersistentObjects.h"
 #include "engine/core/SceneObject.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Widget.h"
 #include "game/ads/AdScreen.h"
 #include "game/ads/AdsPlugin.h"
+#include "game/ads/CreativeView.h"
 #include "game/ads/MediationSettings.h"
 #include "services/adnet/Creative.h"
 #include "tests/app/screens/OffscreenGame.h"
@@ -153,6 +155,39 @@ TEST_F(AdOverlay, EachAdShowsItsUnitsCreativeWithItsBadge) {
         for (float y = r.min.y; y < r.max.y; y += 8.f)
             moved += glm::distance(At(first, {x, y}), At(later, {x, y})) > 0.1f;
     EXPECT_GT(moved, 20) << "its picture moves";
+}
+
+// Whatever a unit's creative, its words fit the boxes of every format it shows in, at near the
+// size they were written at, and stay on the ad.
+TEST_F(AdOverlay, EveryCreativesWordsFitEachFormat) {
+    engine::SceneObject& probe = runtime.ActiveScene()->CreateObject("Probe");
+    CreativeView view;
+    view.Build(probe, 0);
+    std::vector<ui::Label*> labels;
+    probe.GetAllInChildren(labels, true);
+    ASSERT_GE(labels.size(), 4u);
+    const app::FontAtlas& font = renderer.Font();
+    const glm::vec2 formats[] = {{320.f, 50.f}, {1280.f, 50.f}, {300.f, 250.f}, {760.f, 460.f}};
+    for (int unit = 0; unit < 40; ++unit) {
+        const adnet::Creative creative = adnet::MakeCreative("unit-" + std::to_string(unit));
+        for (const glm::vec2 format : formats) {
+            SCOPED_TRACE(creative.headline + " at " + std::to_string(int(format.x)) + "x" +
+                         std::to_string(int(format.y)));
+            view.Show(creative, ui::Anchor::Center, {0.f, 0.f}, format);
+            const ui::Rect ad = ui::Rect::Centered(ui::AnchorPoint(ui::Anchor::Center), format);
+            for (const ui::Label* label : labels) {
+                const app::FittedText fit =
+                    font.Fit(label->text, label->size, float(label->fontSize), label->face);
+                EXPECT_GE(fit.size, 0.8f * float(label->fontSize)) << '"' << label->text << '"';
+                EXPECT_LE(font.Measure(fit.text, fit.size, label->face), label->size.x + 0.5f)
+                    << '"' << label->text << '"';
+                const ui::Rect r = label->ScreenRect();
+                EXPECT_TRUE(r.min.x >= ad.min.x - 0.5f && r.max.x <= ad.max.x + 0.5f &&
+                            r.min.y >= ad.min.y - 0.5f && r.max.y <= ad.max.y + 0.5f)
+                    << '"' << label->text << '"' << " off the ad";
+            }
+        }
+    }
 }
 
 }  // namespace

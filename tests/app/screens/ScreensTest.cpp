@@ -10,6 +10,7 @@
 #include "app/Options.h"
 #include "app/render/Renderer.h"
 #include "app/render/Sun.h"
+#include "app/render/UiStyle.h"
 #include "app/render/UiViewport.h"
 #include "app/window/GlSurface.h"
 #include "content/scenes/BuildList.h"
@@ -778,7 +779,7 @@ TEST_F(Screens, TheDialogsAreFramedAndCastAShadow) {
         const app::UiViewport fit = app::UiViewport::Fit(glm::vec2(kSize));
         const ui::Rect r = dialog->ScreenRect();
         const glm::vec2 edge = fit.ToWindow({r.Center().x + 40.f, r.max.y - 1.f});
-        EXPECT_LT(glm::distance(framed.Around(edge, 0), glm::vec3(0.86f, 0.66f, 0.28f)), 0.15f)
+        EXPECT_LT(glm::distance(framed.Around(edge, 0), glm::vec3(app::ui_style::kGold)), 0.15f)
             << "the gold frame along its top";
         const glm::vec2 below = fit.ToWindow({r.Center().x + 40.f, r.min.y - 4.f});
         EXPECT_LT(Luminance(framed.Around(below, 1)), Luminance(plain.Around(below, 1)) * 0.85f)
@@ -793,7 +794,7 @@ TEST_F(Screens, TheDialogsAreFramedAndCastAShadow) {
     EXPECT_LT(glm::distance(consent.Around(app::UiViewport::Fit(glm::vec2(kSize))
                                                .ToWindow({terms.Center().x, terms.max.y - 1.f}),
                                            0),
-                            glm::vec3(0.86f, 0.66f, 0.28f)),
+                            glm::vec3(app::ui_style::kGold)),
               0.15f);
 
     ASSERT_TRUE(runtime.LoadSceneNow("MainMenu"));
