@@ -26,11 +26,11 @@ constexpr QualitySettings SettingsOf(Quality quality) {
         case Quality::Low:
             return {0, 0.35f, false, false, 0.5f, 10.0};
         case Quality::Medium:
-            return {512, 0.6f, true, true, 0.75f, 17.0};
+            return {512, 0.6f, true, true, 0.75f, 22.0};
         case Quality::High:
             break;
     }
-    return {1024, 1.f, true, true, 1.f, 19.0};
+    return {1024, 1.f, true, true, 1.f, 25.0};
 }
 
 constexpr const char* NameOf(Quality quality) {

@@ -9,7 +9,7 @@ inline const engine::ColorGrade kCourtyard{{1.04f, 1.01f, 0.95f}, 1.1f, {0.f, 0.
 // Late afternoon on the world's path: gold light, shade lifted to blue.
 inline const engine::ColorGrade kPath{{1.06f, 1.f, 0.88f}, 1.05f, {0.f, 0.012f, 0.04f}};
 // Before a storm in the boss's arena: colours drained, a red cast, deeper shade.
-inline const engine::ColorGrade kArena{{1.04f, 0.94f, 0.9f}, 0.75f, {0.f, -0.01f, -0.01f}};
+inline const engine::ColorGrade kArena{{1.02f, 0.96f, 0.92f}, 0.75f, {0.f, -0.01f, -0.01f}};
 // Dusk in the menus: rose light, violet shade.
 inline const engine::ColorGrade kDusk{{1.04f, 0.93f, 0.97f}, 0.94f, {0.02f, 0.f, 0.04f}};
 

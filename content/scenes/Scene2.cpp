@@ -97,7 +97,7 @@ bool BuildScene2(engine::Scene& scene, const std::filesystem::path& dataDir) {
     env.Add<engine::Grading>().grade = grades::kArena;
     engine::Visual& ground = AddVisual(
         env.AddChild("Ground"), engine::Primitive::Plane, {2.f * kHalfWidth, 0.f, kNorth - kSouth},
-        {0.54f, 0.49f, 0.42f, 1.f}, {0.f, 0.f, (kSouth + kNorth) * 0.5f});
+        {0.55f, 0.52f, 0.43f, 1.f}, {0.f, 0.f, (kSouth + kNorth) * 0.5f});
     ground.castShadow = false;
     ground.paving = engine::Paving::Sand;
     for (const Block& b : Blocks(arena)) {

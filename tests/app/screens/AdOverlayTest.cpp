@@ -36,16 +36,7 @@ class AdOverlay : public ::testing::Test, protected OffscreenGame {
     void Seconds(float s) {
         for (int i = 0; i < int(s * 60.f); ++i) runtime.Step(1.f / 60.f);
     }
-    std::vector<uint8_t> Draw(const std::string& name) {
-        renderer.Draw(runtime, surface.Size());
-        std::vector<uint8_t> rgba = app::ReadPixels(surface.Size());
-        std::filesystem::create_directories(RONIN_SCREENS_DIR);
-        std::string error;
-        EXPECT_TRUE(
-            app::SavePng(std::string(RONIN_SCREENS_DIR) + "/" + name + ".png", kSize, rgba, error))
-            << error;
-        return rgba;
-    }
+    std::vector<uint8_t> Draw(const std::string& name) { return DrawPicture(name); }
     AdScreen* Screen() {
         for (const auto& root : runtime.PersistentScene().Roots())
             if (auto* screen = root->Get<AdScreen>()) return screen;

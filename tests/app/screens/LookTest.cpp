@@ -58,23 +58,7 @@ class Look : public ::testing::Test, protected OffscreenGame {
         runtime.AddScene(name, std::move(build));
         EXPECT_TRUE(runtime.LoadSceneNow(name));
         runtime.Step(1.f / 60.f);
-        renderer.Draw(runtime, surface.Size());
-        Frame f{app::ReadPixels(surface.Size())};
-        std::filesystem::create_directories(RONIN_SCREENS_DIR);
-        std::string error;
-        EXPECT_TRUE(app::SavePng(std::string(RONIN_SCREENS_DIR) + "/" + name + ".png", kSize,
-                                 f.rgba, error))
-            << error;
-        return f;
-    }
-
-    // Where a world point lands in the picture (pixels, top-left origin).
-    glm::vec2 OnScreen(glm::vec3 world) const {
-        const engine::Camera* camera = engine::Camera::Main(runtime);
-        const glm::vec4 c = camera->ProjectionMatrix(float(kSize.x) / float(kSize.y)) *
-                            camera->ViewMatrix() * glm::vec4(world, 1.f);
-        const glm::vec2 ndc = glm::vec2(c) / c.w;
-        return {(ndc.x * 0.5f + 0.5f) * kSize.x, (0.5f - ndc.y * 0.5f) * kSize.y};
+        return Frame{DrawPicture(name)};
     }
 
     static engine::Camera& AddCamera(engine::Scene& scene, glm::vec3 at, glm::vec3 lookAt,

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <glm/vec2.hpp>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "app/window/GlSurface.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
 #include "tests/support/TempDir.h"
 
@@ -50,5 +51,16 @@ struct OffscreenGame {
                                  surface.Size(), rgba, error))
             << error;
         return rgba;
+    }
+
+    // Where a world point lands in the picture the main camera draws (pixels, top-left
+    // origin).
+    glm::vec2 OnScreen(glm::vec3 world) const {
+        const glm::vec2 size(surface.Size());
+        const engine::Camera* camera = engine::Camera::Main(runtime);
+        const glm::vec4 c = camera->ProjectionMatrix(size.x / size.y) * camera->ViewMatrix() *
+                            glm::vec4(world, 1.f);
+        const glm::vec2 ndc = glm::vec2(c) / c.w;
+        return {(ndc.x * 0.5f + 0.5f) * size.x, (0.5f - ndc.y * 0.5f) * size.y};
     }
 };

@@ -90,14 +90,6 @@ class Looks : public ::testing::Test, protected OffscreenGame {
         for (engine::Visual* v : parts) v->SetEnabled(true);
         return Silhouette(with, without);
     }
-
-    glm::vec2 OnScreen(glm::vec3 world) const {
-        const engine::Camera* camera = engine::Camera::Main(runtime);
-        const glm::vec4 c = camera->ProjectionMatrix(float(kSize.x) / float(kSize.y)) *
-                            camera->ViewMatrix() * glm::vec4(world, 1.f);
-        const glm::vec2 ndc = glm::vec2(c) / c.w;
-        return {(ndc.x * 0.5f + 0.5f) * kSize.x, (0.5f - ndc.y * 0.5f) * kSize.y};
-    }
 };
 
 glm::vec3 CentreOf(const engine::Visual& v) {

@@ -82,16 +82,7 @@ class Screens : public ::testing::Test, protected OffscreenGame {
         return *hero;
     }
 
-    Picture Draw(const std::string& name) {
-        renderer.Draw(runtime, surface.Size());
-        Picture p{app::ReadPixels(surface.Size())};
-        std::filesystem::create_directories(RONIN_SCREENS_DIR);
-        std::string error;
-        EXPECT_TRUE(app::SavePng(std::string(RONIN_SCREENS_DIR) + "/" + name + ".png", kSize,
-                                 p.rgba, error))
-            << error;
-        return p;
-    }
+    Picture Draw(const std::string& name) { return Picture{DrawPicture(name)}; }
 
     // The ground's brightness where the hero's shadow falls from his feet (the way the
     // sunlight travels) over that on their sunny side.
@@ -106,16 +97,6 @@ class Screens : public ::testing::Test, protected OffscreenGame {
         const engine::SceneObject* attack =
             runtime.Find("UI Root/Camera/Anchor-BottomRight/Panel/Sprite/AttackButton");
         return attack ? attack->Get<ui::Widget>() : nullptr;
-    }
-
-    // Where a world point lands in the picture (pixels, top-left origin).
-    glm::vec2 OnScreen(glm::vec3 world) const {
-        const engine::Camera* camera = engine::Camera::Main(runtime);
-        const glm::mat4 clip =
-            camera->ProjectionMatrix(float(kSize.x) / float(kSize.y)) * camera->ViewMatrix();
-        const glm::vec4 c = clip * glm::vec4(world, 1.f);
-        const glm::vec2 ndc = glm::vec2(c) / c.w;
-        return {(ndc.x * 0.5f + 0.5f) * kSize.x, (0.5f - ndc.y * 0.5f) * kSize.y};
     }
 };
 
