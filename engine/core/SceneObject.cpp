@@ -141,13 +141,11 @@ const SceneObject::WorldCache& SceneObject::World() const {
                             glm::toMat4(localRotation) * glm::scale(glm::mat4(1.f), localScale);
     if (parent) {
         w.matrix = parent->matrix * local;
-        w.position = glm::vec3(parent->matrix * glm::vec4(localPosition, 1.f));
         w.rotation = parent->rotation * localRotation;
         w.scale = parent->scale * localScale;
         w.parentStamp = parent->stamp;
     } else {
         w.matrix = local;
-        w.position = localPosition;
         w.rotation = localRotation;
         w.scale = localScale;
         w.parentStamp = 0;
@@ -164,8 +162,12 @@ const glm::mat4& SceneObject::WorldMatrix() const {
     return World().matrix;
 }
 
+// A child's position, rotation and scale come from its parent's placement alone (the same
+// sums its own cache would hold): reading one does not rebuild the child's whole matrix each
+// time its parent has moved.
 glm::vec3 SceneObject::Position() const {
-    return parent_ ? World().position : localPosition;
+    return parent_ ? glm::vec3(parent_->World().matrix * glm::vec4(localPosition, 1.f))
+                   : localPosition;
 }
 
 void SceneObject::SetPosition(const glm::vec3& world) {
@@ -174,7 +176,7 @@ void SceneObject::SetPosition(const glm::vec3& world) {
 }
 
 glm::quat SceneObject::Rotation() const {
-    return parent_ ? World().rotation : localRotation;
+    return parent_ ? parent_->World().rotation * localRotation : localRotation;
 }
 
 void SceneObject::SetRotation(const glm::quat& world) {
@@ -182,7 +184,7 @@ void SceneObject::SetRotation(const glm::quat& world) {
 }
 
 glm::vec3 SceneObject::LossyScale() const {
-    return parent_ ? World().scale : localScale;
+    return parent_ ? parent_->World().scale * localScale : localScale;
 }
 
 void SceneObject::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {

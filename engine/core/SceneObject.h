@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -20,14 +21,35 @@ class Runtime;
 // placement and components. Forward is +z, up is +y, right is +x.
 class SceneObject : public Trackable {
   public:
-    std::string name;
-    std::string tag;
-    int layer = 0;  // 0..31
-
     // Written freely; world placement is cached and checked against these on each read.
+    // First, with the parent and the cache behind them: a placement read in a crowd touches
+    // the object's first few cache lines only.
     glm::vec3 localPosition{0.f};
     glm::quat localRotation{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale{1.f};
+
+  private:
+    // World placement as last computed, with what it was computed from. A read recomputes
+    // it only when this object's local placement, its parent, or the parent's placement
+    // changed since: a chain is rebuilt once per change, not once per read.
+    struct WorldCache {
+        glm::vec3 fromPosition{0.f};
+        glm::quat fromRotation{1.f, 0.f, 0.f, 0.f};
+        glm::vec3 fromScale{1.f};
+        uint32_t parentStamp = 0;  // the parent's stamp it was computed from
+        uint32_t stamp = 0;        // counts recomputations; children compare it
+        glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+        glm::vec3 scale{1.f};
+        bool valid = false;  // false until computed, and after a change of parent
+        glm::mat4 matrix{1.f};
+    };
+    SceneObject* parent_ = nullptr;
+    mutable WorldCache world_;
+
+  public:
+    std::string name;
+    std::string tag;
+    int layer = 0;  // 0..31
 
     ~SceneObject() override;
 
@@ -130,32 +152,15 @@ class SceneObject : public Trackable {
     void SetSceneRecursive(Scene* scene);
     bool Running() const;
 
-    // World placement as last computed, with what it was computed from. A read recomputes
-    // it only when this object's local placement, its parent, or the parent's placement
-    // changed since: a chain is rebuilt once per change, not once per read.
-    struct WorldCache {
-        glm::mat4 matrix{1.f};
-        glm::quat rotation{1.f, 0.f, 0.f, 0.f};
-        glm::vec3 position{0.f};
-        glm::vec3 scale{1.f};
-        glm::vec3 fromPosition{0.f};
-        glm::quat fromRotation{1.f, 0.f, 0.f, 0.f};
-        glm::vec3 fromScale{1.f};
-        uint64_t parentStamp = 0;  // the parent's stamp it was computed from
-        uint64_t stamp = 0;        // counts recomputations; children compare it
-        bool valid = false;        // false until computed, and after a change of parent
-    };
     const WorldCache& World() const;
     void ParentChanged() { world_.valid = false; }
 
     Runtime* runtime_;
     Scene* scene_ = nullptr;  // null while a template is being built
-    SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool removing_ = false;
-    mutable WorldCache world_;
 };
 
 }  // namespace engine
