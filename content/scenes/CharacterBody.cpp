@@ -1,6 +1,7 @@
 #include "content/scenes/CharacterBody.h"
 
 #include "content/scenes/GamePlayParts.h"
+#include "content/scenes/PickupLooks.h"
 #include "content/scenes/PoseTable.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Rig.h"
@@ -113,17 +114,33 @@ struct Builder {
                  {0.02f * side, 0.01f, 0.f})
                 .taper = 1.f;
         SceneObject& lower = Bone(upper, forearm, {0.f, -0.3f, 0.f});
+        // The elbow: a bend shows a joint, not two tubes meeting.
+        Cloth(lower, Primitive::Sphere, glm::vec3(0.12f * b), {0.f, 0.f, 0.f}).castShadow = false;
         Cloth(lower, Primitive::Limb, {0.12f * b, 0.28f, 0.12f * b}, {0.f, -0.135f, 0.f}, 0.72f);
         Trim(lower, Primitive::Limb, {0.105f * b, 0.1f, 0.105f * b}, {0.f, -0.21f, 0.f}, 0.9f);
         SceneObject& h = Bone(lower, hand, {0.f, -0.27f, 0.f});
-        Part(h, Primitive::Sphere, {0.095f, 0.11f, 0.09f}, style.skin, {0.f, -0.04f, 0.f});
+        Hand(h, side);
         *handOut = &h;
+    }
+
+    // A flat palm closing into the fingers, the thumb apart from them in front.
+    void Hand(SceneObject& hand, float side) {
+        Part(hand, Primitive::Limb, {0.09f, 0.13f, 0.055f}, style.skin, {0.f, -0.055f, 0.f}, 0.9f);
+        SceneObject& thumb = hand.AddChild("Thumb");
+        thumb.localPosition = glm::vec3(-0.025f * side, -0.02f, 0.03f) * s;
+        thumb.localRotation = SceneObject::FromEuler(-40.f, 0.f, 15.f * side);
+        // A few centimetres across at most: a box's outline is all a limb's would show.
+        Part(thumb, Primitive::Box, {0.03f, 0.07f, 0.032f}, style.skin, {0.f, -0.035f, 0.f})
+            .castShadow = false;
     }
 
     void Leg(SceneObject& hips, float side, const char* thigh, const char* shin, const char* foot) {
         SceneObject& upper = Bone(hips, thigh, {0.11f * b * side, -0.04f, 0.f});
         Cloth(upper, Primitive::Limb, {0.2f * b, 0.48f, 0.21f * b}, {0.f, -0.22f, 0.f}, 0.7f);
         SceneObject& lower = Bone(upper, shin, {0.f, -0.46f, 0.f});
+        // The knee; like the elbow, inside the limbs' shadow, so it casts none of its own.
+        Trim(lower, Primitive::Sphere, {0.15f * b, 0.14f, 0.16f * b}, {0.f, 0.f, 0.01f})
+            .castShadow = false;
         Trim(lower, Primitive::Limb, {0.145f * b, 0.45f, 0.15f * b}, {0.f, -0.21f, 0.f}, 0.62f);
         SceneObject& f = Bone(lower, foot, {0.f, -0.44f, 0.f});
         Part(f, Primitive::Box, {0.11f, 0.07f, 0.25f}, {0.12f, 0.1f, 0.09f, 1.f},
@@ -190,9 +207,14 @@ Body BuildBody(SceneObject& root, const BodyStyle& style,
         roll.localRotation = SceneObject::FromEuler(0.f, 0.f, 90.f);
         k.Part(roll, Primitive::Cylinder, {0.14f, 0.52f * k.b, 0.14f}, {0.36f, 0.42f, 0.52f, 1.f},
                {0.f, 0.f, 0.f});
-        for (float side : {-1.f, 1.f})  // straps over the shoulders
+        for (float side : {-1.f, 1.f}) {  // straps over the shoulders
             k.Part(spine, Primitive::Box, {0.05f, 0.46f, 0.03f}, {0.23f, 0.15f, 0.09f, 1.f},
                    {0.13f * k.b * side, 0.3f, 0.17f * k.b});
+            // What he sells, tied to the back of the pack: health red on his left, power blue.
+            AddPotionLook(spine, glm::vec3(0.11f * k.b * side, 0.02f, -0.16f * k.b - 0.3f) * k.s,
+                          side < 0 ? glm::vec3(0.8f, 0.1f, 0.12f) : glm::vec3(0.15f, 0.35f, 0.9f),
+                          0.2f * k.s);
+        }
     }
     SceneObject& head = *keep("head", k.Bone(spine, "head", {0.f, 0.52f, 0.f}));
     k.Head(head);

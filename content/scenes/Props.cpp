@@ -117,9 +117,9 @@ void Gate(Kit k) {
 }
 
 void Rocks(Kit k) {
-    k.Part(Primitive::Sphere, {2.2f, 1.7f, 1.8f}, {0.44f, 0.44f, 0.45f}, {0.f, 0.62f, 0.f});
-    k.Part(Primitive::Sphere, {1.3f, 1.1f, 1.1f}, {0.5f, 0.49f, 0.47f}, {1.1f, 0.4f, 0.5f});
-    k.Part(Primitive::Sphere, {1.f, 0.8f, 0.9f}, {0.38f, 0.39f, 0.4f}, {-1.f, 0.28f, 0.6f});
+    k.Part(Primitive::Rock, {2.2f, 1.7f, 1.8f}, {0.44f, 0.44f, 0.45f}, {0.f, 0.62f, 0.f});
+    k.Part(Primitive::Rock, {1.3f, 1.1f, 1.1f}, {0.5f, 0.49f, 0.47f}, {1.1f, 0.4f, 0.5f});
+    k.Part(Primitive::Rock, {1.f, 0.8f, 0.9f}, {0.38f, 0.39f, 0.4f}, {-1.f, 0.28f, 0.6f});
 }
 
 void Bamboo(Kit k) {
@@ -203,11 +203,11 @@ void DressAsRocks(SceneObject& block, glm::vec3 size) {
     // Three boulders leaning together, each showing, rather than one blob.
     Kit k{block};
     const float floor = -size.y * 0.5f;
-    k.Part(Primitive::Sphere, size * glm::vec3(0.8f, 0.95f, 0.75f), {0.42f, 0.42f, 0.44f},
+    k.Part(Primitive::Rock, size * glm::vec3(0.8f, 0.95f, 0.75f), {0.42f, 0.42f, 0.44f},
            {-size.x * 0.12f, floor + size.y * 0.42f, size.z * 0.05f});
-    k.Part(Primitive::Sphere, size * glm::vec3(0.6f, 0.6f, 0.55f), {0.5f, 0.49f, 0.47f},
+    k.Part(Primitive::Rock, size * glm::vec3(0.6f, 0.6f, 0.55f), {0.5f, 0.49f, 0.47f},
            {size.x * 0.3f, floor + size.y * 0.26f, size.z * 0.25f});
-    k.Part(Primitive::Sphere, size * glm::vec3(0.5f, 0.4f, 0.5f), {0.35f, 0.36f, 0.38f},
+    k.Part(Primitive::Rock, size * glm::vec3(0.5f, 0.4f, 0.5f), {0.35f, 0.36f, 0.38f},
            {size.x * 0.22f, floor + size.y * 0.16f, -size.z * 0.32f});
 }
 
@@ -260,6 +260,53 @@ void DressAsWall(SceneObject& block, glm::vec3 size, glm::vec3 stone) {
            {0.f, -h + 0.225f, 0.f});
     k.Part(Primitive::Box, size + glm::vec3(0.35f, -size.y + 0.22f, 0.35f), kTile,
            {0.f, h + 0.11f, 0.f});
+}
+
+void DressAsIronDoor(SceneObject& door, glm::vec3 slab) {
+    Kit k{door};
+    constexpr glm::vec3 kIron{0.26f, 0.27f, 0.3f}, kStrap{0.15f, 0.15f, 0.17f};
+    k.Part(Primitive::Box, slab, kIron, {0.f, 0.f, 0.f});
+    const float proud = slab.x + 0.08f;  // straps and frame stand out of both faces
+    const float halfWide = slab.z * 0.5f, halfHigh = slab.y * 0.5f;
+    for (float z : {-halfWide + 0.08f, halfWide - 0.08f})
+        k.Part(Primitive::Box, {proud, slab.y, 0.16f}, kStrap, {0.f, 0.f, z});
+    for (float y : {-halfHigh + 0.35f, 0.f, halfHigh - 0.35f}) {
+        k.Part(Primitive::Box, {proud, 0.2f, slab.z}, kStrap, {0.f, y, 0.f});
+        for (int i = 0; i < 5; ++i) {  // rivets along each strap, on both faces
+            const float z = -halfWide + 0.4f + float(i) * (slab.z - 0.8f) / 4.f;
+            for (float face : {-1.f, 1.f})
+                k.Part(Primitive::Sphere, glm::vec3(0.09f), kStrap * 0.8f,
+                       {face * proud * 0.5f, y, z});
+        }
+    }
+    for (float face : {-1.f, 1.f}) {
+        SceneObject& pull = door.AddChild("Pull");
+        pull.layer = door.layer;
+        pull.localPosition = {face * (proud * 0.5f + 0.03f), -0.45f, 0.f};
+        pull.localRotation = SceneObject::FromEuler(0.f, 0.f, 90.f);
+        Kit{pull}.Part(Primitive::Ring, {0.36f, 0.05f, 0.36f}, {0.5f, 0.42f, 0.3f},
+                       {0.f, 0.f, 0.f});
+        k.Part(Primitive::Sphere, glm::vec3(0.12f), kStrap, {face * proud * 0.5f, -0.3f, 0.f});
+    }
+}
+
+void DressAsTurret(SceneObject& turret, float height) {
+    Kit k{turret};
+    constexpr glm::vec3 kIron{0.22f, 0.2f, 0.21f}, kBrass{0.6f, 0.48f, 0.26f};
+    const float foot = -height;
+    k.Part(Primitive::Box, {1.f, 0.22f, 1.f}, kDarkStone, {0.f, foot + 0.11f, 0.f});
+    k.Part(Primitive::Cylinder, {0.72f, height - 0.45f, 0.72f}, kIron,
+           {0.f, foot + 0.22f + (height - 0.45f) * 0.5f, 0.f});
+    for (float y : {foot + 0.3f, -0.3f})
+        k.Part(Primitive::Cylinder, {0.76f, 0.06f, 0.76f}, kBrass, {0.f, y, 0.f});
+    k.Part(Primitive::Sphere, {0.64f, 0.52f, 0.64f}, kIron * 1.2f, {0.f, 0.f, 0.f});
+    SceneObject& barrel = turret.AddChild("Barrel");
+    barrel.layer = turret.layer;
+    barrel.localRotation = SceneObject::FromEuler(90.f, 0.f, 0.f);  // along its forward axis
+    Kit b{barrel};
+    b.Part(Primitive::Cylinder, {0.17f, 0.75f, 0.17f}, kIron, {0.f, 0.42f, 0.f});
+    b.Part(Primitive::Ring, {0.25f, 0.09f, 0.25f}, kBrass, {0.f, 0.78f, 0.f});
+    b.Part(Primitive::Ring, {0.24f, 0.07f, 0.24f}, kBrass, {0.f, 0.22f, 0.f});
 }
 
 }  // namespace content

@@ -52,4 +52,11 @@ void DressAsCrates(engine::SceneObject& block, glm::vec3 size);
 // A tiled coping along a wall's top.
 void DressAsWall(engine::SceneObject& block, glm::vec3 size, glm::vec3 stone);
 
+// An iron door: a dark slab (`slab` its size, thin across its x) in a riveted frame, barred by
+// straps, a ring to pull on either face. Its origin at the slab's centre.
+void DressAsIronDoor(engine::SceneObject& door, glm::vec3 slab);
+// A gun turret on a stone plinth: an iron drum, a round head and a barrel along its forward
+// axis, `height` from the ground to the barrel (the origin, where its shots leave).
+void DressAsTurret(engine::SceneObject& turret, float height);
+
 }  // namespace content

@@ -206,7 +206,7 @@ void BuildDoor(Parts& p, engine::SceneObject& world, int n) {
     door.localPosition = at + glm::vec3(0.f, kWallHeight * 0.5f, 0.f);
     door.localRotation = engine::SceneObject::FromEuler(0.f, 90.f, 0.f);
     const glm::vec3 slab{0.6f, kWallHeight, kDoorway};  // thin across its own x
-    AddVisual(door, engine::Primitive::Box, slab, Opaque({0.3f, 0.32f, 0.36f}));
+    DressAsIronDoor(door, slab);
     door.Add<engine::SoundSource>();
     auto& clip = door.Add<engine::AnimationPlayer>();
     clip.playAutomatically = false;
@@ -259,8 +259,7 @@ void BuildTurret(Parts& p, engine::SceneObject& world) {
     turret.layer = layers::kEnvironment;
     turret.localPosition = p.world.turretAt + glm::vec3(0.f, 1.f, 0.f);
     turret.localRotation = engine::SceneObject::FromEuler(0.f, p.world.turretYaw, 0.f);
-    AddVisual(turret, engine::Primitive::Cylinder, {0.6f, 1.f, 0.6f}, Opaque({0.25f, 0.2f, 0.2f}),
-              {0.f, -0.5f, 0.f});
+    DressAsTurret(turret, 1.f);
     auto& shooter = turret.Add<Shooter>();
     shooter.projectile = kBullet;
     shooter.every = p.world.turretEvery;
