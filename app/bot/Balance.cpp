@@ -40,17 +40,7 @@ class StoreStart {
             if (!value) {
                 if (now) store_.DeleteKey(key);
             } else if (!now || *now != *value) {
-                std::visit(
-                    [&, k = key](const auto& v) {
-                        using T = std::decay_t<decltype(v)>;
-                        if constexpr (std::is_same_v<T, int>)
-                            store_.SetInt(k, v);
-                        else if constexpr (std::is_same_v<T, float>)
-                            store_.SetFloat(k, v);
-                        else
-                            store_.SetString(k, v);
-                    },
-                    *value);
+                store_.Set(key, *value);
             }
         }
     }

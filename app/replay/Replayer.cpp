@@ -22,18 +22,7 @@ std::string Refusal(const Header& header, uint64_t build, uint64_t content) {
 void PrepareStart(engine::Runtime& runtime, const Header& header) {
     engine::Store& store = engine::Store::Of(runtime);
     for (const auto& [key, value] : store.Contents()) store.DeleteKey(key);
-    for (const auto& [key, value] : header.store)
-        std::visit(
-            [&store, &key](const auto& v) {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, int>)
-                    store.SetInt(key, v);
-                else if constexpr (std::is_same_v<V, float>)
-                    store.SetFloat(key, v);
-                else
-                    store.SetString(key, v);
-            },
-            value);
+    for (const auto& [key, value] : header.store) store.Set(key, value);
     runtime.SeedRandom(header.seed);
     runtime.GetService<ui::UiScreen>().size = {header.screenWidth, header.screenHeight};
     if (!header.headless) runtime.GetService<engine::RenderWorld>().SetPosing(true);
@@ -95,14 +84,15 @@ void Replayer::Apply(const Event& event) {
         } else if (const Touch* to = std::get_if<Touch>(&event)) {
             input.SetTouch(to->id, {to->x, to->y}, to->down);
         } else if (const StoreWrite* w = std::get_if<StoreWrite>(&event)) {
-            if (const int* i = std::get_if<int>(&w->value))
-                store.SetInt(w->key, *i);
-            else if (const float* f = std::get_if<float>(&w->value))
-                store.SetFloat(w->key, *f);
-            else if (const std::string* str = std::get_if<std::string>(&w->value))
-                store.SetString(w->key, *str);
-            else
+            if (std::holds_alternative<std::monostate>(w->value))
                 store.DeleteKey(w->key);
+            else
+                std::visit(
+                    [&store, &w](const auto& v) {
+                        if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+                            store.Set(w->key, v);
+                    },
+                    w->value);
         } else if (const SceneStart* scene = std::get_if<SceneStart>(&event)) {
             startScene_(runtime_, scene->scene);
         } else if (const Reseed* r = std::get_if<Reseed>(&event)) {

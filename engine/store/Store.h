@@ -62,6 +62,8 @@ class Store : public Service {
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    // Whichever of the three `value` holds.
+    void Set(std::string_view key, const StoreValue& value) { Put(key, value); }
     void DeleteKey(std::string_view key);
 
     // Writes that belong together (a price and what it buys): each is visible at once, and

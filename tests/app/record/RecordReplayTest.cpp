@@ -188,21 +188,20 @@ TEST_F(RecordReplay, AGamePlayedInTheWindowWithKeysReplaysHeadless) {
         GTEST_SKIP() << "needs xvfb-run and xdotool (scripts/install-deps)";
     const fs::path file = File("window.replay");
     const fs::path script = File("play.sh");
-    std::ofstream(script)
-        << "#!/bin/sh\n"
-        << "'" << RONIN_EXE << "' --data-dir '" << File("data").string() << "' --record '"
-        << file.string() << "' --window 960x540 &\n"
-        << "game=$!\n"
-        << "sleep 4\n"
-        << "xdotool mousemove --window \"$(xdotool search --pid $game | head -1)\" "
-           "20 20\n"
-        << "for k in Return Return Return Return; do xdotool key $k; sleep 1.2; "
-           "done\n"
-        << "sleep 3\n"
-        << "xdotool keydown w; sleep 1.5; xdotool keyup w\n"
-        << "xdotool keydown d; sleep 0.8; xdotool keyup d\n"
-        << "xdotool key j; sleep 1\n"
-        << "kill -INT $game; wait $game\n";
+    std::ofstream(script) << "#!/bin/sh\n"
+                          << "'" << RONIN_EXE << "' --data-dir '" << File("data").string()
+                          << "' --record '" << file.string() << "' --window 960x540 &\n"
+                          << "game=$!\n"
+                          // Up and drawing, however slow the build is to start.
+                          << "win=$(xdotool search --sync --pid $game | head -1); sleep 2\n"
+                          << "xdotool mousemove --window \"$win\" 20 20\n"
+                          << "for k in Return Return Return Return; do xdotool key $k; sleep 1.2; "
+                             "done\n"
+                          << "sleep 3\n"
+                          << "xdotool keydown w; sleep 1.5; xdotool keyup w\n"
+                          << "xdotool keydown d; sleep 0.8; xdotool keyup d\n"
+                          << "xdotool key j; sleep 1\n"
+                          << "kill -INT $game; wait $game\n";
     fs::permissions(script, fs::perms::owner_all);
     const Ran played =
         RunProgram("/usr/bin/xvfb-run", {"-a", "-s", "-screen 0 1920x1080x24", script.string()});
