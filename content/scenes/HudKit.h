@@ -48,8 +48,11 @@ W& AddWidget(engine::SceneObject& o, const Place& p, glm::vec4 color = glm::vec4
     return w;
 }
 
+// Text on the dark panels and buttons: the palette's parchment (docs/style.md).
+inline constexpr glm::vec4 kParchment{0.95f, 0.91f, 0.80f, 1.f};
+
 inline ui::Label& AddLabel(engine::SceneObject& parent, std::string name, const Place& p,
-                           std::string text, int fontSize = 24, glm::vec4 color = glm::vec4(1.f)) {
+                           std::string text, int fontSize = 24, glm::vec4 color = kParchment) {
     ui::Label& l = AddWidget<ui::Label>(UiObject(parent, std::move(name)), p, color);
     l.text = std::move(text);
     l.fontSize = fontSize;
