@@ -63,17 +63,22 @@ void Stage(engine::Scene& scene) {
     AddCourtyard(scene, kCourtyard, -0.2f);
 }
 
-// On a skin's button, the cloth as a body wears it: its pattern's ink, and a band of the
-// trims' colour across the top.
+// On a skin's button, the cloth as a body wears it: its colour under its pattern's ink, and a
+// band of the trims' colour across the top. A picture of the skin, not a caption: one level
+// below the button, so the chosen skin's (which takes no taps) still shows its colours while
+// the button round it greys.
 void Swatch(engine::SceneObject& button, const SkinEntry& skin, glm::vec2 at) {
     constexpr glm::vec2 kInside{80.f, 80.f};
+    engine::SceneObject& swatch = UiObject(button, "Swatch");
+    AddWidget<ui::Sprite>(UiObject(swatch, "Cloth"), {Anchor::Right, at, kInside, 3},
+                          {skin.color, 1.f});
     for (const auto& [name, pattern] : engine::kPatternNames)
         if (pattern == skin.pattern && pattern != engine::Pattern::Plain)
-            AddWidget<ui::Sprite>(UiObject(button, "Pattern"), {Anchor::Right, at, kInside, 3},
+            AddWidget<ui::Sprite>(UiObject(swatch, "Pattern"), {Anchor::Right, at, kInside, 3},
                                   {skin.ink, 1.f})
                 .spriteName = std::string("swatch-") + name;
     AddWidget<ui::Sprite>(
-        UiObject(button, "Trim"),
+        UiObject(swatch, "Trim"),
         {Anchor::Right, at + glm::vec2(0.f, kInside.y * 0.5f - 7.f), {kInside.x, 14.f}, 3},
         {skin.accent, 1.f});
 }

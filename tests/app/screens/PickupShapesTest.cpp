@@ -148,8 +148,12 @@ TEST_F(Looks, EachSkinsSwatchShowsItsClothAndItsInk) {
     int checked = 0;
     for (size_t hero = 0; hero < screen->AllTanks.size(); ++hero) {
         screen->Select_Tanks(int(hero));
+        // Tora wears his first skin for the picture under docs: the swatch beside the body.
+        if (hero == 1) screen->ChangeTexture(0);
         runtime.Step(1.f / 60.f);
-        const std::vector<uint8_t> p = DrawPicture("selection-swatches-" + std::to_string(hero));
+        const std::vector<uint8_t> p =
+            DrawPicture(hero == 1 ? std::string("selection-skin")
+                                  : "selection-swatches-" + std::to_string(hero));
         const engine::SceneObject* column = screen->All_Skins[hero].Get();
         ASSERT_NE(column, nullptr);
         const Tanks& tank = screen->AllTanks[hero];
