@@ -4,9 +4,11 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Volume.h"
+#include "game/state/HeroHealth.h"
 
 // The salesman's volume: the shop opens while the hero stands in it; walking out closes the
-// shop and every panel under it.
+// shop and every panel under it. The shop holds the keys and the pad, and the fight goes on
+// under it: a blow to the hero closes it too, so that he is never struck while he cannot answer.
 class SalesManTrigger : public engine::Component {
   public:
     engine::Ref<engine::SceneObject> salsePanel;
@@ -23,4 +25,9 @@ class SalesManTrigger : public engine::Component {
 
     void OnBodyEnter(engine::Volume& other) override;
     void OnBodyLeave(engine::Volume& other) override;
+    void OnFrame() override;
+
+  private:
+    engine::Ref<HeroHealth> hero_;
+    float healthSeen_ = 0.f;
 };
