@@ -211,10 +211,13 @@ TEST_F(RecordReplay, AGamePlayedInTheWindowWithKeysReplaysHeadless) {
     EXPECT_EQ(replayed.status, 0) << replayed.out << replayed.err;
     EXPECT_NE(replayed.out.find("every check agrees"), std::string::npos) << replayed.out;
 
-    // Watched in a window, at real speed, it plays the same.
+    // Watched in a window, at real speed, it plays the same. (Under a sanitizer the X11 front
+    // end's system libraries, unloaded before exit, leave allocations it cannot name; their
+    // leaks are not what this checks.)
     const Ran watched = RunProgram(
         "/usr/bin/xvfb-run",
-        {"-a", "-s", "-screen 0 1920x1080x24", RONIN_EXE, "--replay", file.string(), "--window"});
+        {"-a", "-s", "-screen 0 1920x1080x24", RONIN_EXE, "--replay", file.string(), "--window"},
+        {"ASAN_OPTIONS=detect_leaks=0"});
     EXPECT_EQ(watched.status, 0) << watched.out << watched.err;
     EXPECT_NE(watched.out.find("every check agrees"), std::string::npos) << watched.out;
 
