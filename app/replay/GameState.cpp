@@ -14,11 +14,14 @@ namespace {
 
 class Hasher {
   public:
+    // A value of up to eight bytes in one step.
     template <class T>
     void Raw(const T& value) {
-        char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        hash_ = Fnv(std::string_view(bytes, sizeof(T)), hash_);
+        static_assert(sizeof(T) <= 8);
+        uint64_t word = 0;
+        std::memcpy(&word, &value, sizeof(T));
+        hash_ = (hash_ ^ word) * 0x9e3779b97f4a7c15ull;
+        hash_ ^= hash_ >> 29;
     }
     void Text(std::string_view s) {
         Raw(s.size());
@@ -47,6 +50,18 @@ class Hasher {
             },
             v);
     }
+    // Numbers straight from the member, without making a Value of them: the check runs every
+    // second of every recorded game.
+    void Field(const engine::FieldInfo& f, const engine::Component& c) {
+        if (const float* x = f.kind == engine::ArgKind::Float ? f.Address<float>(c) : nullptr)
+            Raw(*x);
+        else if (const int* i = f.kind == engine::ArgKind::Int ? f.Address<int>(c) : nullptr)
+            Raw(*i);
+        else if (const bool* b = f.kind == engine::ArgKind::Bool ? f.Address<bool>(c) : nullptr)
+            Raw(*b);
+        else
+            Value(f.read(c));
+    }
     // Where it stands and what its components publish.
     void Object(const engine::SceneObject& o) {
         Text(o.name);
@@ -54,7 +69,7 @@ class Hasher {
         Vec(o.Position());
         Quat(o.Rotation());
         for (const auto& c : o.Components())
-            for (const engine::FieldInfo& f : c->Info().Fields()) Value(f.read(*c));
+            for (const engine::FieldInfo& f : c->Info().Fields()) Field(f, *c);
     }
     uint64_t Done() const { return hash_; }
 
@@ -90,23 +105,23 @@ StateHash HashState(engine::Runtime& runtime) {
         for (const engine::SceneObject* enemy : runtime.FindAllByTag(Tags::enemy)) h.Object(*enemy);
         state.enemies = h.Done();
     }
-    {
-        Hasher h;
-        if (const engine::Store* store = runtime.FindService<engine::Store>())
-            for (const auto& [key, value] : store->Contents()) {
-                h.Text(key);
-                h.Raw(uint8_t(value.index()));
-                std::visit(
-                    [&h](const auto& x) {
-                        if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::string>)
-                            h.Text(x);
-                        else
-                            h.Raw(x);
-                    },
-                    value);
-            }
-        state.store = h.Done();
-    }
+    // Each entry hashed alone and the hashes summed: the same whatever order the store keeps
+    // them in, and no copy of the store to sort.
+    if (const engine::Store* store = runtime.FindService<engine::Store>())
+        store->ForEach([&state](std::string_view key, const engine::StoreValue& value) {
+            Hasher h;
+            h.Text(key);
+            h.Raw(uint8_t(value.index()));
+            std::visit(
+                [&h](const auto& x) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::string>)
+                        h.Text(x);
+                    else
+                        h.Raw(x);
+                },
+                value);
+            state.store += h.Done();
+        });
     return state;
 }
 

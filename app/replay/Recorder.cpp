@@ -83,7 +83,9 @@ void Recorder::Stop(bool truncated) {
     ending.truncated = truncated;
     ending.steps = steps_;
     ending.state = HashState(runtime_);
-    EncodeEnding(ending, pending_, checksum_);
+    std::string end;
+    EncodeEnding(ending, end, Summed());
+    pending_ += end;
     finished_ = true;
     Detach();
     WriteOut();
@@ -103,7 +105,8 @@ void Recorder::BeforeStep(float realDt) {
     }
     if (steps_ > 0 && steps_ % 60 == 0) {
         Add(Check{uint32_t(steps_ / 60), HashState(runtime_)});
-        if (!WriteOut()) return;
+        // To the file every ten seconds: a write a second costs more than the check itself.
+        if (steps_ % (60 * kSecondsPerWrite) == 0 && !WriteOut()) return;
     }
     ++steps_;
     ++pendingSteps_;
@@ -150,7 +153,19 @@ void Recorder::Add(const Event& event) {
         pendingSteps_ = 0;
     }
     if (const Steps* steps = std::get_if<Steps>(&event); steps && steps->count == 0) return;
-    EncodeEvent(event, pending_, checksum_);
+    if (!std::holds_alternative<Check>(event)) {
+        EncodeEvent(event, pending_);
+        return;
+    }
+    std::string check;
+    EncodeEvent(event, check, Summed());
+    pending_ += check;
+}
+
+uint64_t Recorder::Summed() {
+    checksum_ = Fnv(std::string_view(pending_).substr(summed_), checksum_);
+    summed_ = pending_.size();
+    return checksum_;
 }
 
 bool Recorder::WriteOut() {
@@ -166,7 +181,7 @@ bool Recorder::WriteOut() {
         Stop(true);
         return false;
     }
-    checksum_ = Fnv(pending_, checksum_);
+    Summed();
     if (std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size() ||
         std::fflush(file_) != 0) {
         if (!failed_) engine::LogError("replay: " + options_.path + ": cannot be written");
@@ -174,6 +189,7 @@ bool Recorder::WriteOut() {
     }
     written_ += pending_.size();
     pending_.clear();
+    summed_ = 0;
     return !failed_;
 }
 

@@ -14,8 +14,8 @@ namespace replay {
 // reaches the game from outside its fixed clock and seeded random source — what is fed to the
 // input, the store written between steps, scenes started, reseeds, the screen's size, the
 // real time of each step, the step at which each background load completed — and the game's
-// state every second. The file is written as it goes, a second at a time, so a game that
-// crashes leaves its replay up to the last second.
+// state every second. The file is written as it goes, ten seconds at a time, so a game that
+// crashes leaves its replay up to its last ten seconds.
 class Recorder : public engine::Service, private engine::ReplaySeam {
   public:
     struct Options {
@@ -53,6 +53,7 @@ class Recorder : public engine::Service, private engine::ReplaySeam {
     };
 
   private:
+    static constexpr uint64_t kSecondsPerWrite = 10;
     void BeforeStep(float realDt) override;
     void Reseeded(uint32_t seed) override;
     void LoadCompleted() override;
@@ -64,14 +65,17 @@ class Recorder : public engine::Service, private engine::ReplaySeam {
     void Add(const Event& event);
     void Stop(bool truncated);
     bool WriteOut();
+    // The checksum of every byte so far, each byte summed once.
+    uint64_t Summed();
     void Detach();
 
     engine::Runtime& runtime_;
     Options options_;
     std::FILE* file_;
     std::string pending_;  // not yet written to the file
+    size_t summed_ = 0;    // how much of it the checksum covers
     size_t written_ = 0;
-    uint64_t checksum_;  // FNV state of every byte so far
+    uint64_t checksum_;  // FNV state of every byte before pending_[summed_]
     uint64_t steps_ = 0;
     uint32_t pendingSteps_ = 0;
     float stepTime_ = -1;

@@ -14,9 +14,11 @@
 
 #include "app/Boot.h"
 #include "app/bot/Campaign.h"
+#include "app/replay/GameState.h"
 #include "app/replay/Recorder.h"
 #include "app/replay/Replayer.h"
 #include "bench/support/FightRoundHero.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/player/PlayerHealth.h"
@@ -48,8 +50,15 @@ void BM_Level20Frame(benchmark::State& state) {
         input.SetStick({std::cos(a), std::sin(a)});
         game.runtime.Step(1.f / 60.f);
     };
+    hero->Get<engine::Animator>()->SetBool("Attack", true);
     for (int i = 0; i < 60; ++i) step();
+    // A fight that stopped in warm-up (a paused level) would time nothing.
+    if (game.runtime.TimeScale() == 0.f) {
+        state.SkipWithError("the game stopped during warm-up");
+        return;
+    }
     for (auto _ : state) step();
+    state.counters["enemies"] = double(enemies.size());
     if (recorded) replay::Recorder::Of(game.runtime)->Finish();
 }
 BENCHMARK(BM_Level20Frame)
@@ -60,6 +69,43 @@ BENCHMARK(BM_Level20Frame)
     ->Repetitions(5)
     ->ReportAggregatesOnly()
     ->Unit(benchmark::kMicrosecond);
+
+// What recording adds to a step by itself: the same stick fed to an empty game, recorded or
+// not; the difference is the recorder's cost per step, checks and writes included.
+void BM_StepOfAnEmptyGame(benchmark::State& state) {
+    HeadlessGame game;
+    std::string error;
+    if (state.range(0) != 0 &&
+        !replay::Recorder::Start(
+            game.runtime, {(game.data.path() / "bench.replay").string(), "bench", true, {}, 0},
+            error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto& input = game.runtime.GetService<engine::Input>();
+    int frame = 0;
+    for (auto _ : state) {
+        const float a = 0.05f * float(frame++);
+        input.SetStick({std::cos(a), std::sin(a)});
+        game.runtime.Step(1.f / 60.f);
+    }
+}
+BENCHMARK(BM_StepOfAnEmptyGame)
+    ->ArgName("recorded")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(60000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kNanosecond);
+
+// The state check a recording makes once a second, on the level-20 fight.
+void BM_HashState(benchmark::State& state) {
+    HeadlessGame game;
+    LoadFightRoundHero(game, 20);
+    for (auto _ : state) benchmark::DoNotOptimize(replay::HashState(game.runtime));
+}
+BENCHMARK(BM_HashState)->Unit(benchmark::kMicrosecond);
 
 void BM_ReplayCampaign(benchmark::State& state) {
     testing_support::TempDir dir;

@@ -57,6 +57,11 @@ class Store : public Service {
 
     // Every key and its value, in key order (a snapshot of the whole store).
     std::vector<std::pair<std::string, StoreValue>> Contents() const;
+    // Every key and its value, in no particular order, without a copy.
+    template <class F>
+    void ForEach(F&& visit) const {
+        for (const auto& [key, value] : values_) visit(std::string_view(key), value);
+    }
 
     // A write replaces whatever the key held, of any type.
     void SetInt(std::string_view key, int value);
