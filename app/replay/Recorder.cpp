@@ -105,8 +105,11 @@ void Recorder::BeforeStep(float realDt) {
     }
     if (steps_ > 0 && steps_ % 60 == 0) {
         Add(Check{uint32_t(steps_ / 60), HashState(runtime_)});
-        // To the file every ten seconds: a write a second costs more than the check itself.
-        if (steps_ % (60 * kSecondsPerWrite) == 0 && !WriteOut()) return;
+        // To the file every ten seconds (a write a second costs more than the check itself),
+        // and at once past the bound.
+        const bool over =
+            options_.limitBytes > 0 && written_ + pending_.size() > options_.limitBytes;
+        if ((over || steps_ % (60 * kSecondsPerWrite) == 0) && !WriteOut()) return;
     }
     ++steps_;
     ++pendingSteps_;
