@@ -39,6 +39,12 @@ struct Builder {
         v.accent = true;
         return v;
     }
+    // A small part within the limbs' outline and shadow (a joint, a thumb): it adds to
+    // neither, so it costs no hull and no shadow of its own.
+    static void Inner(engine::Visual& v) {
+        v.castShadow = false;
+        v.outline = false;
+    }
     SceneObject& Bone(SceneObject& parent, const char* name, glm::vec3 at) {
         SceneObject& bone = parent.AddChild(name);
         bone.localPosition = at * s;
@@ -115,7 +121,7 @@ struct Builder {
                 .taper = 1.f;
         SceneObject& lower = Bone(upper, forearm, {0.f, -0.3f, 0.f});
         // The elbow: a bend shows a joint, not two tubes meeting.
-        Cloth(lower, Primitive::Sphere, glm::vec3(0.12f * b), {0.f, 0.f, 0.f}).castShadow = false;
+        Inner(Cloth(lower, Primitive::Sphere, glm::vec3(0.12f * b), {0.f, 0.f, 0.f}));
         Cloth(lower, Primitive::Limb, {0.12f * b, 0.28f, 0.12f * b}, {0.f, -0.135f, 0.f}, 0.72f);
         Trim(lower, Primitive::Limb, {0.105f * b, 0.1f, 0.105f * b}, {0.f, -0.21f, 0.f}, 0.9f);
         SceneObject& h = Bone(lower, hand, {0.f, -0.27f, 0.f});
@@ -130,17 +136,15 @@ struct Builder {
         thumb.localPosition = glm::vec3(-0.025f * side, -0.02f, 0.03f) * s;
         thumb.localRotation = SceneObject::FromEuler(-40.f, 0.f, 15.f * side);
         // A few centimetres across at most: a box's outline is all a limb's would show.
-        Part(thumb, Primitive::Box, {0.03f, 0.07f, 0.032f}, style.skin, {0.f, -0.035f, 0.f})
-            .castShadow = false;
+        Inner(Part(thumb, Primitive::Box, {0.03f, 0.07f, 0.032f}, style.skin, {0.f, -0.035f, 0.f}));
     }
 
     void Leg(SceneObject& hips, float side, const char* thigh, const char* shin, const char* foot) {
         SceneObject& upper = Bone(hips, thigh, {0.11f * b * side, -0.04f, 0.f});
         Cloth(upper, Primitive::Limb, {0.2f * b, 0.48f, 0.21f * b}, {0.f, -0.22f, 0.f}, 0.7f);
         SceneObject& lower = Bone(upper, shin, {0.f, -0.46f, 0.f});
-        // The knee; like the elbow, inside the limbs' shadow, so it casts none of its own.
-        Trim(lower, Primitive::Sphere, {0.15f * b, 0.14f, 0.16f * b}, {0.f, 0.f, 0.01f})
-            .castShadow = false;
+        Inner(Trim(lower, Primitive::Sphere, {0.15f * b, 0.14f, 0.16f * b},
+                   {0.f, 0.f, 0.01f}));  // knee
         Trim(lower, Primitive::Limb, {0.145f * b, 0.45f, 0.15f * b}, {0.f, -0.21f, 0.f}, 0.62f);
         SceneObject& f = Bone(lower, foot, {0.f, -0.44f, 0.f});
         Part(f, Primitive::Box, {0.11f, 0.07f, 0.25f}, {0.12f, 0.1f, 0.09f, 1.f},
