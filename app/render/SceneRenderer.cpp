@@ -535,8 +535,9 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
 
     const engine::SceneObject& eyeObject = camera->Object();
     // The shadows follow the camera itself, not its kicks: they would swim under a blow.
-    const glm::vec3 focus = Focus(eyeObject.Position(), eyeObject.Forward());
-    const glm::vec3 eye = eyeObject.Position() + camera->DrawnOffset(runtime.Time().gameTime);
+    const glm::vec3 placed = eyeObject.Position();
+    const glm::vec3 focus = Focus(placed, eyeObject.Forward());
+    const glm::vec3 eye = placed + camera->DrawnOffset(runtime.Time().gameTime);
     const glm::mat4 lightView =
         glm::lookAt(focus - kSun * 60.f, focus,
                     std::abs(kSun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0));

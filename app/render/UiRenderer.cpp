@@ -129,8 +129,7 @@ void AppendFramedPanel(std::vector<UiVertex>& out, const ui::Rect& rect, glm::ve
 bool HeldOver(const ui::UiSystem* system, const ui::Widget& widget, const ui::Rect& rect) {
     if (!system) return false;
     const std::optional<glm::vec2> at = system->HeldAt(widget.Object());
-    return at && at->x >= rect.min.x && at->x <= rect.max.x && at->y >= rect.min.y &&
-           at->y <= rect.max.y;
+    return at && rect.Contains(*at);
 }
 
 void AppendWidget(const ui::Widget& widget, ui::WidgetKind kind, const FontAtlas& font,

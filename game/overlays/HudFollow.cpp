@@ -48,14 +48,13 @@ void HudFollow::Pass() {
     }
 
     if (radars_.empty()) return;
-    std::vector<Radar*>& showing = showing_;
-    showing.clear();
+    showing_.clear();
     for (Radar* radar : radars_)
-        if (radar->BeginMarkers()) showing.push_back(radar);
-    if (!showing.empty())
+        if (radar->BeginMarkers()) showing_.push_back(radar);
+    if (!showing_.empty())
         for (const RadarTracks::Track& track : runtime_.GetService<RadarTracks>().Tracks()) {
             const glm::vec3 at = track.object->Position();
-            for (Radar* radar : showing) radar->Mark(track.blip->kind, at);
+            for (Radar* radar : showing_) radar->Mark(track.blip->kind, at);
         }
     for (Radar* radar : radars_) radar->EndMarkers();
 }
