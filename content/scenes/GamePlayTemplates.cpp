@@ -223,9 +223,10 @@ void DefineTemplates(Context& c) {
         s.DefineTemplate(EnemyTemplate(kind),
                          [kind, sounds, anim = c.tables.enemyAnimation, poses = c.tables.enemyPoses,
                           mesh = c.mesh](engine::SceneObject& root) {
-                             engine::SceneObject& post = root.AddChild("Post");
+                             // A spawned enemy guards wherever it stands: its one patrol
+                             // point is itself, read where it already is in memory.
                              BuildEnemy(root, kind, anim, poses, sounds,
-                                        {engine::Ref<engine::SceneObject>(&post)}, mesh);
+                                        {engine::Ref<engine::SceneObject>(&root)}, mesh);
                          });
 }
 
