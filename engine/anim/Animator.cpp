@@ -61,18 +61,19 @@ bool Animator::Bind() {
     keep_ = controller;
     bound_ = keep_.get();
     const auto& params = bound_->Parameters();
-    values_.assign(params.size(), Slot{});
+    inline_.fill(Slot{});
+    spill_.assign(params.size() > kInlineValues ? params.size() - kInlineValues : 0, Slot{});
     for (size_t i = 0; i < params.size(); ++i) {
         switch (params[i].type) {
             case Type::Bool:
             case Type::Trigger:
-                values_[i].b = params[i].defaultBool;
+                Value(static_cast<int>(i)).b = params[i].defaultBool;
                 break;
             case Type::Int:
-                values_[i].i = params[i].defaultInt;
+                Value(static_cast<int>(i)).i = params[i].defaultInt;
                 break;
             case Type::Float:
-                values_[i].f = params[i].defaultFloat;
+                Value(static_cast<int>(i)).f = params[i].defaultFloat;
                 break;
         }
     }
@@ -118,74 +119,74 @@ const AnimationController::Parameter* Animator::Lookup(const ParameterId& id, Ty
 
 void Animator::SetBool(const ParameterId& id, bool value) {
     int i = -1;
-    if (Lookup(id, Type::Bool, i) && Bind()) values_[i].b = value;
+    if (Lookup(id, Type::Bool, i) && Bind()) Value(i).b = value;
 }
 
 bool Animator::GetBool(const ParameterId& id) const {
     int i = -1;
     const auto* p = Lookup(id, Type::Bool, i);
     if (!p) return false;
-    return Bound() ? values_[i].b : p->defaultBool;
+    return Bound() ? Value(i).b : p->defaultBool;
 }
 
 void Animator::SetFloat(const ParameterId& id, float value) {
     int i = -1;
-    if (Lookup(id, Type::Float, i) && Bind()) values_[i].f = value;
+    if (Lookup(id, Type::Float, i) && Bind()) Value(i).f = value;
 }
 
 float Animator::GetFloat(const ParameterId& id) const {
     int i = -1;
     const auto* p = Lookup(id, Type::Float, i);
     if (!p) return 0.f;
-    return Bound() ? values_[i].f : p->defaultFloat;
+    return Bound() ? Value(i).f : p->defaultFloat;
 }
 
 void Animator::SetInteger(const ParameterId& id, int value) {
     int i = -1;
-    if (Lookup(id, Type::Int, i) && Bind()) values_[i].i = value;
+    if (Lookup(id, Type::Int, i) && Bind()) Value(i).i = value;
 }
 
 int Animator::GetInteger(const ParameterId& id) const {
     int i = -1;
     const auto* p = Lookup(id, Type::Int, i);
     if (!p) return 0;
-    return Bound() ? values_[i].i : p->defaultInt;
+    return Bound() ? Value(i).i : p->defaultInt;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
     int i = -1;
-    if (Lookup(name, Type::Bool, i) && Bind()) values_[i].b = value;
+    if (Lookup(name, Type::Bool, i) && Bind()) Value(i).b = value;
 }
 
 bool Animator::GetBool(std::string_view name) const {
     int i = -1;
     const auto* p = Lookup(name, Type::Bool, i);
     if (!p) return false;
-    return Bound() ? values_[i].b : p->defaultBool;
+    return Bound() ? Value(i).b : p->defaultBool;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
     int i = -1;
-    if (Lookup(name, Type::Float, i) && Bind()) values_[i].f = value;
+    if (Lookup(name, Type::Float, i) && Bind()) Value(i).f = value;
 }
 
 float Animator::GetFloat(std::string_view name) const {
     int i = -1;
     const auto* p = Lookup(name, Type::Float, i);
     if (!p) return 0.f;
-    return Bound() ? values_[i].f : p->defaultFloat;
+    return Bound() ? Value(i).f : p->defaultFloat;
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
     int i = -1;
-    if (Lookup(name, Type::Int, i) && Bind()) values_[i].i = value;
+    if (Lookup(name, Type::Int, i) && Bind()) Value(i).i = value;
 }
 
 int Animator::GetInteger(std::string_view name) const {
     int i = -1;
     const auto* p = Lookup(name, Type::Int, i);
     if (!p) return 0;
-    return Bound() ? values_[i].i : p->defaultInt;
+    return Bound() ? Value(i).i : p->defaultInt;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -251,7 +252,7 @@ void Animator::Enter(int state) {
 
 bool Animator::Holds(const AnimationController::Condition& c) const {
     using Op = AnimationController::Condition::Op;
-    const Slot& v = values_[c.parameter];
+    const Slot& v = Value(c.parameter);
     const bool isInt = bound_->Parameters()[c.parameter].type == Type::Int;
     switch (c.op) {
         case Op::IsTrue:
@@ -351,7 +352,7 @@ void Animator::Advance(float dt) {
         const auto& tr = c.Transitions()[next];
         for (const auto& cond : tr.conditions)
             if (c.Parameters()[cond.parameter].type == Type::Trigger)
-                values_[cond.parameter].b = false;
+                Value(cond.parameter).b = false;
         Enter(tr.to);
         --transitionsLeft;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -132,7 +133,15 @@ class Animator : public Component {
     // Keeps the bound controller alive, so a replaced one is never mistaken for the new one.
     std::shared_ptr<const AnimationController> keep_;
     const AnimationController* bound_ = nullptr;
-    std::vector<Slot> values_;
+    // Parameter values: a usual controller's few live in the animator itself, so setting
+    // one touches no other memory; more spill over.
+    static constexpr int kInlineValues = 8;
+    Slot& Value(int i) { return i < kInlineValues ? inline_[i] : spill_[i - kInlineValues]; }
+    const Slot& Value(int i) const {
+        return i < kInlineValues ? inline_[i] : spill_[i - kInlineValues];
+    }
+    std::array<Slot, kInlineValues> inline_{};
+    std::vector<Slot> spill_;
     int state_ = -1;
     double time_ = 0;        // clip seconds since the state was entered
     bool fromStart_ = true;  // the events at time 0 are still to fire

@@ -45,9 +45,10 @@ class EnemyAI : public engine::Component {
     void SetBool(const engine::ParameterId& parameter, bool value);
     void SetFloat(const engine::ParameterId& parameter, float value);
 
-    engine::ParameterId speed_{"Speed"};
-    engine::ParameterId attack_{"Attack"};
-    engine::ParameterId run_{"Run"};
-    engine::ParameterId victory_{"Victory"};
-    engine::StateId stand_{"Base Layer.Stand"};
+    // Shared by every enemy: one line that stays in cache however large the crowd.
+    static inline const engine::ParameterId speed_{"Speed"};
+    static inline const engine::ParameterId attack_{"Attack"};
+    static inline const engine::ParameterId run_{"Run"};
+    static inline const engine::ParameterId victory_{"Victory"};
+    static inline const engine::StateId stand_{"Base Layer.Stand"};
 };

@@ -47,9 +47,10 @@ class EnemyHealth : public engine::Component {
     void SetBool(const engine::ParameterId& parameter, bool value);
     bool InState(const engine::StateId& state) const;
 
-    engine::ParameterId dead_{"Dead"};
-    engine::ParameterId beAttacked_{"BeAttacked"};
-    engine::ParameterId attack_{"Attack"};
-    engine::StateId dying_{"Base Layer.Dying"};
-    engine::StateId hit_{"Base Layer.Hit"};
+    // Shared by every enemy: one line that stays in cache however large the crowd.
+    static inline const engine::ParameterId dead_{"Dead"};
+    static inline const engine::ParameterId beAttacked_{"BeAttacked"};
+    static inline const engine::ParameterId attack_{"Attack"};
+    static inline const engine::StateId dying_{"Base Layer.Dying"};
+    static inline const engine::StateId hit_{"Base Layer.Hit"};
 };

@@ -382,6 +382,33 @@ TEST_F(AnimatorTest, IdsFollowTheControllerTheyAreUsedOn) {
     EXPECT_FLOAT_EQ(animator->GetFloat(speed), 1.f);
 }
 
+// A controller with more parameters than the animator keeps beside it: every value is its
+// own, the far ones drive transitions too, and a new controller starts them from its defaults.
+TEST_F(AnimatorTest, ManyParametersKeepTheirOwnValues) {
+    std::string params, sets;
+    for (int i = 0; i < 12; ++i)
+        params += (i ? ", " : "") + std::string("\"P") + std::to_string(i) +
+                  R"(": { "type": "int", "default": )" + std::to_string(100 + i) + " }";
+    const std::string json = R"({ "parameters": { )" + params + R"( },
+      "clips": { "C": { "length": 1, "loop": true } },
+      "states": { "A": { "clip": "C" }, "B": { "clip": "C" } },
+      "default": "A",
+      "transitions": [ { "from": "A", "to": "B", "when": ["P11 == 7"] } ] })";
+    Start(json.c_str());
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(animator->GetInteger("P" + std::to_string(i)), 100 + i) << i;
+    for (int i = 0; i < 12; ++i) animator->SetInteger("P" + std::to_string(i), i * 3 - 20);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(animator->GetInteger("P" + std::to_string(i)), i * 3 - 20) << i;
+    animator->SetInteger("P11", 7);
+    Steps(1);
+    EXPECT_TRUE(animator->IsInState("B"));
+    animator->controller = Controller(json.c_str());
+    EXPECT_EQ(animator->GetInteger("P11"), 111);
+    EXPECT_EQ(animator->GetInteger("P3"), 103);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
+
 TEST_F(AnimatorTest, ReplacingTheControllerStartsOverFromItsDefaults) {
     Start(kLocomotion);
     animator->SetBool("Run", true);
