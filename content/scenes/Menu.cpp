@@ -71,7 +71,7 @@ void BuildMenu(engine::Scene& scene) {
     camera.tag = std::string(Tags::playerCamera);
     camera.localPosition = {0.f, 3.f, -8.f};
     camera.LookAt({0.f, 1.f, 0.f});
-    camera.Add<engine::Camera>();
+    camera.Add<engine::Camera>().clearColor = kDusk;
     // The road's first courtyard behind the menu, as the main menu stands in its own.
     static const Prop kCourtyard[] = {
         {PropKind::Gate, {0.f, 18.f}, 0.f, 1.f},

@@ -163,6 +163,30 @@ TEST_F(Look, EachPlaceIsGradedItsOwnWayOverAllOfItsWorld) {
     }
 }
 
+// The front end's screens stand in the dusk of their grade: just over the horizon, all along it,
+// the sky is the rose of dusk and nowhere the blue of a day.
+TEST_F(Look, TheFrontEndsSkyIsDuskAlongItsHorizon) {
+    for (const char* screen : {"MainMenu", "TankSelection", "Menu"}) {
+        SCOPED_TRACE(screen);
+        ASSERT_TRUE(runtime.LoadSceneNow(screen));
+        // Past the curtain the second path's menu rises out of.
+        for (int i = 0; i < 180; ++i) runtime.Step(1.f / 60.f);
+        const Frame f{DrawPicture(std::string("look-sky-") + screen)};
+        const engine::Camera* camera = engine::Camera::Main(runtime);
+        ASSERT_NE(camera, nullptr);
+        const engine::SceneObject& eye = camera->Object();
+        const glm::vec3 ahead = glm::normalize(glm::vec3(eye.Forward().x, 0.f, eye.Forward().z));
+        const int row = int(OnScreen(eye.Position() + ahead * 1000.f).y) - 6;
+        ASSERT_GT(row, 0) << "the horizon is in the picture";
+        int blue = 0;
+        for (int x = 0; x < kSize.x; ++x) {
+            const glm::vec3 c = f.At(x, row);
+            blue += c.b > c.r + 0.1f ? 1 : 0;
+        }
+        EXPECT_LT(blue, kSize.x / 20) << blue << " pixels of day-blue sky at row " << row;
+    }
+}
+
 // A character on a ground of his own colour, seen from above as in a fight: the ink round
 // him is what tells them apart; without it neither edge is as dark.
 TEST_F(Look, AnOutlineSeparatesACharacterFromAGroundOfItsOwnColour) {
