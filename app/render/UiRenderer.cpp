@@ -101,7 +101,7 @@ void AppendButton(std::vector<UiVertex>& out, const ui::Rect& rect, glm::vec4 co
     // Held down, it sinks onto where its shadow lay.
     const glm::vec2 drop{0.f, pressed ? -std::min(s::kButtonPressDrop, lip) : 0.f};
     if (!pressed) {
-        const glm::vec2 offset{2.f, -4.f};
+        const glm::vec2 offset = s::kButtonShadowOffset;
         AppendRoundedRect(out, {rect.min + offset, rect.max + offset}, corner,
                           {glm::vec3(s::kShadow), s::kShadow.a * color.a});
     }

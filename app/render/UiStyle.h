@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 // The colours and measures the UI pass adds to what the scenes author: frames, shadows, the
@@ -18,9 +19,10 @@ inline constexpr glm::vec4 kFrame = kGold;
 inline constexpr float kFrameWidth = 2.f;
 
 // Buttons: a lighter top edge and a darker lip; held down, darker by a fifth and lowered.
-inline constexpr float kButtonLip = 5.f;          // the darker band at its foot
-inline constexpr float kButtonPressDrop = 2.f;    // how far the face sinks while held
-inline constexpr float kButtonHighlight = 1.25f;  // the top edge over the face's colour
+inline constexpr glm::vec2 kButtonShadowOffset{2.f, -4.f};  // its shadow, below-right
+inline constexpr float kButtonLip = 5.f;                    // the darker band at its foot
+inline constexpr float kButtonPressDrop = 2.f;              // how far the face sinks while held
+inline constexpr float kButtonHighlight = 1.25f;            // the top edge over the face's colour
 inline constexpr float kButtonLipShade = 0.55f;
 inline constexpr float kPressedShade = 0.8f;
 // A disabled button is flat, greyed towards ink; its caption and icon parchment at 45 %.

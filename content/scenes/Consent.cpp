@@ -33,13 +33,13 @@ void AddConsentControls(engine::SceneObject& uiRoot, engine::SceneObject& button
     AddLabel(terms, "Title", {Anchor::Center, {0.f, 135.f}, {760.f, 50.f}, 41}, "Your privacy", 34)
         .face = ui::Face::Title;
     AddLabel(terms, "Text", {Anchor::Center, {0.f, 0.f}, {740.f, 200.f}, 41}, kTerms, 22);
-    AddButton(terms, "Agree", {Anchor::Center, {-170.f, -170.f}, {280.f, 70.f}, 42}, "I agree",
+    AddButton(terms, "Agree", {Anchor::Center, {-170.f, -145.f}, {280.f, 70.f}, 42}, "I agree",
               {0.2f, 0.55f, 0.25f, 1.f})
         .Bind(&manager, "OnClickYes");
-    AddButton(terms, "Disagree", {Anchor::Center, {170.f, -170.f}, {280.f, 70.f}, 42}, "No, thanks",
+    AddButton(terms, "Disagree", {Anchor::Center, {170.f, -145.f}, {280.f, 70.f}, 42}, "No, thanks",
               {0.45f, 0.2f, 0.2f, 1.f})
         .Bind(&manager, "OnClickNo");
-    AddButton(terms, "PrivacyPolicy", {Anchor::Center, {0.f, -243.f}, {300.f, 44.f}, 42},
+    AddButton(terms, "PrivacyPolicy", {Anchor::Center, {0.f, -220.f}, {300.f, 44.f}, 42},
               "Privacy policy", {0.15f, 0.15f, 0.2f, 1.f})
         .Bind(&manager, "OpenLink", std::string(kPrivacyPolicyUrl));
     if (kind == Terms::Reopened) {

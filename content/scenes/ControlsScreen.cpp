@@ -23,6 +23,8 @@ using ui::Anchor;
 
 constexpr glm::vec2 kRowSize{258.f, 40.f};
 constexpr float kRowStep = 44.f;
+// High under the title, so that Defaults and Close at the foot stand clear of the frame.
+constexpr float kFirstRow = 148.f;
 // Moving and the fight down the left, the skills and potions down the right.
 constexpr std::array<int, 6> kLeft = {0, 1, 2, 3, 4, 10};
 constexpr std::array<int, 5> kRight = {5, 6, 7, 8, 9};
@@ -68,7 +70,7 @@ engine::SceneObject& AddControlsScreen(engine::SceneObject& parent, int depth, u
     panel.modal = panel.framed = true;
     const int inside = depth + 1;
     auto& editor = screen.Add<ControlsEditor>();
-    AddLabel(screen, "Title", {Anchor::Center, {0.f, 188.f}, {500.f, 40.f}, inside}, "Controls", 34)
+    AddLabel(screen, "Title", {Anchor::Center, {0.f, 192.f}, {500.f, 40.f}, inside}, "Controls", 34)
         .face = ui::Face::Title;
 
     const bindings::Bindings shown = bindings::Load(engine::Store::Of(parent.Engine()));
@@ -83,9 +85,10 @@ engine::SceneObject& AddControlsScreen(engine::SceneObject& parent, int depth, u
             start = ch == ' ';
         }
         name += "Row";
-        ui::Button& button = AddButton(
-            screen, name, {Anchor::Center, {x, 138.f - kRowStep * float(place)}, kRowSize, inside},
-            bindings::Describe(shown, i));
+        ui::Button& button =
+            AddButton(screen, name,
+                      {Anchor::Center, {x, kFirstRow - kRowStep * float(place)}, kRowSize, inside},
+                      bindings::Describe(shown, i));
         ui::Label& caption = *button.Object().FindChild("Label")->Get<ui::Label>();
         caption.fontSize = 20;
         editor.rows[i] = &caption;
@@ -94,16 +97,16 @@ engine::SceneObject& AddControlsScreen(engine::SceneObject& parent, int depth, u
     for (size_t p = 0; p < kLeft.size(); ++p) row(kLeft[p], -134.f, p);
     for (size_t p = 0; p < kRight.size(); ++p) row(kRight[p], 134.f, p);
 
-    AddLabel(screen, "Fixed", {Anchor::Center, {0.f, -125.f}, {530.f, 38.f}, inside},
+    AddLabel(screen, "Fixed", {Anchor::Center, {0.f, -117.f}, {530.f, 38.f}, inside},
              FixedControlsText(), 16, {0.8f, 0.8f, 0.8f, 1.f});
     editor.message =
-        &AddLabel(screen, "Message", {Anchor::Center, {0.f, -157.f}, {530.f, 22.f}, inside},
+        &AddLabel(screen, "Message", {Anchor::Center, {0.f, -149.f}, {530.f, 22.f}, inside},
                   ControlsEditor::kHowTo, 18, {1.f, 0.9f, 0.6f, 1.f});
-    AddButton(screen, "DefaultsBtn", {Anchor::Center, {-110.f, -188.f}, {200.f, 36.f}, inside},
+    AddButton(screen, "DefaultsBtn", {Anchor::Center, {-110.f, -180.f}, {200.f, 36.f}, inside},
               "Defaults")
         .Bind(&editor, "Reset");
     ui::Button& close = gameplay::WithIcon(
-        AddButton(screen, "CloseBtn", {Anchor::Center, {110.f, -188.f}, {200.f, 36.f}, inside},
+        AddButton(screen, "CloseBtn", {Anchor::Center, {110.f, -180.f}, {200.f, 36.f}, inside},
                   "Close"),
         "icon-close");
     editor.capturePanel = &CapturePanel(screen, depth + 10, editor);

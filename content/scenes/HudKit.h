@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Volume.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Contrast.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
@@ -48,8 +49,18 @@ W& AddWidget(engine::SceneObject& o, const Place& p, glm::vec4 color = glm::vec4
     return w;
 }
 
-// Text on the dark panels and buttons: the palette's parchment (docs/style.md).
+// Text on the dark panels and buttons: the palette's parchment (docs/style.md); on light
+// buttons, its ink.
 inline constexpr glm::vec4 kParchment{0.95f, 0.91f, 0.80f, 1.f};
+inline constexpr glm::vec4 kInk{0.10f, 0.08f, 0.12f, 1.f};
+
+// The caption colour that stands out of a button's face: parchment, or ink where the face is
+// light.
+inline glm::vec4 CaptionOn(glm::vec4 face) {
+    const glm::vec3 c(face);
+    return ui::Contrast(c, glm::vec3(kParchment)) >= ui::Contrast(c, glm::vec3(kInk)) ? kParchment
+                                                                                      : kInk;
+}
 
 inline ui::Label& AddLabel(engine::SceneObject& parent, std::string name, const Place& p,
                            std::string text, int fontSize = 24, glm::vec4 color = kParchment) {
@@ -67,7 +78,7 @@ inline ui::Button& AddButton(engine::SceneObject& parent, std::string name, cons
     o.Add<engine::BoxVolume>().size = {p.size.x, p.size.y, 1.f};
     Place text = p;
     text.depth = p.depth + 1;
-    AddLabel(o, "Label", text, std::move(caption), 26);
+    AddLabel(o, "Label", text, std::move(caption), 26, CaptionOn(color));
     return b;
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/PersistentObjects.h"
 
+#include "content/scenes/HudKit.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/SceneObject.h"
@@ -57,6 +58,7 @@ engine::SceneObject& AddButton(engine::SceneObject& parent, const char* name, co
     label.size = kSize;
     label.depth = 102;
     label.fontSize = 28;
+    label.color = gameplay::CaptionOn(button.color);
     return object;
 }
 
@@ -83,6 +85,7 @@ void MakeRewardFlow(engine::Runtime& runtime) {
     label.size = {500.f, 110.f};
     label.depth = 101;
     label.fontSize = 28;
+    label.color = gameplay::kParchment;
 
     engine::SceneObject& watch = AddButton(panel, "WatchVideoBtn", "Watch Video", {-130.f, 10.f});
     watch.Get<ui::Button>()->Bind(&handler, "WatchVideo");

@@ -119,7 +119,7 @@ void BuildShop(Parts& p) {
     // Modal: while it is up the keys and the pad work the shop, not the hero; its Leave (Esc,
     // B) closes it, and walking back in opens it again.
     engine::SceneObject& sale = UiObject(center, "SalePanel");
-    auto& salePanel = AddWidget<ui::Panel>(sale, {Anchor::Center, {0.f, 150.f}, {620.f, 80.f}, 30},
+    auto& salePanel = AddWidget<ui::Panel>(sale, {Anchor::Center, {0.f, 148.f}, {620.f, 96.f}, 30},
                                            {0.1f, 0.08f, 0.05f, 0.9f});
     salePanel.modal = salePanel.framed = true;
     ui::Button& leave =

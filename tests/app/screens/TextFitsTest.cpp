@@ -1,6 +1,7 @@
 // Every text a player reads, in the game's own font: it fits its box without overflowing, its
-// box lies inside the panel or button that carries it, at 4:3, 16:9 and 21:9, and it is tall
-// enough to read in the smallest window the game opens.
+// box lies inside the panel or button that carries it, at 4:3, 16:9 and 21:9, it is tall
+// enough to read in the smallest window the game opens, and it stands out of the button it is
+// written on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/Boot.h"
 #include "app/Options.h"
 #include "app/render/FontAtlas.h"
+#include "app/render/UiStyle.h"
 #include "app/render/UiViewport.h"
 #include "app/window/WindowSettings.h"
 #include "engine/core/Log.h"
@@ -17,6 +19,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Contrast.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiScreen.h"
@@ -36,6 +39,8 @@ namespace {
 
 // Glyphs of fewer pixels than this are a strain to read.
 constexpr float kReadablePixels = 10.f;
+// Captions are large text (over 18 points): three to one is the least that reads at a glance.
+constexpr float kCaptionContrast = 3.f;
 
 class TextFits : public ::testing::Test {
   protected:
@@ -112,6 +117,16 @@ class TextFits : public ::testing::Test {
         screen.size = ui::kReferenceSize;
     }
 
+    // On a button that takes taps (a disabled one greys its caption itself), the caption
+    // against the button's face.
+    void ExpectContrastsWithItsButton(const ui::Label& label, const std::string& where) {
+        const engine::SceneObject* parent = label.Object().Parent();
+        const ui::Button* button = parent ? parent->Get<ui::Button>() : nullptr;
+        if (!button || !button->interactable) return;
+        EXPECT_GE(ui::Contrast(glm::vec3(label.color), glm::vec3(button->color)), kCaptionContrast)
+            << where << " \"" << label.text << "\" does not stand out of its button";
+    }
+
     void CheckEveryLabel(const std::string& scene) {
         for (const ui::Label* label : Labels()) {
             if (label->text.empty()) continue;
@@ -121,6 +136,7 @@ class TextFits : public ::testing::Test {
             where = scene + ": " + where;
             ExpectFits(*label, where);
             ExpectInsideItsCarrier(*label, where);
+            ExpectContrastsWithItsButton(*label, where);
         }
     }
 };
@@ -131,6 +147,42 @@ TEST_F(TextFits, EveryScreensTextFitsItsBoxAndItsPanel) {
         ASSERT_TRUE(runtime.LoadSceneNow(scene));
         Frames(30);
         CheckEveryLabel(scene);
+    }
+}
+
+// A button on a framed dialog stands clear of the frame, its shadow too, on every screen shape:
+// one that touches it reads as part of the frame.
+TEST_F(TextFits, EveryButtonOnADialogStandsClearOfItsFrame) {
+    constexpr float kClear = 8.f;  // reference pixels between the shadow and the frame
+    namespace s = app::ui_style;
+    for (const char* scene :
+         {"Consent", "MainMenu", "TankSelection", "GamePlay", "Menu", "Scene1"}) {
+        ASSERT_TRUE(runtime.LoadSceneNow(scene));
+        Frames(2);
+        std::vector<ui::Button*> buttons;
+        for (engine::Scene* loaded : runtime.LoadedScenes())
+            for (const auto& root : loaded->Roots()) root->GetAllInChildren(buttons, true);
+        for (const ui::Button* button : buttons) {
+            const ui::Panel* dialog = nullptr;
+            for (const engine::SceneObject* o = button->Object().Parent(); o && !dialog;
+                 o = o->Parent())
+                if (const auto* p = o->Get<ui::Panel>(); p && p->framed) dialog = p;
+            if (!dialog) continue;
+            auto& screen = runtime.GetService<ui::UiScreen>();
+            for (const glm::vec2 size :
+                 {glm::vec2{1280, 960}, glm::vec2{1280, 720}, glm::vec2{1680, 720}}) {
+                screen.size = size;
+                const ui::Rect b = button->ScreenRect(), d = dialog->ScreenRect();
+                const glm::vec2 low = glm::min(b.min, b.min + s::kButtonShadowOffset),
+                                high = glm::max(b.max, b.max + s::kButtonShadowOffset);
+                const float inner = s::kFrameWidth + kClear;
+                EXPECT_TRUE(low.x >= d.min.x + inner && low.y >= d.min.y + inner &&
+                            high.x <= d.max.x - inner && high.y <= d.max.y - inner)
+                    << scene << ": " << button->Object().name << " comes within " << kClear
+                    << " of " << dialog->Object().name << "'s frame at " << size.x << "x" << size.y;
+            }
+            screen.size = ui::kReferenceSize;
+        }
     }
 }
 
