@@ -119,7 +119,7 @@ const AnimationController::Parameter* Animator::Lookup(const ParameterId& id, Ty
 
 void Animator::SetBool(const ParameterId& id, bool value) {
     int i = -1;
-    if (Lookup(id, Type::Bool, i) && Bind()) Value(i).b = value;
+    if (Lookup(id, Type::Bool, i) && Bind()) Assign(i, &Slot::b, value);
 }
 
 bool Animator::GetBool(const ParameterId& id) const {
@@ -131,7 +131,7 @@ bool Animator::GetBool(const ParameterId& id) const {
 
 void Animator::SetFloat(const ParameterId& id, float value) {
     int i = -1;
-    if (Lookup(id, Type::Float, i) && Bind()) Value(i).f = value;
+    if (Lookup(id, Type::Float, i) && Bind()) Assign(i, &Slot::f, value);
 }
 
 float Animator::GetFloat(const ParameterId& id) const {
@@ -143,7 +143,7 @@ float Animator::GetFloat(const ParameterId& id) const {
 
 void Animator::SetInteger(const ParameterId& id, int value) {
     int i = -1;
-    if (Lookup(id, Type::Int, i) && Bind()) Value(i).i = value;
+    if (Lookup(id, Type::Int, i) && Bind()) Assign(i, &Slot::i, value);
 }
 
 int Animator::GetInteger(const ParameterId& id) const {
@@ -155,7 +155,7 @@ int Animator::GetInteger(const ParameterId& id) const {
 
 void Animator::SetBool(std::string_view name, bool value) {
     int i = -1;
-    if (Lookup(name, Type::Bool, i) && Bind()) Value(i).b = value;
+    if (Lookup(name, Type::Bool, i) && Bind()) Assign(i, &Slot::b, value);
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -167,7 +167,7 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::SetFloat(std::string_view name, float value) {
     int i = -1;
-    if (Lookup(name, Type::Float, i) && Bind()) Value(i).f = value;
+    if (Lookup(name, Type::Float, i) && Bind()) Assign(i, &Slot::f, value);
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -179,7 +179,7 @@ float Animator::GetFloat(std::string_view name) const {
 
 void Animator::SetInteger(std::string_view name, int value) {
     int i = -1;
-    if (Lookup(name, Type::Int, i) && Bind()) Value(i).i = value;
+    if (Lookup(name, Type::Int, i) && Bind()) Assign(i, &Slot::i, value);
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -296,8 +296,9 @@ double Animator::FirePoint(const AnimationController::Transition& t, double t0, 
 void Animator::Advance(float dt) {
     if (dt <= 0.f || !Bind()) return;
     // An event handler may replace the controller or enter another state; the pass then stops.
-    const std::shared_ptr<const AnimationController> hold = keep_;
-    const AnimationController& c = *hold;
+    // Held from the first event on: until a receiver runs, nothing can replace it.
+    std::shared_ptr<const AnimationController> hold;
+    const AnimationController& c = *bound_;
     SceneObject& object = Object();
     double remaining = dt;
     double distance = 0;
@@ -312,12 +313,18 @@ void Animator::Advance(float dt) {
 
         int next = -1;
         double nextAt = t1;
-        if (transitionsLeft > 0) {
+        // Conditions on parameters alone that held nothing last time hold nothing now, unless
+        // a parameter or the state changed since; transitions with an exit time are always
+        // looked at.
+        const bool quiet = quiet_ && quietEntry_ == entries_ && quietChanges_ == changes_;
+        if (transitionsLeft > 0 && !quiet) {
+            bool timed = false;
             auto consider = [&](int index) {
                 const auto& tr = c.Transitions()[index];
                 if (tr.from == AnimationController::kAnyState && tr.to == state_ &&
                     !tr.canTransitionToSelf)
                     return;
+                timed = timed || tr.hasExitTime;
                 const double at = FirePoint(tr, t0, t1);
                 if (at >= 0 && (next < 0 || at < nextAt)) {
                     next = index;
@@ -326,6 +333,9 @@ void Animator::Advance(float dt) {
             };
             for (int i : c.AnyStateTransitions()) consider(i);
             for (int i : st.transitions) consider(i);
+            quiet_ = next < 0 && !timed;
+            quietEntry_ = entries_;
+            quietChanges_ = changes_;
         }
 
         const bool fromStart = fromStart_;
@@ -335,6 +345,7 @@ void Animator::Advance(float dt) {
         double lastEvent = t0;
         const bool intact = clip.ForEachEventBetween(
             t0, nextAt, fromStart, [&](const AnimationEvent& e, double at) {
+                if (!hold) hold = keep_;
                 DispatchAnimationEvent(object, e);
                 lastEvent = at;
                 return entries_ == entry && IsLive() && controller == hold;
@@ -352,7 +363,7 @@ void Animator::Advance(float dt) {
         const auto& tr = c.Transitions()[next];
         for (const auto& cond : tr.conditions)
             if (c.Parameters()[cond.parameter].type == Type::Trigger)
-                Value(cond.parameter).b = false;
+                Assign(cond.parameter, &Slot::b, false);
         Enter(tr.to);
         --transitionsLeft;
     }

@@ -140,8 +140,21 @@ class Animator : public Component {
     const Slot& Value(int i) const {
         return i < kInlineValues ? inline_[i] : spill_[i - kInlineValues];
     }
+    // Counts the writes that changed a value: a set to the value already held changes nothing.
+    template <class T>
+    void Assign(int i, T Slot::*field, T value) {
+        Slot& slot = Value(i);
+        if (!(slot.*field == value)) ++changes_;
+        slot.*field = value;
+    }
     std::array<Slot, kInlineValues> inline_{};
     std::vector<Slot> spill_;
+    uint32_t changes_ = 0;
+    // Whether the last look at the current state's transitions found none to take and none
+    // with an exit time, with the entry and the parameter changes it was made at.
+    bool quiet_ = false;
+    uint32_t quietEntry_ = 0;
+    uint32_t quietChanges_ = 0;
     int state_ = -1;
     double time_ = 0;        // clip seconds since the state was entered
     bool fromStart_ = true;  // the events at time 0 are still to fire
