@@ -5,6 +5,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Rig.h"
 #include "engine/store/Store.h"
 #include "game/level/TheHero.h"
 #include "game/state/Tags.h"
@@ -23,9 +25,19 @@ class Hasher {
         hash_ = (hash_ ^ word) * 0x9e3779b97f4a7c15ull;
         hash_ ^= hash_ >> 29;
     }
+    // Eight bytes a step: names and store keys are most of what a check reads.
     void Text(std::string_view s) {
         Raw(s.size());
-        hash_ = Fnv(s, hash_);
+        size_t at = 0;
+        for (; at + 8 <= s.size(); at += 8) {
+            uint64_t word;
+            std::memcpy(&word, s.data() + at, 8);
+            Raw(word);
+        }
+        if (at == s.size()) return;
+        uint64_t tail = 0;
+        std::memcpy(&tail, s.data() + at, s.size() - at);
+        Raw(tail);
     }
     void Vec(const glm::vec3& v) {
         Raw(v.x);
@@ -100,9 +112,16 @@ StateHash HashState(engine::Runtime& runtime) {
         if (const engine::SceneObject* hero = TheHero(runtime)) h.Object(*hero);
         state.hero = h.Done();
     }
+    // Every enemy is a character with a rig: the live rigs are a short list, where a walk of
+    // the tree for the tag visits every object of the level.
     {
         Hasher h;
-        for (const engine::SceneObject* enemy : runtime.FindAllByTag(Tags::enemy)) h.Object(*enemy);
+        if (engine::RenderWorld* world = runtime.FindService<engine::RenderWorld>()) {
+            const engine::Roster<engine::Rig>& rigs = world->Rigs();
+            rigs.ForEach([&h](const engine::Rig& rig) {
+                if (const engine::SceneObject& o = rig.Object(); o.tag == Tags::enemy) h.Object(o);
+            });
+        }
         state.enemies = h.Done();
     }
     // Each entry hashed alone and the hashes summed: the same whatever order the store keeps
