@@ -81,6 +81,11 @@ std::string StopReason(const engine::Runtime& runtime) {
 void ConnectDriver(driver::Driver& driver) {
     driver.SetSceneStart(
         [](engine::Runtime& runtime, const std::string& scene) { StartScene(runtime, scene); });
+    driver.SetActionWrap([&runtime = driver.Engine()](const driver::Driver::Args& words,
+                                                      const std::function<driver::Outcome()>& act) {
+        const replay::Recorder::Command recorded(runtime, words);
+        return act();
+    });
     driver.SetWatch([&runtime = driver.Engine()] {
         const std::string why = StopReason(runtime);
         return why.empty() ? driver::Outcome::Ok() : driver::Outcome::Bad(why);

@@ -184,6 +184,8 @@ int RunReplay(const app::Options& options) {
     replay::PrepareStart(runtime, recorded.header);
     // A game played in the window had the window's ad screen and notice line from its start.
     const bool window = !recorded.header.headless;
+    // A recorded script's commands are run by a driver of their own, made when the first comes.
+    std::unique_ptr<driver::Driver> commands;
     replay::Replayer replayer(
         runtime, recorded,
         [window](engine::Runtime& rt, const std::string& scene) {
@@ -192,7 +194,11 @@ int RunReplay(const app::Options& options) {
             content::EnsureAdScreen(rt);
             content::EnsureNoticeLine(rt);
         },
-        std::cout);
+        std::cout,
+        [&runtime, &commands](const std::vector<std::string>& words) {
+            if (!commands) commands = std::make_unique<driver::Driver>(runtime, std::cout);
+            commands->Act(words);
+        });
     if (options.watchReplay) {
         app::WindowOptions view;
         view.quality = options.quality;

@@ -52,6 +52,18 @@ void Driver::AddCommand(std::string name, std::string usage, Handler handler) {
     commands_[std::move(name)] = Entry{std::move(usage), std::move(handler)};
 }
 
+void Driver::AddAction(std::string name, std::string usage, Handler act, int frames) {
+    commands_[std::move(name)] = Entry{std::move(usage), std::move(act), true, frames};
+}
+
+Outcome Driver::Act(const Args& words) {
+    const auto it = words.empty() ? commands_.end() : commands_.find(words[0]);
+    if (it == commands_.end() || !it->second.action)
+        return Outcome::Bad("'" + (words.empty() ? std::string() : words[0]) +
+                            "' is not a command that acts on the game");
+    return it->second.handler(*this, Args(words.begin() + 1, words.end()));
+}
+
 void Driver::AddExpect(std::string kind, std::string usage, Handler handler) {
     expects_[std::move(kind)] = Entry{std::move(usage), std::move(handler)};
 }
@@ -160,8 +172,12 @@ int Driver::Run(std::string_view script, std::string_view fileName) {
             }
         } else if (auto it = commands_.find(command); it == commands_.end()) {
             outcome = Outcome::Bad("unknown command '" + command + "'");
+        } else if (const Entry& entry = it->second; !entry.action) {
+            outcome = entry.handler(*this, args);
         } else {
-            outcome = it->second.handler(*this, args);
+            const auto act = [&] { return entry.handler(*this, args); };
+            outcome = actionWrap_ ? actionWrap_(line.words, act) : act();
+            if (outcome.kind == Outcome::Kind::Ok) Frames(entry.frames);
         }
         if (outcome.kind == Outcome::Kind::Ok && Stopped()) outcome = stopped_;
         if (outcome.kind != Outcome::Kind::Ok) return report(line.number, outcome);
@@ -248,7 +264,7 @@ void Driver::AddCoreCommands() {
                    d.Frames(static_cast<int>(std::lround(s / kFrame)));
                    return Outcome::Ok();
                });
-    AddCommand("call", "call TARGET Component.Operation [ARG]", [](Driver& d, const Args& a) {
+    AddAction("call", "call TARGET Component.Operation [ARG]", [](Driver& d, const Args& a) {
         std::string component, op;
         if (a.size() < 2 || a.size() > 3 || !SplitMember(a[1], component, op))
             return Outcome::Bad("usage: call TARGET Component.Operation [ARG]");

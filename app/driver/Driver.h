@@ -43,6 +43,16 @@ class Driver {
     static constexpr std::uintmax_t kScriptLimit = 1 << 20;
 
     void AddCommand(std::string name, std::string usage, Handler handler);
+    // A command that acts on the game itself, not through its input (placing an object,
+    // calling an operation): `act` does that alone, then the script runs `frames` frames. A
+    // recording keeps its words, and a replay acts them again through Act.
+    void AddAction(std::string name, std::string usage, Handler act, int frames = 0);
+    // An action's own effect, without its frames; `words` are the command and its arguments.
+    Outcome Act(const Args& words);
+    // Runs around every action a script takes (a recorder notes its words there).
+    using ActionWrap =
+        std::function<Outcome(const Args& words, const std::function<Outcome()>& act)>;
+    void SetActionWrap(ActionWrap wrap) { actionWrap_ = std::move(wrap); }
     void AddExpect(std::string kind, std::string usage, Handler handler);
     // "usage" lines of every command, for --help.
     std::string Help() const;
@@ -71,6 +81,8 @@ class Driver {
     struct Entry {
         std::string usage;
         Handler handler;
+        bool action = false;
+        int frames = 0;  // an action's, after it
     };
     void AddCoreCommands();
     // Whether the watch has stopped the script (its outcome in stopped_).
@@ -83,6 +95,7 @@ class Driver {
     std::map<std::string, Entry, std::less<>> expects_;
     SceneStart sceneStart_;
     std::function<Outcome()> watch_;
+    ActionWrap actionWrap_;
     Outcome stopped_;
 };
 

@@ -16,15 +16,14 @@ Outcome Slide(Driver& d, const Driver::Args& a) {
     auto* slider = targets[0]->Get<ui::Slider>();
     if (!slider) return Outcome::Bad("'" + a[0] + "' is no slider");
     slider->SetValue(value);
-    d.Frames(1);
     return Outcome::Ok();
 }
 
 }  // namespace
 
 void AddSlideCommands(Driver& driver) {
-    driver.AddCommand("slide",
-                      "slide PATH VALUE                set a slider as a drag would (0..1)", Slide);
+    driver.AddAction("slide", "slide PATH VALUE                set a slider as a drag would (0..1)",
+                     Slide, 1);
 }
 
 }  // namespace driver

@@ -97,10 +97,10 @@ Outcome Near(Driver& d, const Driver::Args& a) {
 
 // Setting a scene up by hand, and counting what happened.
 void AddWorldCommands(Driver& driver) {
-    driver.AddCommand("place",
-                      "place TARGET X Y Z | place TARGET near OTHER D   set objects down (agents "
-                      "are warped); near: D from OTHER, facing it",
-                      Place);
+    driver.AddAction("place",
+                     "place TARGET X Y Z | place TARGET near OTHER D   set objects down (agents "
+                     "are warped); near: D from OTHER, facing it",
+                     Place);
     driver.AddExpect("count", "expect count log \"LINE\" N | expect count analytics KIND NAME N",
                      Count);
     driver.AddExpect("near", "expect near TARGET X Z D         it stands within D of X, Z", Near);

@@ -196,14 +196,13 @@ bool Recorder::WriteOut() {
     return !failed_;
 }
 
-Recorder::SceneStart::SceneStart(engine::Runtime& runtime, std::string_view scene)
-    : recorder_(Of(runtime)) {
+Recorder::Redone::Redone(engine::Runtime& runtime, const Event& event) : recorder_(Of(runtime)) {
     if (!recorder_) return;
-    if (recorder_->Hears()) recorder_->Add(replay::SceneStart{std::string(scene)});
+    if (recorder_->Hears()) recorder_->Add(event);
     ++recorder_->quiet_;
 }
 
-Recorder::SceneStart::~SceneStart() {
+Recorder::Redone::~Redone() {
     if (recorder_) --recorder_->quiet_;
 }
 

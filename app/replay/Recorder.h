@@ -39,17 +39,29 @@ class Recorder : public engine::Service, private engine::ReplaySeam {
     bool Finish();
     const std::string& Path() const { return options_.path; }
 
-    // Marks a scene's start: the replay starts it too, so what its objects write to the store
-    // as they are made is not recorded.
-    class SceneStart {
+    // Marks what a replay does again itself, from its start to its end: what it writes to the
+    // store or feeds to the input meanwhile follows from it and is not recorded.
+    class Redone {
       public:
-        SceneStart(engine::Runtime& runtime, std::string_view scene);
-        ~SceneStart();
-        SceneStart(const SceneStart&) = delete;
-        SceneStart& operator=(const SceneStart&) = delete;
+        Redone(engine::Runtime& runtime, const Event& event);
+        ~Redone();
+        Redone(const Redone&) = delete;
+        Redone& operator=(const Redone&) = delete;
 
       private:
         Recorder* recorder_;
+    };
+    // A scene's start: the replay starts it too.
+    class SceneStart : private Redone {
+      public:
+        SceneStart(engine::Runtime& runtime, std::string_view scene)
+            : Redone(runtime, replay::SceneStart{std::string(scene)}) {}
+    };
+    // A script's command that acts on the game itself: the replay runs it too.
+    class Command : private Redone {
+      public:
+        Command(engine::Runtime& runtime, const std::vector<std::string>& words)
+            : Redone(runtime, replay::Command{words}) {}
     };
 
   private:

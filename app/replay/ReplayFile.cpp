@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kMagic = "RONINRPL";
 constexpr size_t kLongestString = 1 << 16;
+constexpr size_t kMostWords = 64;
 
 enum Tag : uint8_t {
     kSteps = 1,
@@ -25,6 +26,7 @@ enum Tag : uint8_t {
     kScreen,
     kCheck,
     kEnding,
+    kCommand,
 };
 
 enum ValueType : uint8_t { kDeleted, kInt, kFloat, kString };
@@ -271,6 +273,11 @@ void EncodeEvent(const Event& event, std::string& out, uint64_t before) {
             Fixed(out, e.width);
             Fixed(out, e.height);
         }
+        void operator()(const Command& e) {
+            Byte(out, kCommand);
+            Varint(out, e.words.size());
+            for (const std::string& w : e.words) String(out, w);
+        }
         void operator()(const Check& e) {
             Byte(out, kCheck);
             Varint(out, e.second);
@@ -384,6 +391,15 @@ bool DecodeReplay(std::string_view bytes, Replay& replay, std::string& error) {
                     s.height = in.Float();
                     if (!(s.width > 0 && s.height > 0)) throw Damaged{"a screen of no size"};
                     events.emplace_back(s);
+                    break;
+                }
+                case kCommand: {
+                    const uint64_t n = in.Varint();
+                    if (n == 0 || n > kMostWords)
+                        throw Damaged{"a command of no words or more than 64"};
+                    Command c;
+                    for (uint64_t i = 0; i < n; ++i) c.words.push_back(in.String());
+                    events.emplace_back(std::move(c));
                     break;
                 }
                 case kCheck: {

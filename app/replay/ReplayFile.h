@@ -10,7 +10,7 @@
 
 namespace replay {
 
-inline constexpr uint32_t kFormatVersion = 1;
+inline constexpr uint32_t kFormatVersion = 2;
 
 // The state of the game at a moment, in four parts, so a divergence says what differs.
 struct StateHash {
@@ -70,13 +70,17 @@ struct LoadDone {  // a background load completed at the end of this step (count
 struct Screen {
     float width = 0, height = 0;
 };
+struct Command {  // a script's command that acts on the game itself, and its arguments
+    std::vector<std::string> words;
+    bool operator==(const Command&) const = default;
+};
 struct Check {  // the state before step second * 60 + 1
     uint32_t second = 0;
     StateHash state;
 };
 
 using Event = std::variant<Steps, StepTime, Pointer, Key, Stick, Touch, StoreWrite, SceneStart,
-                           Reseed, LoadDone, Screen, Check>;
+                           Reseed, LoadDone, Screen, Check, Command>;
 
 // How a recording ended.
 struct Ending {

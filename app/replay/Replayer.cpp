@@ -29,8 +29,12 @@ void PrepareStart(engine::Runtime& runtime, const Header& header) {
 }
 
 Replayer::Replayer(engine::Runtime& runtime, const Replay& replay, SceneStarter startScene,
-                   std::ostream& out)
-    : runtime_(runtime), replay_(replay), startScene_(std::move(startScene)), out_(out) {
+                   std::ostream& out, CommandPlayer playCommand)
+    : runtime_(runtime),
+      replay_(replay),
+      startScene_(std::move(startScene)),
+      playCommand_(std::move(playCommand)),
+      out_(out) {
     for (const Event& e : replay.events)
         if (const LoadDone* done = std::get_if<LoadDone>(&e)) loadsDue_.push_back(done->step);
     runtime_.SetReplaySeam(this);
@@ -95,6 +99,15 @@ void Replayer::Apply(const Event& event) {
                     w->value);
         } else if (const SceneStart* scene = std::get_if<SceneStart>(&event)) {
             startScene_(runtime_, scene->scene);
+        } else if (const Command* command = std::get_if<Command>(&event)) {
+            if (playCommand_) {
+                playCommand_(command->words);
+            } else {
+                out_ << "replay: step " << steps_ << " runs a script's command ("
+                     << command->words[0] << ") that this player cannot run\n";
+                status_ = 1;
+                done_ = true;
+            }
         } else if (const Reseed* r = std::get_if<Reseed>(&event)) {
             runtime_.SeedRandom(r->seed);
         } else if (const Screen* sc = std::get_if<Screen>(&event)) {

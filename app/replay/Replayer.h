@@ -18,15 +18,18 @@ std::string Refusal(const Header& header, uint64_t build, uint64_t content);
 void PrepareStart(engine::Runtime& runtime, const Header& header);
 
 using SceneStarter = std::function<void(engine::Runtime&, const std::string&)>;
+// Runs a script's command as the recorded script ran it (its words: the command, then its
+// arguments), without the frames after it.
+using CommandPlayer = std::function<void(const std::vector<std::string>& words)>;
 
 // Plays a recording's inputs into a prepared runtime a step at a time and checks the state
-// every second against the recorded one. `startScene` starts a scene as the recorded run did.
-// The result goes to `out`: every check agreed, or the first second that did not and what
-// differs.
+// every second against the recorded one. `startScene` starts a scene as the recorded run did,
+// `playCommand` a recorded script's commands. The result goes to `out`: every check agreed, or
+// the first second that did not and what differs.
 class Replayer : private engine::ReplaySeam {
   public:
     Replayer(engine::Runtime& runtime, const Replay& replay, SceneStarter startScene,
-             std::ostream& out);
+             std::ostream& out, CommandPlayer playCommand = {});
     ~Replayer() override;
     Replayer(const Replayer&) = delete;
     Replayer& operator=(const Replayer&) = delete;
@@ -48,6 +51,7 @@ class Replayer : private engine::ReplaySeam {
     engine::Runtime& runtime_;
     const Replay& replay_;
     SceneStarter startScene_;
+    CommandPlayer playCommand_;
     std::ostream& out_;
     std::deque<uint64_t> loadsDue_;  // the steps background loads completed at
     size_t next_ = 0;                // the event to play next

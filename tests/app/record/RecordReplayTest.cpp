@@ -177,6 +177,39 @@ TEST_F(RecordReplay, ReplaysOfAnotherBuildOtherContentOrDamagedAreRefused) {
     EXPECT_EQ(Run({"--replay", file.string()}).status, 0);
 }
 
+// A script that moves and calls on the game itself, not through its input: the enemies set
+// round the hero and struck down, the hero moved, the win's video watched.
+TEST_F(RecordReplay, AScriptsOwnActionsReplayWithEveryCheckAgreeing) {
+    const fs::path script = File("actions.txt");
+    std::ofstream(script)
+        << "store set LevelNo 4\n"
+           "scene GamePlay\n"
+           "click \"UI Root/Camera/Anchor-Center/Panels/ObjectivePanel/StartBtn\"\n"
+           "place tag:PlayerNinja 1 0 2\n"
+           "place tag:Enemy near tag:PlayerNinja 2.5\n"
+           "seconds 1.5\n"
+           "call tag:Enemy EnemyHealth.EnemyTakeBlood 10000\n"
+           "seconds 4.5\n"
+           "ads fill off\n"
+           "seconds 1\n"
+           "expect active \"UI Root/Camera/Anchor-Center/Panels/WinPanel\" true\n";
+    const fs::path file = Record({"--script", script.string()}, "actions.replay");
+    const Ran replayed = Run({"--replay", file.string()});
+    EXPECT_EQ(replayed.status, 0) << replayed.out << replayed.err;
+    EXPECT_NE(replayed.out.find("every check agrees"), std::string::npos) << replayed.out;
+
+    // The commands are what played it: without them the game goes otherwise.
+    replay::Replay r = Decode(file);
+    const size_t before = r.events.size();
+    std::erase_if(r.events, [](const replay::Event& e) {
+        return std::holds_alternative<replay::Command>(e);
+    });
+    ASSERT_EQ(before - r.events.size(), 4u);
+    const fs::path commandless = File("commandless.replay");
+    Encode(r, commandless);
+    EXPECT_EQ(Run({"--replay", commandless.string()}).status, 1);
+}
+
 bool Installed(const char* program) {
     return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
 }

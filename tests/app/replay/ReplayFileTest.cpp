@@ -29,6 +29,7 @@ Replay Sample() {
                 StoreWrite{"Coins", 9},
                 StoreWrite{"Gone", std::monostate{}},
                 SceneStart{"Menu"},
+                Command{{"place", "tag:Enemy", "near", "tag:PlayerNinja", "2.5"}},
                 Reseed{99},
                 Screen{1920, 1080},
                 Steps{1},
@@ -84,8 +85,8 @@ TEST(ReplayFile, DamagedFilesAreRefusedAndACutOneKeepsWhatWasChecked) {
         {"cut in the header", whole.substr(0, 30), "inside its header", 0},
         {"a record of no kind", unknownRecord, "no known kind", 0},
         {"bytes after the end", whole + "x", "after the ending", 0},
-        {"stops after a check", unended, "", 14},
-        {"stops inside the steps after a check", unended.substr(0, afterCheck + 1), "", 14},
+        {"stops after a check", unended, "", 15},
+        {"stops inside the steps after a check", unended.substr(0, afterCheck + 1), "", 15},
         {"stops before any check", unended.substr(0, unended.size() - 50), "", 0},
     };
     for (const Case& c : cases) {
