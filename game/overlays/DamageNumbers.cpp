@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenProjection.h"
 #include "engine/store/Store.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiScreen.h"
 #include "game/state/EnemyStrikes.h"
 #include "game/state/StoreKeys.h"
@@ -59,7 +61,10 @@ void DamageNumbers::Struck(glm::vec3 where, float amount) {
         };
         engine::SceneObject& shadow = o.AddChild("Shadow");
         shadow.layer = o.layer;
-        numbers_.push_back({&make(o, 31), &make(shadow, 30)});
+        Number added;
+        added.label = &make(o, 31);
+        added.shadow = &make(shadow, 30);
+        numbers_.push_back(std::move(added));
         free = numbers_.end() - 1;
     }
     ui::Label& label = *free->label.Get();
@@ -73,9 +78,11 @@ void DamageNumbers::Struck(glm::vec3 where, float amount) {
     }
     free->where = where;
     free->age = 0.f;
+    free->blow = blows_;
     free->drift = float(blows_++ % 3 - 1) * 22.f;
     label.Object().SetActive(true);
     Place(*free);
+    Stack();
 }
 
 void DamageNumbers::Place(Number& number) {
@@ -86,21 +93,57 @@ void DamageNumbers::Place(Number& number) {
     const auto at =
         camera ? engine::ProjectToScreen(*camera, number.where, ui::UiScreen::Size(Engine()))
                : std::nullopt;
+    number.at.reset();
     if (!at) {
         label->color.a = 0.f;  // behind the eye: nothing to point at
         if (ui::Label* shadow = number.shadow.Get()) shadow->color.a = 0.f;
         return;
     }
     const float rise = kRise * (1.f - (1.f - t) * (1.f - t));  // quick, then slowing
-    label->offset = *at + glm::vec2(number.drift * t, rise) - ui::PlacementInRoot(label->Object());
+    number.at = *at + glm::vec2(number.drift * t, rise);
     label->color.a = t < 0.45f ? 1.f : 1.f - (t - 0.45f) / 0.55f;
     // A pop: a quarter larger as it appears, settling to its size.
     label->fontSize =
         int(std::lround(float(fontSize) * (1.f + 0.25f * std::max(0.f, 1.f - t * 5.f))));
     if (ui::Label* shadow = number.shadow.Get()) {
-        shadow->offset = label->offset + glm::vec2(2.f, -2.f);
         shadow->color.a = 0.7f * label->color.a;
         shadow->fontSize = label->fontSize;
+    }
+}
+
+void DamageNumbers::Stack() {
+    constexpr float kGap = 2.f;  // UI pixels between two numbers' digits
+    std::vector<Number*> shown;
+    for (Number& n : numbers_)
+        if (const ui::Label* label = n.label.Get(); label && label->Object().ActiveSelf() && n.at)
+            shown.push_back(&n);
+    std::sort(shown.begin(), shown.end(),
+              [](const Number* a, const Number* b) { return a->blow > b->blow; });
+    const auto& metrics = Engine().GetService<ui::TextMetrics>();
+    std::vector<ui::Rect> placed;
+    placed.reserve(shown.size());
+    // Newest first, each where it floats or just above the newer ones it would cover. Only
+    // ever up, so one pass over the placed settles it.
+    for (Number* n : shown) {
+        ui::Label& label = *n->label.Get();
+        const float size = float(label.fontSize);
+        // The digits' ink: as wide as the text, four fifths of its size tall.
+        ui::Rect box = ui::Rect::Centered(*n->at, {metrics.width(label.text, size), 0.8f * size});
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const ui::Rect& other : placed)
+                if (box.min.x < other.max.x && other.min.x < box.max.x &&
+                    box.min.y < other.max.y + kGap && other.min.y < box.max.y) {
+                    const float up = other.max.y + kGap - box.min.y;
+                    box.min.y += up;
+                    box.max.y += up;
+                    moved = true;
+                }
+        }
+        placed.push_back(box);
+        label.offset = box.Center() - ui::PlacementInRoot(label.Object());
+        if (ui::Label* shadow = n->shadow.Get())
+            shadow->offset = label.offset + glm::vec2(2.f, -2.f);
     }
 }
 
@@ -116,4 +159,5 @@ void DamageNumbers::OnFrame() {
         }
         Place(n);
     }
+    Stack();
 }

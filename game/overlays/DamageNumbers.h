@@ -1,5 +1,7 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -8,8 +10,10 @@
 #include "engine/ui/Label.h"
 
 // Numbers that float up from a struck enemy and fade: each blow's damage, drawn where it
-// landed and following the body as the camera moves. The store's "DamageNumbers" (default 1)
-// turns them off with 0. Labels are kept and reused: a long fight makes no new objects.
+// landed and following the body as the camera moves. In a crowd the newest stays on its blow
+// and pushes the older ones it would cover up above it, so each reads. The store's
+// "DamageNumbers" (default 1) turns them off with 0. Labels are kept and reused: a long fight
+// makes no new objects.
 class DamageNumbers : public engine::Component {
   public:
     static constexpr float kLife = 0.9f;  // seconds a number shows
@@ -32,10 +36,13 @@ class DamageNumbers : public engine::Component {
         engine::Ref<ui::Label> shadow;  // dark, under it, so it reads on any ground
         glm::vec3 where{0.f};
         float age = 0.f;
-        float drift = 0.f;  // sideways, UI pixels: quick blows do not stack on one spot
+        float drift = 0.f;            // sideways, UI pixels: quick blows do not stack on one spot
+        int blow = 0;                 // which blow it shows: the later, the newer
+        std::optional<glm::vec2> at;  // where it floats on the UI screen before stacking
     };
     void Struck(glm::vec3 where, float amount);
     void Place(Number& number);
+    void Stack();
 
     std::vector<Number> numbers_;
     engine::SubscriptionId subscription_ = 0;

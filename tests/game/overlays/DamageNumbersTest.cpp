@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenProjection.h"
 #include "engine/store/Store.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiScreen.h"
 #include "game/overlays/DamageNumbers.h"
 #include "game/state/EnemyStrikes.h"
@@ -28,6 +32,19 @@ class DamageNumbersTest : public testing_support::SceneFixture {
             ui.localPosition = {0.f, -1000.f, 0.f};
             numbers = &ui.AddChild("DamageNumbers").Add<DamageNumbers>();
         });
+    }
+    // The ink of each number in sight: its digits' box about its centre.
+    std::vector<ui::Rect> ShownDigits() const {
+        std::vector<ui::Rect> boxes;
+        for (const auto& o : numbers->Object().Children()) {
+            const ui::Label* label = o->Get<ui::Label>();
+            if (!o->ActiveSelf() || !label || label->color.a < 0.1f) continue;
+            const float size = float(label->fontSize);
+            boxes.push_back(ui::Rect::Centered(
+                label->ScreenPosition(),
+                {ui::TextMetrics::EstimatedWidth(label->text, size), 0.8f * size}));
+        }
+        return boxes;
     }
     const ui::Label* Shown() const {
         for (const auto& o : numbers->Object().Children())
@@ -56,6 +73,46 @@ TEST_F(DamageNumbersTest, ANumberRisesFromTheBlowAndFadesOutThenItsLabelIsReused
     EnemyStrikes::Report(runtime, hit, 7.f);
     EXPECT_EQ(numbers->Showing(), 2) << "one number a blow";
     EXPECT_EQ(numbers->Object().Children().size(), 2u) << "the first label came back into use";
+}
+
+// A crowd struck at once and struck again as the first numbers rise: every number reads on its
+// own, none over another, from the frame it shows until it fades; the newest stays on its blow.
+TEST_F(DamageNumbersTest, NumbersInACrowdNeverCoverOneAnother) {
+    const glm::vec3 crowd[] = {
+        {0.f, 2.f, 0.f}, {0.3f, 2.f, 0.2f}, {-0.25f, 2.1f, 0.1f}, {0.1f, 1.9f, -0.2f}};
+    const auto overlapping = [&] {
+        const std::vector<ui::Rect> boxes = ShownDigits();
+        int pairs = 0;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                pairs += boxes[i].min.x < boxes[j].max.x && boxes[j].min.x < boxes[i].max.x &&
+                         boxes[i].min.y < boxes[j].max.y && boxes[j].min.y < boxes[i].max.y;
+        return pairs;
+    };
+    int worst = 0, shown = 0;
+    for (int wave = 0; wave < 3; ++wave) {
+        for (const glm::vec3& at : crowd) EnemyStrikes::Report(runtime, at, 12.f + float(wave));
+        worst = std::max(worst, overlapping());
+        shown = std::max(shown, numbers->Showing());
+        for (int frame = 0; frame < 9; ++frame) {
+            runtime.Step(kFrame);
+            worst = std::max(worst, overlapping());
+        }
+    }
+    EnemyStrikes::Report(runtime, hit, 50.f);
+    const glm::vec2 at = *engine::ProjectToScreen(*camera, hit, ui::UiScreen::Size(runtime));
+    const ui::Label* newest = nullptr;
+    for (const auto& o : numbers->Object().Children())
+        if (const ui::Label* l = o->Get<ui::Label>(); o->ActiveSelf() && l->text == "50")
+            newest = l;
+    ASSERT_NE(newest, nullptr);
+    EXPECT_NEAR(glm::distance(newest->ScreenPosition(), at), 0.f, 1.f) << "the newest on its blow";
+    while (numbers->Showing() > 0) {
+        runtime.Step(kFrame);
+        worst = std::max(worst, overlapping());
+    }
+    EXPECT_EQ(shown, 12) << "every blow of the crowd in sight together";
+    EXPECT_EQ(worst, 0) << "pairs of numbers over one another at once";
 }
 
 TEST_F(DamageNumbersTest, TheSettingTurnsThemOffAndAPointBehindTheEyeShowsNothing) {
