@@ -10,34 +10,23 @@
 namespace replay {
 namespace {
 
-// Words at a time: the executable is tens of megabytes and is hashed at every start that
-// records.
-uint64_t HashWords(const char* data, size_t size, uint64_t hash) {
-    size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        uint64_t w;
-        std::memcpy(&w, data + i, 8);
-        hash = (hash ^ w) * 0x9e3779b97f4a7c15ull;
-        hash ^= hash >> 29;
-    }
-    return Fnv(std::string_view(data + i, size - i), hash);
-}
-
-uint64_t HashFile(const std::filesystem::path& file, uint64_t hash) {
+// The executable is tens of megabytes and is hashed at every start that records.
+bool HashFile(const std::filesystem::path& file, Checksum& sum) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return 0;
+    if (!in) return false;
     std::vector<char> chunk(1 << 20);
     while (in) {
         in.read(chunk.data(), std::streamsize(chunk.size()));
-        hash = HashWords(chunk.data(), size_t(in.gcount()), hash);
+        sum.Add(std::string_view(chunk.data(), size_t(in.gcount())));
     }
-    return hash;
+    return true;
 }
 
 }  // namespace
 
 uint64_t BuildId() {
-    return HashFile("/proc/self/exe", kFnvStart);
+    Checksum sum;
+    return HashFile("/proc/self/exe", sum) ? sum.Value() : 0;
 }
 
 uint64_t ContentHash(const std::filesystem::path& dataDir) {
@@ -47,12 +36,14 @@ uint64_t ContentHash(const std::filesystem::path& dataDir) {
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
         if (it->is_regular_file()) files.push_back(it->path());
     std::sort(files.begin(), files.end());
-    uint64_t hash = kFnvStart;
+    Checksum sum;
     for (const auto& file : files) {
-        hash = Fnv(std::filesystem::relative(file, dataDir).generic_string(), hash);
-        hash = HashFile(file, hash);
+        const std::string name = std::filesystem::relative(file, dataDir).generic_string();
+        // With its end, so that a name and a file's first bytes cannot trade places.
+        sum.Add(std::string_view(name.c_str(), name.size() + 1));
+        HashFile(file, sum);
     }
-    return hash;
+    return sum.Value();
 }
 
 std::string Hex(uint64_t value) {

@@ -16,14 +16,16 @@ namespace {
 
 class Hasher {
   public:
-    // A value of up to eight bytes in one step.
+    // A value of up to eight bytes in one step. Four lanes in turn, so that the multiplies of
+    // one value do not wait for those of the last; each step is one-to-one in its lane, so a
+    // single value changed always changes the hash.
     template <class T>
     void Raw(const T& value) {
         static_assert(sizeof(T) <= 8);
         uint64_t word = 0;
         std::memcpy(&word, &value, sizeof(T));
-        hash_ = (hash_ ^ word) * 0x9e3779b97f4a7c15ull;
-        hash_ ^= hash_ >> 29;
+        uint64_t& lane = lanes_[next_++ & 3];
+        lane = (lane ^ word) * 0x9e3779b97f4a7c15ull;
     }
     // Eight bytes a step: names and store keys are most of what a check reads.
     void Text(std::string_view s) {
@@ -83,10 +85,21 @@ class Hasher {
         for (const auto& c : o.Components())
             for (const engine::FieldInfo& f : c->Info().Fields()) Field(f, *c);
     }
-    uint64_t Done() const { return hash_; }
+    uint64_t Done() const {
+        uint64_t hash = next_;
+        for (const uint64_t lane : lanes_) hash = Mix(hash ^ lane);
+        return hash;
+    }
 
   private:
-    uint64_t hash_ = kFnvStart;
+    // The finaliser of splitmix64: one-to-one, every bit reaching every other.
+    static uint64_t Mix(uint64_t x) {
+        x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+        x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+        return x ^ (x >> 31);
+    }
+    uint64_t lanes_[4] = {1, 2, 3, 4};
+    uint64_t next_ = 0;
 };
 
 }  // namespace

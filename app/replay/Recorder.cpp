@@ -41,7 +41,6 @@ Recorder::Recorder(engine::Runtime& runtime, Options options, std::FILE* file)
         header.store = store->Contents();
     header.mode = options_.mode;
     EncodeHeader(header, pending_);
-    checksum_ = kFnvStart;
 
     runtime_.SetReplaySeam(this);
     runtime_.GetService<engine::Input>().SetFeedObserver(
@@ -165,8 +164,8 @@ void Recorder::Add(const Event& event) {
     pending_ += check;
 }
 
-uint64_t Recorder::Summed() {
-    checksum_ = Fnv(std::string_view(pending_).substr(summed_), checksum_);
+Checksum Recorder::Summed() {
+    checksum_.Add(std::string_view(pending_).substr(summed_));
     summed_ = pending_.size();
     return checksum_;
 }

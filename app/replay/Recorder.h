@@ -78,7 +78,7 @@ class Recorder : public engine::Service, private engine::ReplaySeam {
     void Stop(bool truncated);
     bool WriteOut();
     // The checksum of every byte so far, each byte summed once.
-    uint64_t Summed();
+    Checksum Summed();
     void Detach();
 
     engine::Runtime& runtime_;
@@ -87,7 +87,7 @@ class Recorder : public engine::Service, private engine::ReplaySeam {
     std::string pending_;  // not yet written to the file
     size_t summed_ = 0;    // how much of it the checksum covers
     size_t written_ = 0;
-    uint64_t checksum_;  // FNV state of every byte before pending_[summed_]
+    Checksum checksum_;  // of every byte before pending_[summed_]
     uint64_t steps_ = 0;
     uint32_t pendingSteps_ = 0;
     float stepTime_ = -1;

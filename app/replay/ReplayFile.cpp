@@ -189,12 +189,36 @@ Header ReadHeader(Reader& in) {
 
 }  // namespace
 
-uint64_t Fnv(std::string_view bytes, uint64_t hash) {
-    for (const char c : bytes) {
-        hash ^= uint8_t(c);
-        hash *= 0x100000001b3ull;
+void Checksum::Word(uint64_t word) {
+    hash_ = (hash_ ^ word) * 0x9e3779b97f4a7c15ull;
+    hash_ ^= hash_ >> 29;
+}
+
+void Checksum::Add(std::string_view bytes) {
+    static_assert(std::endian::native == std::endian::little);
+    size_t at = 0;
+    // Little-endian: byte i of a word is bits 8i.., as a whole word read from memory has it.
+    const auto oneByte = [&] {
+        partial_ |= uint64_t(uint8_t(bytes[at++])) << (8 * (count_++ % 8));
+        if (count_ % 8 == 0) {
+            Word(partial_);
+            partial_ = 0;
+        }
+    };
+    while (count_ % 8 != 0 && at < bytes.size()) oneByte();
+    for (; at + 8 <= bytes.size(); at += 8, count_ += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        Word(word);
     }
-    return hash;
+    while (at < bytes.size()) oneByte();
+}
+
+uint64_t Checksum::Value() const {
+    Checksum end = *this;
+    end.Word(partial_);
+    end.Word(count_);
+    return end.hash_;
 }
 
 void EncodeHeader(const Header& h, std::string& out) {
@@ -216,10 +240,10 @@ void EncodeHeader(const Header& h, std::string& out) {
     String(out, h.mode);
 }
 
-void EncodeEvent(const Event& event, std::string& out, uint64_t before) {
+void EncodeEvent(const Event& event, std::string& out, Checksum before) {
     struct Encode {
         std::string& out;
-        uint64_t before;
+        Checksum before;
         void operator()(const Steps& e) {
             Byte(out, kSteps);
             Varint(out, e.count);
@@ -282,18 +306,20 @@ void EncodeEvent(const Event& event, std::string& out, uint64_t before) {
             Byte(out, kCheck);
             Varint(out, e.second);
             State(out, e.state);
-            Fixed(out, Fnv(out, before));
+            before.Add(out);
+            Fixed(out, before.Value());
         }
     };
     std::visit(Encode{out, before}, event);
 }
 
-void EncodeEnding(const Ending& e, std::string& out, uint64_t before) {
+void EncodeEnding(const Ending& e, std::string& out, Checksum before) {
     Byte(out, kEnding);
     Byte(out, e.truncated);
     Varint(out, e.steps);
     State(out, e.state);
-    Fixed(out, Fnv(out, before));
+    before.Add(out);
+    Fixed(out, before.Value());
 }
 
 bool DecodeReplay(std::string_view bytes, Replay& replay, std::string& error) {
@@ -301,15 +327,15 @@ bool DecodeReplay(std::string_view bytes, Replay& replay, std::string& error) {
     Reader in(bytes);
     size_t verifiedEvents = 0;  // events up to the last check whose checksum held
     bool headerRead = false;
-    uint64_t sum = kFnvStart;  // of the bytes before `summed`
+    Checksum sum;  // of the bytes before `summed`
     size_t summed = 0;
     const auto checksum = [&] {
         const size_t end = in.Position();
-        sum = Fnv(bytes.substr(summed, end - summed), sum);
+        sum.Add(bytes.substr(summed, end - summed));
         summed = end;
-        if (in.Fixed<uint64_t>() != sum)
+        if (in.Fixed<uint64_t>() != sum.Value())
             throw Damaged{"a checksum does not match (the file was changed or damaged)"};
-        sum = Fnv(bytes.substr(summed, 8), sum);
+        sum.Add(bytes.substr(summed, 8));
         summed += 8;
     };
     try {

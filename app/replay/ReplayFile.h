@@ -10,7 +10,7 @@
 
 namespace replay {
 
-inline constexpr uint32_t kFormatVersion = 2;
+inline constexpr uint32_t kFormatVersion = 3;
 
 // The state of the game at a moment, in four parts, so a divergence says what differs.
 struct StateHash {
@@ -96,16 +96,27 @@ struct Replay {
     Ending ending;
 };
 
-inline constexpr uint64_t kFnvStart = 0xcbf29ce484222325ull;
-// 64-bit FNV-1a, carried on from `hash`.
-uint64_t Fnv(std::string_view bytes, uint64_t hash = kFnvStart);
+// A running hash of bytes, eight at a time, the same whatever pieces they come in: the
+// checksum of a replay's bytes, and the fingerprints of a build and of its content.
+class Checksum {
+  public:
+    void Add(std::string_view bytes);
+    // Of every byte added so far.
+    uint64_t Value() const;
+
+  private:
+    void Word(uint64_t word);
+    uint64_t hash_ = 0xcbf29ce484222325ull;
+    uint64_t partial_ = 0;  // the bytes of a word not whole yet
+    uint64_t count_ = 0;    // bytes added
+};
 
 // Appends the encoding of each part to `out`. A file is the header, the events, then the
 // ending; every check and the ending carry a checksum of all bytes before them: `before` is
-// that of the bytes written before `out` (none: the start value).
+// that of the bytes written before `out` (none: empty).
 void EncodeHeader(const Header& header, std::string& out);
-void EncodeEvent(const Event& event, std::string& out, uint64_t before = kFnvStart);
-void EncodeEnding(const Ending& ending, std::string& out, uint64_t before = kFnvStart);
+void EncodeEvent(const Event& event, std::string& out, Checksum before = {});
+void EncodeEnding(const Ending& ending, std::string& out, Checksum before = {});
 
 // Reads a whole file's bytes. False with one line in `error` for bytes that are not a
 // recording of this format, or that were damaged: a checksum that does not match, a record

@@ -104,6 +104,29 @@ TEST(ReplayFile, DamagedFilesAreRefusedAndACutOneKeepsWhatWasChecked) {
     }
 }
 
+// A recording sums its bytes as they are written, in pieces of any size; a reader sums the
+// whole file at once.
+TEST(ReplayFile, AChecksumIsTheSameWhateverPiecesItsBytesComeIn) {
+    const std::string bytes = "the bytes of a recording, seventeen words and some more";
+    Checksum whole;
+    whole.Add(bytes);
+    for (size_t cut = 0; cut <= bytes.size(); ++cut)
+        for (size_t second = cut; second <= bytes.size(); second += 3) {
+            Checksum pieces;
+            pieces.Add(std::string_view(bytes).substr(0, cut));
+            pieces.Add(std::string_view(bytes).substr(cut, second - cut));
+            pieces.Add(std::string_view(bytes).substr(second));
+            ASSERT_EQ(pieces.Value(), whole.Value()) << "cut at " << cut << " and " << second;
+        }
+    // One byte more, less or changed is another sum, a trailing zero included.
+    for (const std::string& other :
+         {bytes + '\0', bytes.substr(0, bytes.size() - 1), "T" + bytes.substr(1)}) {
+        Checksum sum;
+        sum.Add(other);
+        EXPECT_NE(sum.Value(), whole.Value()) << other;
+    }
+}
+
 TEST(KeptReplays, TheOldestGoSoANewGameMakesThree) {
     testing_support::TempDir dir;
     for (const char* name : {"game-20260101-100000-1.replay", "game-20260102-090000-7.replay",
