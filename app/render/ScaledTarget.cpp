@@ -3,7 +3,7 @@
 namespace app {
 namespace {
 
-// A triangle over the whole window, sampling the smaller picture: one filtered lookup a pixel.
+// A triangle over the whole window, sampling the smaller picture: one texel a pixel.
 const char* kVertex = R"(#version 330 core
 out vec2 vUv;
 void main() {
@@ -51,8 +51,10 @@ GLuint ScaledTarget::Bind(glm::ivec2 size) {
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Nearest: a fill-bound GPU pays about twice as much for a blend of four texels over the
+    // whole window, and at half scale each texel is an exact 2x2 block of pixels anyway.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -21,7 +21,8 @@ class ScaledTarget {
     // The framebuffer, `size` pixels (colour and depth), made or remade as needed and bound;
     // 0 when the driver refuses it.
     GLuint Bind(glm::ivec2 size);
-    // Stretches what was drawn over `window` pixels of the default framebuffer, filtered.
+    // Stretches what was drawn over `window` pixels of the default framebuffer, each of its
+    // pixels repeated (no filtering).
     void UpscaleTo(glm::ivec2 window);
 
   private:

@@ -183,6 +183,23 @@ TEST_F(Screens, LowQualityKeepsTheHeroAndTheButtonsButDropsTheShadow) {
     const glm::vec3 body = p.Around(OnScreen(feet + glm::vec3(0.f, 1.25f, 0.f)), 2);
     EXPECT_GT(glm::distance(body, ground), 0.25f) << "his silhouette, not the ground, at his chest";
     EXPECT_GT(ShadowRatio(p, feet), 0.9f) << "no shadow behind him";
+    // Half the window's size is stretched by doubling each pixel, never by blending four:
+    // round the hero, where no UI lies, every aligned 2x2 block is one colour.
+    const glm::vec2 round = OnScreen(feet + glm::vec3(0.f, 0.8f, 0.f));
+    int blocks = 0, blended = 0;
+    for (int y = int(round.y) / 2 * 2 - 48; y < int(round.y) + 48; y += 2)
+        for (int x = int(round.x) / 2 * 2 - 48; x < int(round.x) + 48; x += 2) {
+            const glm::vec2 at(x, y);
+            const glm::vec3 c = p.At(at);
+            ++blocks;
+            for (glm::vec2 d : {glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(1, 1)})
+                if (p.At(at + d) != c) {
+                    ++blended;
+                    break;
+                }
+        }
+    EXPECT_GT(blocks, 2000);
+    EXPECT_EQ(blended, 0) << "the world's pixels are doubled, not blurred";
 
     // The attack button is opaque: inside it, sword and all, the picture owes nothing to the
     // world, so it is the high quality's pixel for pixel.
