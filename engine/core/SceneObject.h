@@ -27,6 +27,7 @@ class SceneObject : public Trackable {
     glm::vec3 localPosition{0.f};
     glm::quat localRotation{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale{1.f};
+    int layer = 0;  // 0..31; beside the placement, which the collision sync reads with it
 
   private:
     // World placement as last computed, with what it was computed from. A read recomputes
@@ -49,7 +50,6 @@ class SceneObject : public Trackable {
   public:
     std::string name;
     std::string tag;
-    int layer = 0;  // 0..31
 
     ~SceneObject() override;
 

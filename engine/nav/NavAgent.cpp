@@ -20,6 +20,11 @@ constexpr float kMovedTolerance = 1e-4f;
 // An agent's own position is on the mesh: a small box finds its polygon quickly.
 const glm::vec3 kOnMeshExtents(0.5f, 1.f, 0.5f);
 
+// Within `tolerance`; the same point is, without a square root.
+bool Near(const glm::vec3& a, const glm::vec3& b, float tolerance) {
+    return a == b || glm::distance(a, b) <= tolerance;
+}
+
 }  // namespace
 
 const ClassInfo& NavAgent::Class() {
@@ -74,11 +79,12 @@ bool NavAgent::Warp(const glm::vec3& position) {
 }
 
 bool NavAgent::SetDestination(const glm::vec3& target) {
-    const NavMesh* mesh = Mesh();
+    const Navigation* nav = Engine().FindService<Navigation>();
+    const NavMesh* mesh = nav ? nav->ActiveMesh() : nullptr;
     if (!mesh) return false;
     // Patrols and chasers ask for the same point frame after frame; the mesh point it snaps
     // to is kept until the point, the mesh or the snap distance changes.
-    const uint64_t version = Engine().GetService<Navigation>().MeshVersion();
+    const uint64_t version = nav->MeshVersion();
     if (!asked_.valid || asked_.target != target || asked_.meshVersion != version ||
         asked_.snapDistance != snapDistance) {
         asked_ = {true, target, version, snapDistance, Snap(*mesh, target)};
@@ -90,10 +96,10 @@ bool NavAgent::SetDestination(const glm::vec3& target) {
     target_ = goal.point;
     complete_ = false;
     Settle();
-    const bool upToDate = placed_ &&
-                          glm::distance(Object().Position(), written_) <= kMovedTolerance &&
-                          meshVersion_ == Engine().GetService<Navigation>().MeshVersion();
-    if (upToDate && glm::distance(at_.point, target_) <= kArriveEpsilon) {
+    // A guard asks for the point it stands on every frame: the exact matches spare the roots.
+    const bool upToDate =
+        placed_ && meshVersion_ == version && Near(Object().Position(), written_, kMovedTolerance);
+    if (upToDate && Near(at_.point, target_, kArriveEpsilon)) {
         // Already there: arrived at once, so callers see 0 to go this very frame.
         Arrive();
         return true;
@@ -170,7 +176,7 @@ void NavAgent::Advance(const NavMesh& mesh, uint64_t meshVersion, float dt) {
     velocity_ = glm::vec3(0.f);
     const glm::vec3 here = Object().Position();
     if ((!placed_ && !unsettled_) || meshVersion_ != meshVersion ||
-        glm::distance(here, written_) > kMovedTolerance) {
+        !Near(here, written_, kMovedTolerance)) {
         // Something else placed the object (or the mesh changed): stand where it is now.
         // The search waits until the agent walks or is asked where it is: root motion moves a
         // stopped chaser every frame.

@@ -10,12 +10,13 @@
 // fields). The bar goes when its enemy goes.
 class EnemyBloodPanel : public engine::Component {
   public:
+    // What HudFollow reads every frame first, together.
     float offectX = 0.f;
     float offectY = 0.f;
     float offectZ = 0.f;
-    std::string enemyBloodPanelPrefab;  // template of the bar
-    engine::Ref<engine::SceneObject> enemyBloodPanel;
     float enemyHeight = 0.f;
+    engine::Ref<engine::SceneObject> enemyBloodPanel;
+    std::string enemyBloodPanelPrefab;  // template of the bar
 
     ENGINE_CLASS_INFO();
 
