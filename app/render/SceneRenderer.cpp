@@ -18,6 +18,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Rig.h"
 
 namespace app {
 namespace {
@@ -327,6 +328,67 @@ const SceneRenderer::Shape& SceneRenderer::ShapeOf(engine::Primitive primitive, 
     return shapes_.emplace(std::make_pair(kind, variant), shape).first->second;
 }
 
+void SceneRenderer::CollectShape(const View& view, const Frustum& seen, const Frustum& lit,
+                                 const Shaped& shaped, const glm::mat4& placed) {
+    const glm::vec4 color = shaped.color;
+    if (color.a <= 0.f) return;
+    const PrimitiveFit fit = FitPrimitive(shaped.primitive, shaped.size);
+    DrawItem item;
+    item.instance.model = glm::scale(placed, fit.scale);
+    item.shape = &ShapeOf(shaped.primitive, fit.capsuleHeight, shaped.taper);
+    const glm::mat3 axes(item.instance.model);
+    const glm::vec3 centre(item.instance.model[3]);
+    const float radius = item.shape->radius * std::max({glm::length(axes[0]), glm::length(axes[1]),
+                                                        glm::length(axes[2])});
+    const bool ground = shaped.primitive == engine::Primitive::Plane;
+    item.castShadow = shaped.castShadow && !ground && shadowSize_ > 0;
+    item.inView = seen.Touches(centre, radius);
+    item.inShadow = item.castShadow && lit.Touches(centre, radius);
+    if (!item.inView && !item.inShadow) return;
+
+    const glm::mat3 n = NormalMatrix(item.instance.model);
+    const bool mirrored = glm::determinant(axes) < 0.f;
+    item.instance.normal0 = glm::vec4(n[0], mirrored ? 1.f : 0.f);
+    item.instance.normal1 = glm::vec4(n[1], 0.f);
+    item.instance.normal2 = glm::vec4(n[2], 0.f);
+    item.instance.color = color;
+    // What stands between the eye and the subject is cut away round him (the ground
+    // never: he stands on it).
+    bool cut = false;
+    if (view.subject && item.inView && !ground && color.a >= 1.f) {
+        const float halfHeight =
+            shaped.primitive == engine::Primitive::Capsule ? 0.5f * fit.capsuleHeight : 0.5f;
+        const float halfWidth =
+            shaped.primitive == engine::Primitive::Limb ? 0.5f * std::max(1.f, shaped.taper) : 0.5f;
+        cut = SegmentCrossesBox(item.instance.model,
+                                glm::vec3(halfWidth, std::max(halfHeight, 0.5f), halfWidth),
+                                view.eye, view.subjectPoint) &&
+              !PartOf(shaped.owner, view.subject);
+    }
+    item.instance.surface = glm::vec4(ground ? 1.f : 0.f, ground ? 0.f : shaped.flash,
+                                      ground ? float(shaped.paving) : 0.f, 0.f);
+    if (ground) groundHeight_ = centre.y;
+    item.instance.ink = glm::vec4(glm::vec3(shaped.ink), float(shaped.pattern));
+    if (ground)
+        item.variant = groundDetailOn_ ? LitVariant::Ground : LitVariant::PlainGround;
+    else
+        item.variant = item.instance.ink.w > 0.5f
+                           ? (cut ? LitVariant::InkCut : LitVariant::Ink)
+                           : (cut ? LitVariant::PlainCut : LitVariant::Plain);
+    item.mirrored = mirrored;
+    item.distance = glm::distance(centre, view.eye);
+    // A hand or a foot across a fight is a few pixels: its outline needs no more.
+    const bool small = 2.f * radius * view.pixelsPerMetre < kCoarseBelowPixels * item.distance;
+    item.mesh = small && !ground ? &item.shape->coarse : &item.shape->detailed;
+    if (item.inShadow) casters_.push_back(item);
+    if (item.inView) (color.a < 1.f ? blended_ : opaque_).push_back(item);
+    // A part cut away round the subject keeps no outline: he shows through it.
+    // Nor does a part too small on screen for its ink to show (a hand, an eye).
+    if (item.inView && shaped.outline && outlinesOn_ && !ground && !cut && color.a >= 1.f &&
+        2.f * radius * view.pixelsPerMetre >= kOutlineFromPixels * item.distance)
+        outlined_.push_back(item);
+}
+
 void SceneRenderer::Collect(const engine::Runtime& runtime, const View& view) {
     opaque_.clear();
     blended_.clear();
@@ -337,68 +399,46 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, const View& view) {
     if (!world) return;
     const Frustum seen(view.viewProjection), lit(view.lightViewProjection);
     world->Visuals().ForEachLive([&](const engine::Visual& visual) {
-        const glm::vec4 color = visual.SurfaceColor();
-        if (color.a <= 0.f) return;
-        const PrimitiveFit fit = FitPrimitive(visual.primitive, visual.size);
-        DrawItem item;
-        item.instance.model =
-            glm::scale(glm::translate(visual.Object().WorldMatrix(), visual.offset), fit.scale);
-        item.shape = &ShapeOf(visual.primitive, fit.capsuleHeight, visual.taper);
-        const glm::mat3 axes(item.instance.model);
-        const glm::vec3 centre(item.instance.model[3]);
-        const float radius =
-            item.shape->radius *
-            std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
-        const bool ground = visual.primitive == engine::Primitive::Plane;
-        item.castShadow = visual.castShadow && !ground && shadowSize_ > 0;
-        item.inView = seen.Touches(centre, radius);
-        item.inShadow = item.castShadow && lit.Touches(centre, radius);
-        if (!item.inView && !item.inShadow) return;
-
-        const glm::mat3 n = NormalMatrix(item.instance.model);
-        const bool mirrored = glm::determinant(axes) < 0.f;
-        item.instance.normal0 = glm::vec4(n[0], mirrored ? 1.f : 0.f);
-        item.instance.normal1 = glm::vec4(n[1], 0.f);
-        item.instance.normal2 = glm::vec4(n[2], 0.f);
-        item.instance.color = color;
-        // What stands between the eye and the subject is cut away round him (the ground
-        // never: he stands on it).
-        bool cut = false;
-        if (view.subject && item.inView && !ground && color.a >= 1.f) {
-            const float halfHeight =
-                visual.primitive == engine::Primitive::Capsule ? 0.5f * fit.capsuleHeight : 0.5f;
-            const float halfWidth = visual.primitive == engine::Primitive::Limb
-                                        ? 0.5f * std::max(1.f, visual.taper)
-                                        : 0.5f;
-            cut = SegmentCrossesBox(item.instance.model,
-                                    glm::vec3(halfWidth, std::max(halfHeight, 0.5f), halfWidth),
-                                    view.eye, view.subjectPoint) &&
-                  !PartOf(&visual.Object(), view.subject);
+        const Shaped shaped{visual.primitive,
+                            visual.size,
+                            visual.taper,
+                            visual.SurfaceColor(),
+                            visual.SurfacePattern(),
+                            visual.SurfaceInk(),
+                            visual.castShadow,
+                            visual.outline,
+                            visual.FlashAmount(view.gameTime),
+                            visual.paving,
+                            &visual.Object()};
+        CollectShape(view, seen, lit, shaped,
+                     glm::translate(visual.Object().WorldMatrix(), visual.offset));
+    });
+    // A body's parts on its bones, as drawn now.
+    world->Rigs().ForEachLive([&](const engine::Rig& rig) {
+        if (!rig.body) return;
+        rig.BonePlacements(bones_);
+        const glm::mat4& root = rig.Object().WorldMatrix();
+        boneMatrices_.clear();
+        for (const engine::BonePlacement& b : bones_)
+            boneMatrices_.push_back(glm::translate(root, b.position) * glm::mat4_cast(b.rotation));
+        const float flash = rig.FlashAmount(view.gameTime);
+        for (const engine::RigPart& part : rig.body->parts) {
+            if (part.bone >= boneMatrices_.size()) continue;
+            const Shaped shaped{part.primitive,
+                                part.size,
+                                part.taper,
+                                rig.SurfaceColor(part),
+                                rig.SurfacePattern(part),
+                                rig.SurfaceInk(part),
+                                part.castShadow,
+                                part.outline,
+                                flash,
+                                engine::Paving::Flagstones,
+                                &rig.Object()};
+            CollectShape(
+                view, seen, lit, shaped,
+                glm::translate(boneMatrices_[part.bone], part.offset) * glm::mat4_cast(part.turn));
         }
-        item.instance.surface =
-            glm::vec4(ground ? 1.f : 0.f, ground ? 0.f : visual.FlashAmount(view.gameTime),
-                      ground ? float(visual.paving) : 0.f, 0.f);
-        if (ground) groundHeight_ = centre.y;
-        item.instance.ink =
-            glm::vec4(glm::vec3(visual.SurfaceInk()), float(visual.SurfacePattern()));
-        if (ground)
-            item.variant = groundDetailOn_ ? LitVariant::Ground : LitVariant::PlainGround;
-        else
-            item.variant = item.instance.ink.w > 0.5f
-                               ? (cut ? LitVariant::InkCut : LitVariant::Ink)
-                               : (cut ? LitVariant::PlainCut : LitVariant::Plain);
-        item.mirrored = mirrored;
-        item.distance = glm::distance(centre, view.eye);
-        // A hand or a foot across a fight is a few pixels: its outline needs no more.
-        const bool small = 2.f * radius * view.pixelsPerMetre < kCoarseBelowPixels * item.distance;
-        item.mesh = small && !ground ? &item.shape->coarse : &item.shape->detailed;
-        if (item.inShadow) casters_.push_back(item);
-        if (item.inView) (color.a < 1.f ? blended_ : opaque_).push_back(item);
-        // A part cut away round the subject keeps no outline: he shows through it.
-        // Nor does a part too small on screen for its ink to show (a hand, an eye).
-        if (item.inView && visual.outline && outlinesOn_ && !ground && !cut && color.a >= 1.f &&
-            2.f * radius * view.pixelsPerMetre >= kOutlineFromPixels * item.distance)
-            outlined_.push_back(item);
     });
     // Like meshes of one kind together, so each runs as one instanced draw, nearest first
     // (UploadInstances orders the draws).

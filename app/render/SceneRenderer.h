@@ -12,6 +12,7 @@
 #include "app/render/GlProgram.h"
 #include "app/render/PassTimer.h"
 #include "app/render/Quality.h"
+#include "engine/render/Rig.h"
 #include "engine/render/Visual.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ class SceneObject;
 namespace app {
 
 struct MeshData;
+class Frustum;
 
 // Draws the world as the main camera sees it: every live Visual (as the render world lists
 // them) lit by the sun with its shadow and a sky/ground ambient, fading into the horizon with
@@ -118,6 +120,22 @@ class SceneRenderer {
         double gameTime;  // for the flashes of struck bodies
     };
     void Collect(const engine::Runtime& runtime, const View& view);
+    // A shape to draw, a visual's or a body part's, as it is painted and lit up now.
+    struct Shaped {
+        engine::Primitive primitive;
+        glm::vec3 size;
+        float taper;
+        glm::vec4 color;
+        engine::Pattern pattern;
+        glm::vec4 ink;
+        bool castShadow, outline;
+        float flash;
+        engine::Paving paving;
+        const engine::SceneObject* owner;  // what it is part of (for the cut round the subject)
+    };
+    // Files one shape, placed by `placed` (its object's or bone's, moved by its offset).
+    void CollectShape(const View& view, const Frustum& seen, const Frustum& lit,
+                      const Shaped& shaped, const glm::mat4& placed);
     void UploadInstances();
     // `frontClockwise`: how the pass's view winds an unmirrored front face on screen.
     void DrawBatch(const Batch& batch, const GpuMesh& mesh, bool frontClockwise);
@@ -185,6 +203,8 @@ class SceneRenderer {
     std::vector<Instance> instances_;
     std::vector<Batch> batches_, shadowBatches_, outlineBatches_;
     std::vector<TrailVertex> trailVertices_;
+    std::vector<engine::BonePlacement> bones_;
+    std::vector<glm::mat4> boneMatrices_;
 };
 
 }  // namespace app

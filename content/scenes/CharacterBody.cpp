@@ -11,47 +11,69 @@ namespace content {
 namespace {
 
 using engine::Primitive;
+using engine::RigPart;
 using engine::SceneObject;
-using gameplay::AddVisual;
+
+// Where a part hangs: on a bone, or on a fixed frame off it (a horn, the thumb).
+struct On {
+    uint8_t bone;
+    glm::vec3 at{0.f};
+    glm::quat turn{1.f, 0.f, 0.f, 0.f};
+    On(uint8_t b) : bone(b) {}  // NOLINT: a bone is a frame at its origin
+    On(uint8_t b, glm::vec3 where, glm::quat how) : bone(b), at(where), turn(how) {}
+};
 
 struct Builder {
     const BodyStyle& style;
     float s;  // metres per unit of a 1.8 m body
     float b;  // breadth
+    engine::RigBody& body;
 
-    engine::Visual& Part(SceneObject& bone, Primitive shape, glm::vec3 size, glm::vec4 color,
-                         glm::vec3 offset, float taper = 1.f) {
-        engine::Visual& v = AddVisual(bone, shape, size * s, color, offset * s);
-        v.taper = taper;
-        v.outline = true;
-        return v;
+    RigPart& Part(On on, Primitive shape, glm::vec3 size, glm::vec4 color, glm::vec3 offset,
+                  float taper = 1.f) {
+        RigPart& p = body.parts.emplace_back();
+        p.primitive = shape;
+        p.bone = on.bone;
+        p.size = size * s;
+        p.color = color;
+        p.offset = on.at + on.turn * (offset * s);
+        p.turn = on.turn;
+        p.taper = taper;
+        return p;
     }
-    engine::Visual& Cloth(SceneObject& bone, Primitive shape, glm::vec3 size, glm::vec3 offset,
-                          float taper = 1.f) {
-        engine::Visual& v = Part(bone, shape, size, style.cloth, offset, taper);
-        v.material = style.material;
-        return v;
+    RigPart& Cloth(On on, Primitive shape, glm::vec3 size, glm::vec3 offset, float taper = 1.f) {
+        RigPart& p = Part(on, shape, size, style.cloth, offset, taper);
+        p.painted = true;
+        return p;
     }
-    engine::Visual& Trim(SceneObject& bone, Primitive shape, glm::vec3 size, glm::vec3 offset,
-                         float taper = 1.f) {
-        engine::Visual& v = Part(bone, shape, size, style.trim, offset, taper);
-        v.material = style.material;
-        v.accent = true;
-        return v;
+    RigPart& Trim(On on, Primitive shape, glm::vec3 size, glm::vec3 offset, float taper = 1.f) {
+        RigPart& p = Part(on, shape, size, style.trim, offset, taper);
+        p.painted = true;
+        p.accent = true;
+        return p;
     }
     // A small part within the limbs' outline and shadow (a joint, a thumb): it adds to
     // neither, so it costs no hull and no shadow of its own.
-    static void Inner(engine::Visual& v) {
-        v.castShadow = false;
-        v.outline = false;
+    static void Inner(RigPart& p) {
+        p.castShadow = false;
+        p.outline = false;
     }
-    SceneObject& Bone(SceneObject& parent, const char* name, glm::vec3 at) {
-        SceneObject& bone = parent.AddChild(name);
-        bone.localPosition = at * s;
-        return bone;
+    // Each bone at its place in the rig's order, which lists parents first.
+    uint8_t Bone(int parent, const char* name, glm::vec3 at) {
+        size_t i = 0;
+        while (std::string_view(kBones[i]) != name) ++i;
+        engine::RigBody::Bone& bone = body.bones[i];
+        bone.parent = parent;
+        bone.position = at * s;
+        return uint8_t(i);
+    }
+    // A frame off `bone` at `at` (units of the body), turned by `degrees` as a scene author
+    // turns an object.
+    On Frame(uint8_t bone, glm::vec3 at, glm::vec3 degrees) const {
+        return {bone, at * s, SceneObject::FromEuler(degrees.x, degrees.y, degrees.z)};
     }
 
-    void Head(SceneObject& head) {
+    void Head(uint8_t head) {
         Part(head, Primitive::Sphere, {0.2f, 0.24f, 0.22f}, style.skin, {0.f, 0.12f, 0.01f});
         const glm::vec4 dark{0.08f, 0.07f, 0.07f, 1.f};
         for (float side : {-1.f, 1.f})  // eyes, so the face reads as one
@@ -86,12 +108,9 @@ struct Builder {
                 break;
             case H::Horns:
                 Cloth(head, Primitive::Sphere, {0.24f, 0.22f, 0.25f}, {0.f, 0.17f, -0.01f});
-                for (float side : {-1.f, 1.f}) {
-                    SceneObject& horn = head.AddChild(side < 0 ? "HornL" : "HornR");
-                    horn.localPosition = glm::vec3(0.09f * side, 0.26f, 0.f) * s;
-                    horn.localRotation = SceneObject::FromEuler(0.f, 0.f, -30.f * side);
-                    Trim(horn, Primitive::Limb, {0.06f, 0.18f, 0.06f}, {0.f, 0.08f, 0.f}, 1.8f);
-                }
+                for (float side : {-1.f, 1.f})
+                    Trim(Frame(head, {0.09f * side, 0.26f, 0.f}, {0.f, 0.f, -30.f * side}),
+                         Primitive::Limb, {0.06f, 0.18f, 0.06f}, {0.f, 0.08f, 0.f}, 1.8f);
                 break;
             case H::Flower:
                 Cloth(head, Primitive::Sphere, {0.23f, 0.2f, 0.25f}, {0.f, 0.18f, -0.02f});
@@ -109,83 +128,76 @@ struct Builder {
         }
     }
 
-    void Arm(SceneObject& spine, float side, const char* arm, const char* forearm, const char* hand,
-             SceneObject** handOut) {
-        SceneObject& upper = Bone(spine, arm, {0.25f * b * side, 0.43f, 0.f});
+    // Returns the hand.
+    uint8_t Arm(uint8_t spine, float side, const char* arm, const char* forearm, const char* hand) {
+        const uint8_t upper = Bone(spine, arm, {0.25f * b * side, 0.43f, 0.f});
         Part(upper, Primitive::Sphere, glm::vec3(0.16f * b), style.cloth, {0.f, -0.01f, 0.f})
-            .material = style.material;
+            .painted = true;
         Cloth(upper, Primitive::Limb, {0.15f * b, 0.32f, 0.15f * b}, {0.f, -0.15f, 0.f}, 0.78f);
         if (style.armour)
             Part(upper, Primitive::Box, {0.22f * b, 0.08f, 0.22f * b}, style.metal,
-                 {0.02f * side, 0.01f, 0.f})
-                .taper = 1.f;
-        SceneObject& lower = Bone(upper, forearm, {0.f, -0.3f, 0.f});
+                 {0.02f * side, 0.01f, 0.f});
+        const uint8_t lower = Bone(upper, forearm, {0.f, -0.3f, 0.f});
         // The elbow: a bend shows a joint, not two tubes meeting.
         Inner(Cloth(lower, Primitive::Sphere, glm::vec3(0.12f * b), {0.f, 0.f, 0.f}));
         Cloth(lower, Primitive::Limb, {0.12f * b, 0.28f, 0.12f * b}, {0.f, -0.135f, 0.f}, 0.72f);
         Trim(lower, Primitive::Limb, {0.105f * b, 0.1f, 0.105f * b}, {0.f, -0.21f, 0.f}, 0.9f);
-        SceneObject& h = Bone(lower, hand, {0.f, -0.27f, 0.f});
+        const uint8_t h = Bone(lower, hand, {0.f, -0.27f, 0.f});
         Hand(h, side);
-        *handOut = &h;
+        return h;
     }
 
     // A flat palm closing into the fingers, the thumb apart from them in front.
-    void Hand(SceneObject& hand, float side) {
+    void Hand(uint8_t hand, float side) {
         Part(hand, Primitive::Limb, {0.09f, 0.13f, 0.055f}, style.skin, {0.f, -0.055f, 0.f}, 0.9f);
-        SceneObject& thumb = hand.AddChild("Thumb");
-        thumb.localPosition = glm::vec3(-0.025f * side, -0.02f, 0.03f) * s;
-        thumb.localRotation = SceneObject::FromEuler(-40.f, 0.f, 15.f * side);
+        const On thumb = Frame(hand, {-0.025f * side, -0.02f, 0.03f}, {-40.f, 0.f, 15.f * side});
         // A few centimetres across at most: a box's outline is all a limb's would show.
         Inner(Part(thumb, Primitive::Box, {0.03f, 0.07f, 0.032f}, style.skin, {0.f, -0.035f, 0.f}));
     }
 
-    void Leg(SceneObject& hips, float side, const char* thigh, const char* shin, const char* foot) {
-        SceneObject& upper = Bone(hips, thigh, {0.11f * b * side, -0.04f, 0.f});
+    void Leg(uint8_t hips, float side, const char* thigh, const char* shin, const char* foot) {
+        const uint8_t upper = Bone(hips, thigh, {0.11f * b * side, -0.04f, 0.f});
         Cloth(upper, Primitive::Limb, {0.2f * b, 0.48f, 0.21f * b}, {0.f, -0.22f, 0.f}, 0.7f);
-        SceneObject& lower = Bone(upper, shin, {0.f, -0.46f, 0.f});
+        const uint8_t lower = Bone(upper, shin, {0.f, -0.46f, 0.f});
         Inner(Trim(lower, Primitive::Sphere, {0.15f * b, 0.14f, 0.16f * b},
                    {0.f, 0.f, 0.01f}));  // knee
         Trim(lower, Primitive::Limb, {0.145f * b, 0.45f, 0.15f * b}, {0.f, -0.21f, 0.f}, 0.62f);
-        SceneObject& f = Bone(lower, foot, {0.f, -0.44f, 0.f});
+        const uint8_t f = Bone(lower, foot, {0.f, -0.44f, 0.f});
         Part(f, Primitive::Box, {0.11f, 0.07f, 0.25f}, {0.12f, 0.1f, 0.09f, 1.f},
              {0.f, -0.03f, 0.05f});
     }
 
-    SceneObject* Weapon(SceneObject& hand) {
-        if (style.weapon == BodyStyle::Weapon::None) return nullptr;
+    // The grip, the blade up along it: the weapon bone, at rest in the hand either way.
+    void Weapon(uint8_t hand) {
+        const uint8_t grip = Bone(hand, "weapon", {0.f, -0.06f, 0.02f});
+        body.bones[grip].rotation = SceneObject::FromEuler(90.f, 0.f, 0.f);
+        if (style.weapon == BodyStyle::Weapon::None) return;
         const bool heavy = style.weapon == BodyStyle::Weapon::Heavy;
-        SceneObject& grip = Bone(hand, "Sword", {0.f, -0.06f, 0.02f});
-        grip.localRotation = SceneObject::FromEuler(90.f, 0.f, 0.f);
         const float length = heavy ? 1.25f : 0.95f;
         const float width = heavy ? 0.09f : 0.05f;
         Part(grip, Primitive::Box, {width, length, 0.02f}, style.blade,
              {0.f, 0.12f + length * 0.5f, 0.f});
         Part(grip, Primitive::Box, {heavy ? 0.26f : 0.14f, 0.025f, 0.06f}, style.metal,
              {0.f, 0.11f, 0.f});
-        Part(grip, Primitive::Limb, {0.04f, 0.22f, 0.04f}, style.trim, {0.f, 0.f, 0.f}).material =
-            style.material;
-        return &grip;
+        Part(grip, Primitive::Limb, {0.04f, 0.22f, 0.04f}, style.trim, {0.f, 0.f, 0.f}).painted =
+            true;
     }
 };
 
 }  // namespace
 
-Body BuildBody(SceneObject& root, const BodyStyle& style,
-               std::shared_ptr<const engine::PoseSet> poses) {
-    Builder k{style, style.height / 1.8f, style.build};
-    SceneObject* bones[kBones.size()] = {};
-    auto keep = [&](const char* name, SceneObject& bone) {
-        for (size_t i = 0; i < kBones.size(); ++i)
-            if (std::string_view(kBones[i]) == name) bones[i] = &bone;
-        return &bone;
-    };
+BodyBuild MakeBody(const BodyStyle& style) {
+    auto rig = std::make_shared<engine::RigBody>();
+    rig->bones.resize(kBones.size());
+    for (size_t i = 0; i < kBones.size(); ++i) rig->bones[i].name = kBones[i];
+    rig->parts.reserve(48);
+    Builder k{style, style.height / 1.8f, style.build, *rig};
 
-    SceneObject& hips = *keep("hips", k.Bone(root, "hips", {0.f, 0.98f, 0.f}));
+    const uint8_t hips = k.Bone(-1, "hips", {0.f, 0.98f, 0.f});
     k.Cloth(hips, Primitive::Limb, {0.4f * k.b, 0.24f, 0.28f * k.b}, {0.f, -0.02f, 0.f}, 0.9f);
-    SceneObject& spine = *keep("spine", k.Bone(hips, "spine", {0.f, 0.08f, 0.f}));
+    const uint8_t spine = k.Bone(hips, "spine", {0.f, 0.08f, 0.f});
     k.Cloth(spine, Primitive::Limb, {0.5f * k.b, 0.52f, 0.32f * k.b}, {0.f, 0.24f, 0.f}, 0.74f);
-    k.Trim(spine.AddChild("Sash"), Primitive::Limb, {0.4f * k.b, 0.09f, 0.3f * k.b},
-           {0.f, 0.03f, 0.f});
+    k.Trim(spine, Primitive::Limb, {0.4f * k.b, 0.09f, 0.3f * k.b}, {0.f, 0.03f, 0.f});  // sash
     if (style.armour) {
         k.Part(spine, Primitive::Box, {0.42f * k.b, 0.26f, 0.06f}, style.metal,
                {0.f, 0.3f, 0.15f * k.b});
@@ -206,62 +218,63 @@ Body BuildBody(SceneObject& root, const BodyStyle& style,
         const glm::vec4 wood{0.33f, 0.22f, 0.13f, 1.f};
         k.Part(spine, Primitive::Box, {0.44f * k.b, 0.44f, 0.24f}, wood,
                {0.f, 0.22f, -0.16f * k.b - 0.13f});
-        SceneObject& roll = spine.AddChild("Bedroll");
-        roll.localPosition = glm::vec3(0.f, 0.5f, -0.16f * k.b - 0.13f) * k.s;
-        roll.localRotation = SceneObject::FromEuler(0.f, 0.f, 90.f);
-        k.Part(roll, Primitive::Cylinder, {0.14f, 0.52f * k.b, 0.14f}, {0.36f, 0.42f, 0.52f, 1.f},
-               {0.f, 0.f, 0.f});
+        k.Part(k.Frame(spine, {0.f, 0.5f, -0.16f * k.b - 0.13f}, {0.f, 0.f, 90.f}),
+               Primitive::Cylinder, {0.14f, 0.52f * k.b, 0.14f}, {0.36f, 0.42f, 0.52f, 1.f},
+               {0.f, 0.f, 0.f});          // the bedroll
         for (float side : {-1.f, 1.f}) {  // straps over the shoulders
             k.Part(spine, Primitive::Box, {0.05f, 0.46f, 0.03f}, {0.23f, 0.15f, 0.09f, 1.f},
                    {0.13f * k.b * side, 0.3f, 0.17f * k.b});
             // What he sells, tied to the back of the pack: health red on his left, power blue.
-            AddPotionLook(spine, glm::vec3(0.11f * k.b * side, 0.02f, -0.16f * k.b - 0.3f) * k.s,
-                          side < 0 ? glm::vec3(0.8f, 0.1f, 0.12f) : glm::vec3(0.15f, 0.35f, 0.9f),
-                          0.2f * k.s);
+            const glm::vec3 at = glm::vec3(0.11f * k.b * side, 0.02f, -0.16f * k.b - 0.3f) * k.s;
+            for (RigPart part : PotionParts(
+                     side < 0 ? glm::vec3(0.8f, 0.1f, 0.12f) : glm::vec3(0.15f, 0.35f, 0.9f),
+                     0.2f * k.s)) {
+                part.bone = spine;
+                part.offset += at;
+                rig->parts.push_back(part);
+            }
         }
     }
-    SceneObject& head = *keep("head", k.Bone(spine, "head", {0.f, 0.52f, 0.f}));
+    const uint8_t head = k.Bone(spine, "head", {0.f, 0.52f, 0.f});
     k.Head(head);
 
-    SceneObject* handL = nullptr;
-    SceneObject* handR = nullptr;
-    k.Arm(spine, -1.f, "armL", "forearmL", "handL", &handL);
-    k.Arm(spine, 1.f, "armR", "forearmR", "handR", &handR);
+    k.Arm(spine, -1.f, "armL", "forearmL", "handL");
+    const uint8_t handR = k.Arm(spine, 1.f, "armR", "forearmR", "handR");
     k.Leg(hips, -1.f, "thighL", "shinL", "footL");
     k.Leg(hips, 1.f, "thighR", "shinR", "footR");
+    k.Weapon(handR);
+    rig->parts.shrink_to_fit();
+    return {std::move(rig), k.s, style.weapon != BodyStyle::Weapon::None};
+}
 
-    // The deeper bones by their paths.
-    const struct {
-        const char* name;
-        const char* path;
-        SceneObject* from;
-    } paths[] = {{"forearmL", "armL/forearmL", &spine},
-                 {"handL", "armL/forearmL/handL", &spine},
-                 {"armR", "armR", &spine},
-                 {"forearmR", "armR/forearmR", &spine},
-                 {"handR", "armR/forearmR/handR", &spine},
-                 {"armL", "armL", &spine},
-                 {"thighL", "thighL", &hips},
-                 {"shinL", "thighL/shinL", &hips},
-                 {"footL", "thighL/shinL/footL", &hips},
-                 {"thighR", "thighR", &hips},
-                 {"shinR", "thighR/shinR", &hips},
-                 {"footR", "thighR/shinR/footR", &hips}};
-    for (const auto& p : paths)
-        if (SceneObject* o = p.from->FindChild(p.path)) keep(p.name, *o);
-
-    Body body;
-    body.blade = k.Weapon(*handR);
-    if (body.blade) keep("weapon", *body.blade);
-
+Body WearBody(SceneObject& root, const BodyBuild& build,
+              std::shared_ptr<const engine::PoseSet> poses, engine::MaterialPtr material,
+              bool bladeObject) {
     // The walk and run cycles are made for a 1.8 m body at scale 1: its size sets their pace.
     if (auto* animator = root.Get<engine::Animator>())
-        animator->bodyScale = k.s * root.localScale.y;
+        animator->bodyScale = build.scale * root.localScale.y;
 
     auto& rig = root.Add<engine::Rig>();
+    rig.body = build.rig;
     rig.poses = std::move(poses);
-    for (SceneObject* bone : bones) rig.bones.emplace_back(bone);
+    rig.material = std::move(material);
+    Body body;
+    if (bladeObject && build.armed) {
+        const int weapon = build.rig->Find("weapon");
+        std::vector<engine::BonePlacement> rest;
+        rig.BonePlacements(rest);
+        SceneObject& grip = root.AddChild("Sword");
+        grip.localPosition = rest[size_t(weapon)].position;
+        grip.localRotation = rest[size_t(weapon)].rotation;
+        rig.carried.push_back({weapon, engine::Ref<SceneObject>(&grip)});
+        body.blade = &grip;
+    }
     return body;
+}
+
+Body BuildBody(SceneObject& root, const BodyStyle& style,
+               std::shared_ptr<const engine::PoseSet> poses) {
+    return WearBody(root, MakeBody(style), std::move(poses), style.material, true);
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/PoseSet.h"
+#include "engine/render/Rig.h"
 
 namespace content {
 
@@ -31,14 +32,29 @@ struct BodyStyle {
     bool pack = false;    // a pack on the back with a bedroll strapped on top
 };
 
-// The built body: the blade (for the trail and the sword's tag) or null without a weapon.
+// A style's bones and parts, made once and worn by every body of that style.
+struct BodyBuild {
+    std::shared_ptr<const engine::RigBody> rig;
+    float scale = 1.f;  // metres per unit of a 1.8 m body
+    bool armed = true;
+};
+BodyBuild MakeBody(const BodyStyle& style);
+
+// The built body: the blade (for the trail and the sword's tag) or null without a weapon, or
+// when it was not asked for as an object.
 struct Body {
     engine::SceneObject* blade = nullptr;
 };
 
-// Bones under `root` in the rig's order (see PoseTable.h), shaped parts on them, and a Rig
-// posed from `poses` (the root's animator drives it; without one it stands idle). The root's
-// animator and scale are set before: the animator learns the body's size from them.
+// A Rig on `root` wearing `build`, painted by `material` and posed from `poses` (the root's
+// animator drives it; without one it stands idle); its bones are in the rig's order (see
+// PoseTable.h). With `bladeObject`, the blade is also an object under the root (named
+// "Sword"), carried where the rig poses it. The root's animator and scale are set before: the
+// animator learns the body's size from them.
+Body WearBody(engine::SceneObject& root, const BodyBuild& build,
+              std::shared_ptr<const engine::PoseSet> poses, engine::MaterialPtr material,
+              bool bladeObject);
+// MakeBody and WearBody in one, the blade an object.
 Body BuildBody(engine::SceneObject& root, const BodyStyle& style,
                std::shared_ptr<const engine::PoseSet> poses);
 

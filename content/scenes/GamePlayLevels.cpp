@@ -61,7 +61,11 @@ BodyStyle EnemyStyle(const EnemyKind& kind) {
 
 }  // namespace
 
-void BuildEnemy(engine::SceneObject& root, const EnemyKind& kind,
+BodyBuild EnemyBody(const EnemyKind& kind) {
+    return MakeBody(EnemyStyle(kind));
+}
+
+void BuildEnemy(engine::SceneObject& root, const EnemyKind& kind, const BodyBuild& look,
                 const std::shared_ptr<const engine::AnimationController>& animation,
                 const std::shared_ptr<const engine::PoseSet>& poses, const Sounds& sounds,
                 std::vector<engine::Ref<engine::SceneObject>> patrol,
@@ -79,7 +83,8 @@ void BuildEnemy(engine::SceneObject& root, const EnemyKind& kind,
     agent.speed = kind.walkSpeed;
     root.Add<engine::SoundSource>();
 
-    BuildBody(root, EnemyStyle(kind), poses);
+    // Nothing follows an enemy's blade: it is drawn, and needs no object of its own.
+    WearBody(root, look, poses, nullptr, false);
 
     engine::SceneObject& one = StrikePoint(root, "AttackPointOne", 0.3f, kind);
     engine::SceneObject& two = StrikePoint(root, "AttackPointTwo", -0.3f, kind);
@@ -116,6 +121,8 @@ void BuildEnemy(engine::SceneObject& root, const EnemyKind& kind,
 
 void BuildLevels(Context& c) {
     const auto& levels = c.tables.levels;
+    std::vector<BodyBuild> bodies;
+    for (const EnemyKind& kind : c.tables.kinds) bodies.push_back(EnemyBody(kind));
     for (size_t li = 0; li < levels.size(); ++li) {
         const std::string name = "Level " + TwoDigits(li + 1);
         engine::SceneObject& level = c.levelObjects->AddChild(name);
@@ -136,8 +143,8 @@ void BuildLevels(Context& c) {
             }
             engine::SceneObject& enemy = level.AddChild(enemyName + " (" + kind.name + ")");
             enemy.localPosition = e.patrol.front();
-            BuildEnemy(enemy, kind, c.tables.enemyAnimation, c.tables.enemyPoses, c.sounds,
-                       std::move(patrol), c.mesh);
+            BuildEnemy(enemy, kind, bodies[size_t(e.kind)], c.tables.enemyAnimation,
+                       c.tables.enemyPoses, c.sounds, std::move(patrol), c.mesh);
         }
     }
 }

@@ -124,8 +124,11 @@ void WireControllers(Context& c);  // after everything else
 void BuildCamera(Context& c);
 void DefineTemplates(Context& c);
 
-// One enemy of `kind` on `root`, patrolling `patrol` (shared by the levels and the template).
-void BuildEnemy(engine::SceneObject& root, const EnemyKind& kind,
+// The body every enemy of `kind` wears, made once for all of them.
+BodyBuild EnemyBody(const EnemyKind& kind);
+// One enemy of `kind` wearing `body`, on `root`, patrolling `patrol` (shared by the levels and
+// the template).
+void BuildEnemy(engine::SceneObject& root, const EnemyKind& kind, const BodyBuild& body,
                 const std::shared_ptr<const engine::AnimationController>& animation,
                 const std::shared_ptr<const engine::PoseSet>& poses, const Sounds& sounds,
                 std::vector<engine::Ref<engine::SceneObject>> patrol,

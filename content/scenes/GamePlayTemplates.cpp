@@ -222,10 +222,10 @@ void DefineTemplates(Context& c) {
     for (const EnemyKind& kind : c.tables.kinds)
         s.DefineTemplate(EnemyTemplate(kind),
                          [kind, sounds, anim = c.tables.enemyAnimation, poses = c.tables.enemyPoses,
-                          mesh = c.mesh](engine::SceneObject& root) {
+                          mesh = c.mesh, body = EnemyBody(kind)](engine::SceneObject& root) {
                              // A spawned enemy guards wherever it stands: its one patrol
                              // point is itself, read where it already is in memory.
-                             BuildEnemy(root, kind, anim, poses, sounds,
+                             BuildEnemy(root, kind, body, anim, poses, sounds,
                                         {engine::Ref<engine::SceneObject>(&root)}, mesh);
                          });
 }

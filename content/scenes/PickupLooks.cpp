@@ -59,15 +59,27 @@ void AddKeyLook(SceneObject& pickup) {
     AddVisual(look, Primitive::Box, {0.08f, 0.04f, 0.05f}, brass, {0.05f, -0.22f, 0.f});
 }
 
+std::array<engine::RigPart, 2> PotionParts(glm::vec3 liquid, float height) {
+    const float width = height * 0.7f;
+    std::array<engine::RigPart, 2> parts;
+    parts[0].primitive = Primitive::Bottle;
+    parts[0].size = {width, height, width};
+    parts[0].color = Opaque(liquid);
+    parts[0].offset = {0.f, height * 0.5f, 0.f};
+    parts[1].primitive = Primitive::Cylinder;
+    parts[1].size = {width * 0.22f, height * 0.14f, width * 0.22f};
+    parts[1].color = Opaque({0.5f, 0.36f, 0.22f});
+    parts[1].offset = {0.f, height * 1.02f, 0.f};
+    for (engine::RigPart& part : parts) part.outline = false;
+    return parts;
+}
+
 void AddPotionLook(SceneObject& parent, glm::vec3 at, glm::vec3 liquid, float height) {
     SceneObject& flask = parent.AddChild("Potion");
     flask.layer = parent.layer;
     flask.localPosition = at;
-    const float width = height * 0.7f;
-    AddVisual(flask, Primitive::Bottle, {width, height, width}, Opaque(liquid),
-              {0.f, height * 0.5f, 0.f});
-    AddVisual(flask, Primitive::Cylinder, {width * 0.22f, height * 0.14f, width * 0.22f},
-              Opaque({0.5f, 0.36f, 0.22f}), {0.f, height * 1.02f, 0.f});
+    for (const engine::RigPart& part : PotionParts(liquid, height))
+        AddVisual(flask, part.primitive, part.size, part.color, part.offset);
 }
 
 }  // namespace content

@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
 #include <glm/vec3.hpp>
+
+#include "engine/render/Rig.h"
 
 namespace engine {
 class SceneObject;
@@ -17,5 +20,7 @@ void AddStoneLook(engine::SceneObject& pickup);
 void AddKeyLook(engine::SceneObject& pickup);
 // A corked flask of `liquid`, `height` tall, standing at `at` on `parent` (no turning).
 void AddPotionLook(engine::SceneObject& parent, glm::vec3 at, glm::vec3 liquid, float height);
+// The same flask's bottle and cork as parts of a body, standing on the origin of bone 0.
+std::array<engine::RigPart, 2> PotionParts(glm::vec3 liquid, float height);
 
 }  // namespace content

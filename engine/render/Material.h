@@ -41,6 +41,13 @@ class Material {
 };
 using MaterialPtr = std::shared_ptr<Material>;
 
+// How a surface of `color` is painted by `material` (none: null): with a main texture, its
+// main colour, or its accent for trims, at `color`'s alpha; the pattern over it and its ink
+// (trims are plain). Without one, `color` and plain.
+glm::vec4 PaintedColor(const glm::vec4& color, const Material* material, bool accent);
+Pattern PaintedPattern(const Material* material, bool accent);
+glm::vec4 PaintedInk(const glm::vec4& color, const Material* material, bool accent);
+
 // The run's materials by name: scenes that name the same material get the same one, so a
 // texture set in one scene is still worn in the next.
 class MaterialLibrary : public Service {

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Rig.h"
 
 namespace engine {
 
@@ -18,39 +19,45 @@ const ClassInfo& Visual::Class() {
 }
 
 glm::vec4 Visual::SurfaceColor() const {
-    if (!material || !material->mainTexture) return color;
-    const Texture& t = *material->mainTexture;
-    const glm::vec4& paint = accent ? t.accent : t.color;
-    return {glm::vec3(paint), color.a * paint.a};
+    return PaintedColor(color, material.get(), accent);
 }
 
 Pattern Visual::SurfacePattern() const {
-    if (accent || !material || !material->mainTexture) return Pattern::Plain;
-    return material->mainTexture->pattern;
+    return PaintedPattern(material.get(), accent);
 }
 
 glm::vec4 Visual::SurfaceInk() const {
-    if (SurfacePattern() == Pattern::Plain) return SurfaceColor();
-    return material->mainTexture->ink;
+    return PaintedInk(color, material.get(), accent);
 }
 
-void Visual::Flash(float seconds) {
-    flashedAt_ = Engine().Time().gameTime;
-    flashSeconds_ = seconds;
+void FlashFade::Start(double now, float seconds) {
+    at = now;
+    this->seconds = seconds;
 }
 
-float Visual::FlashAmount(double gameTime) const {
-    if (flashSeconds_ <= 0.f) return 0.f;
-    const float left = 1.f - float(gameTime - flashedAt_) / flashSeconds_;
+float FlashFade::Amount(double gameTime) const {
+    if (seconds <= 0.f) return 0.f;
+    const float left = 1.f - float(gameTime - at) / seconds;
     // Bright at once, then quickly gone: the eye reads the start, not the tail.
     const float k = std::clamp(left, 0.f, 1.f);
     return k * k;
+}
+
+void Visual::Flash(float seconds) {
+    flash_.Start(Engine().Time().gameTime, seconds);
+}
+
+float Visual::FlashAmount(double gameTime) const {
+    return flash_.Amount(gameTime);
 }
 
 void FlashBody(SceneObject& body, float seconds) {
     std::vector<Visual*> visuals;
     body.GetAllInChildren(visuals);
     for (Visual* v : visuals) v->Flash(seconds);
+    std::vector<Rig*> rigs;
+    body.GetAllInChildren(rigs);
+    for (Rig* r : rigs) r->Flash(seconds);
 }
 
 void Visual::OnActivate() {

@@ -15,6 +15,15 @@ enum class Primitive { Box, Sphere, Capsule, Cylinder, Plane, Limb, Coin, Ring, 
 // length between grass verges, or raked sand.
 enum class Paving { Flagstones, Path, Sand };
 
+// A flash's fade: lit up at once, fading out over its seconds of game time.
+struct FlashFade {
+    double at = 0.0;
+    float seconds = 0.f;
+    void Start(double now, float seconds);
+    // 1 as it flashes, down to 0 when it has faded.
+    float Amount(double gameTime) const;
+};
+
 // What a scene author attaches to make an object visible: a primitive shape placed at the
 // object (scaled by its world scale too), `offset` from its origin in its own axes.
 //
@@ -65,11 +74,11 @@ class Visual : public Component {
   private:
     friend struct RosterSlot;
     uint32_t rosterSlot_ = UINT32_MAX;
-    double flashedAt_ = 0.0;
-    float flashSeconds_ = 0.f;
+    FlashFade flash_;
 };
 
-// Flashes every visual of `body` and what hangs under it: a struck character lights up whole.
+// Flashes every visual and rig of `body` and what hangs under it: a struck character lights
+// up whole.
 void FlashBody(SceneObject& body, float seconds);
 
 }  // namespace engine

@@ -24,6 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Rig.h"
 #include "engine/render/Visual.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
@@ -142,7 +143,8 @@ TEST_F(Screens, AHeavyBlowLightsTheStruckBodyUp) {
 
     auto* animator = hero.Get<engine::Animator>();
     animator->SetBool("Attack", true);
-    const engine::Visual* body = enemy->GetInChildren<engine::Visual>();
+    const engine::Rig* body = enemy->Get<engine::Rig>();
+    ASSERT_NE(body, nullptr);
     int frames = 0;
     while (!(animator->IsInState("Slash3") && body->FlashAmount(runtime.Time().gameTime) > 0.9f) &&
            ++frames < 600)
@@ -231,24 +233,19 @@ int GreenPixels(const Picture& p, glm::vec2 centre, int r) {
     return n;
 }
 
-// Gives the parts of `body` that wear `worn` a copy of it to repaint: the run's material is
-// every body's of that character, and stays as it was.
-engine::Material& OwnMaterial(engine::SceneObject& body, engine::MaterialPtr worn) {
+// Gives `body`, which wears `worn`, a copy of it to repaint: the run's material is every
+// body's of that character, and stays as it was.
+engine::Material& OwnMaterial(engine::Rig& body, const engine::MaterialPtr& worn) {
     auto own = std::make_shared<engine::Material>(*worn);
-    std::vector<engine::Visual*> parts;
-    body.GetAllInChildren(parts, true);
-    for (engine::Visual* v : parts)
-        if (v->material == worn) v->material = own;
+    if (body.material == worn) body.material = own;
     return *own;
 }
 
 TEST_F(Screens, ASkinSetOnTheCharactersMaterialColoursHisBody) {
     engine::SceneObject& hero = StartLevel(1);
-    const engine::SceneObject* torso = hero.FindChild("hips/spine");
-    ASSERT_NE(torso, nullptr);
-    const engine::Visual* cloth = torso->Get<engine::Visual>();
-    ASSERT_TRUE(cloth && cloth->material);
-    const glm::vec2 at = OnScreen(torso->Position() + glm::vec3(0.f, 0.25f, 0.f));
+    engine::Rig* body = hero.Get<engine::Rig>();
+    ASSERT_TRUE(body && body->material);
+    const glm::vec2 at = OnScreen(body->BoneWorldPosition("spine") + glm::vec3(0.f, 0.25f, 0.f));
     const int before = GreenPixels(Draw("default-look"), at, 12);
 
     // A colour no default look has: bright green cloth, magenta trims.
@@ -256,7 +253,7 @@ TEST_F(Screens, ASkinSetOnTheCharactersMaterialColoursHisBody) {
     skin->name = "TestSkin";
     skin->color = {0.1f, 0.85f, 0.1f, 1.f};
     skin->accent = {0.9f, 0.1f, 0.9f, 1.f};
-    OwnMaterial(hero, cloth->material).mainTexture = skin;
+    OwnMaterial(*body, body->material).mainTexture = skin;
     const int after = GreenPixels(Draw("skin"), at, 12);
 
     EXPECT_LT(before, 5) << "the default look is not green";
@@ -284,12 +281,10 @@ TEST_F(Screens, ASkinsPatternShowsItsInkOnTheCloth) {
     ASSERT_NE(screen, nullptr);
     engine::SceneObject* kaze = runtime.Find("Characters/Kaze");
     ASSERT_NE(kaze, nullptr);
-    const engine::SceneObject* torso = kaze->FindChild("hips/spine");
-    ASSERT_NE(torso, nullptr);
-    const engine::Visual* cloth = torso->Get<engine::Visual>();
-    ASSERT_TRUE(cloth && cloth->material);
-    const glm::vec2 chest = OnScreen(torso->Position() + glm::vec3(0.f, 0.3f, 0.f));
-    engine::Material& material = OwnMaterial(*kaze, cloth->material);
+    engine::Rig* body = kaze->Get<engine::Rig>();
+    ASSERT_TRUE(body && body->material);
+    const glm::vec2 chest = OnScreen(body->BoneWorldPosition("spine") + glm::vec3(0.f, 0.3f, 0.f));
+    engine::Material& material = OwnMaterial(*body, body->material);
 
     using P = engine::Pattern;
     const struct {
@@ -326,9 +321,10 @@ TEST_F(Screens, TwoSkinsOnTheCharacterScreenAreTwoDifferentBodies) {
     ASSERT_NE(screen, nullptr);
     screen->Select_Tanks(1);
     runtime.Step(1.f / 60.f);
-    const engine::SceneObject* torso = runtime.Find("Characters/Tora/hips/spine");
-    ASSERT_NE(torso, nullptr);
-    const glm::vec2 chest = OnScreen(torso->Position() + glm::vec3(0.f, 0.3f, 0.f));
+    const engine::SceneObject* tora = runtime.Find("Characters/Tora");
+    ASSERT_TRUE(tora && tora->Get<engine::Rig>());
+    const glm::vec2 chest =
+        OnScreen(tora->Get<engine::Rig>()->BoneWorldPosition("spine") + glm::vec3(0.f, 0.3f, 0.f));
     screen->ChangeTexture(0);
     const Picture ember = Draw("selection-Tora_Ember");
     screen->ChangeTexture(2);
@@ -391,11 +387,10 @@ namespace {
 // dead enemy lies on the ground.
 TEST_F(Screens, ACastRaisesTheHandsAndTheDeadLieDown) {
     engine::SceneObject& hero = StartLevel(1);
-    const engine::SceneObject* head = hero.FindChild("hips/spine/head");
-    const engine::SceneObject* handL = hero.FindChild("hips/spine/armL/forearmL/handL");
-    const engine::SceneObject* handR = hero.FindChild("hips/spine/armR/forearmR/handR");
-    ASSERT_TRUE(head && handL && handR);
-    EXPECT_LT(handL->Position().y, head->Position().y) << "standing, hands low";
+    const engine::Rig* body = hero.Get<engine::Rig>();
+    ASSERT_NE(body, nullptr);
+    auto height = [&](const char* bone) { return body->BoneWorldPosition(bone).y; };
+    EXPECT_LT(height("handL"), height("head")) << "standing, hands low";
 
     auto& input = runtime.GetService<engine::Input>();
     input.SetKey("1", true);
@@ -403,16 +398,17 @@ TEST_F(Screens, ACastRaisesTheHandsAndTheDeadLieDown) {
     input.SetKey("1", false);
     for (int i = 0; i < 12; ++i) runtime.Step(1.f / 60.f);  // the raise, before the slam
     Draw("skill");
-    EXPECT_GT(handL->Position().y, head->Position().y);
-    EXPECT_GT(handR->Position().y, head->Position().y);
+    EXPECT_GT(height("handL"), height("head"));
+    EXPECT_GT(height("handR"), height("head"));
     for (int i = 0; i < 100; ++i) runtime.Step(1.f / 60.f);  // the slam and its ring of blasts
     Draw("skill-blast");
 
     engine::SceneObject* enemy = runtime.FindByTag(Tags::enemy);
     ASSERT_NE(enemy, nullptr);
-    const engine::SceneObject* enemyHead = enemy->FindChild("hips/spine/head");
-    ASSERT_NE(enemyHead, nullptr);
-    EXPECT_GT(enemyHead->Position().y - enemy->Position().y, 1.2f) << "standing";
+    const engine::Rig* enemyBody = enemy->Get<engine::Rig>();
+    ASSERT_NE(enemyBody, nullptr);
+    auto headHeight = [&] { return enemyBody->BoneWorldPosition("head").y - enemy->Position().y; };
+    EXPECT_GT(headHeight(), 1.2f) << "standing";
     // Brought before the hero, where the camera sees it fall.
     if (auto* agent = enemy->Get<engine::NavAgent>())
         agent->Warp(hero.Position() + glm::vec3(1.5f, 0.f, 2.5f));
@@ -421,7 +417,7 @@ TEST_F(Screens, ACastRaisesTheHandsAndTheDeadLieDown) {
     health->EnemyTakeBlood(health->realHealth + 1.f);
     for (int i = 0; i < 90; ++i) runtime.Step(1.f / 60.f);
     Draw("death");
-    EXPECT_LT(enemyHead->Position().y - enemy->Position().y, 0.6f) << "lying, head on the ground";
+    EXPECT_LT(headHeight(), 0.6f) << "lying, head on the ground";
 }
 
 }  // namespace

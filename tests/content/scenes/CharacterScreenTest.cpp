@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/render/Visual.h"
+#include "engine/render/Rig.h"
 #include "engine/store/Store.h"
 #include "game/frontend/TankSelection.h"
 #include "tests/content/scenes/GamePlayFixture.h"
@@ -31,9 +31,8 @@ using ::testing::Eq;
 
 // What the body at `path` is painted with in the active scene.
 std::string Worn(engine::Runtime& runtime, const std::string& path) {
-    // The torso wears the material's main texture.
-    const engine::SceneObject* o = runtime.FindIncludingInactive(path + "/hips/spine");
-    const engine::Visual* body = o ? o->Get<engine::Visual>() : nullptr;
+    const engine::SceneObject* o = runtime.FindIncludingInactive(path);
+    const engine::Rig* body = o ? o->Get<engine::Rig>() : nullptr;
     if (!body || !body->material || !body->material->mainTexture) return "(nothing)";
     return body->material->mainTexture->name;
 }
@@ -51,10 +50,17 @@ TEST_F(CharacterScreenTest, TheSkinChosenOnTheScreenIsWornInTheLevel) {
 
     Play(3, 1);
     EXPECT_EQ(Worn(runtime, "AllPlayers/Tora"), "Tora_Jade");
-    // The trims are painted with the skin's accent, not the body colour.
-    const engine::Visual* sash =
-        runtime.Find("AllPlayers/Tora/hips/spine/Sash")->Get<engine::Visual>();
-    EXPECT_EQ(sash->SurfaceColor(), sash->material->mainTexture->accent);
+    // The cloth is painted with the skin's colour, the trims with its accent.
+    const engine::Rig* body = runtime.Find("AllPlayers/Tora")->Get<engine::Rig>();
+    const engine::Texture& skin = *body->material->mainTexture;
+    int cloth = 0, trims = 0;
+    for (const engine::RigPart& part : body->body->parts) {
+        if (!part.painted) continue;
+        EXPECT_EQ(body->SurfaceColor(part), part.accent ? skin.accent : skin.color);
+        ++(part.accent ? trims : cloth);
+    }
+    EXPECT_GT(cloth, 5);
+    EXPECT_GT(trims, 5);
 
     ASSERT_TRUE(runtime.LoadSceneNow("TankSelection"));
     Frames(1);

@@ -64,18 +64,19 @@ class FootSlide : public testing_support::SceneFixture {
         for (int i = 0; i < 30; ++i) step();  // past the blend into the gait
         EXPECT_TRUE(animator.IsInState(w.state)) << animator.CurrentStateName();
 
-        std::vector<SceneObject*> feet = {root->FindChild("hips/thighL/shinL/footL"),
-                                          root->FindChild("hips/thighR/shinR/footR")};
-        if (!feet[0] || !feet[1]) {
+        const engine::Rig* body = root->Get<engine::Rig>();
+        if (!body || !body->body || body->body->Find("footL") < 0 ||
+            body->body->Find("footR") < 0) {
             ADD_FAILURE() << "no feet on the body";
             return {};
         }
+        const char* feet[] = {"footL", "footR"};
         const int frames = int(seconds / kFrame);
         std::vector<std::vector<glm::vec3>> track(2);
         const glm::vec3 start = root->Position();
         for (int i = 0; i < frames; ++i) {
             step();
-            for (size_t f = 0; f < 2; ++f) track[f].push_back(feet[f]->Position());
+            for (size_t f = 0; f < 2; ++f) track[f].push_back(body->BoneWorldPosition(feet[f]));
         }
         travelled = glm::distance(root->Position(), start);
 

@@ -10,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Rig.h"
-#include "engine/render/Visual.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/enemies/HitWeight.h"
 #include "game/player/SwordTrail.h"
@@ -23,9 +22,10 @@ namespace {
 using engine::SceneObject;
 
 std::vector<glm::quat> Pose(const engine::Rig& rig) {
+    std::vector<engine::BonePlacement> placed;
+    rig.BonePlacements(placed);
     std::vector<glm::quat> out;
-    for (const auto& bone : rig.bones)
-        if (const SceneObject* b = bone.Get()) out.push_back(b->localRotation);
+    for (const engine::BonePlacement& b : placed) out.push_back(b.rotation);
     return out;
 }
 
@@ -53,9 +53,7 @@ class HitWeightTest : public GamePlayFixture {
         hero->LookAt(enemy->Position());
         Frames(2);
     }
-    float EnemyFlash() const {
-        return enemy->GetInChildren<engine::Visual>()->FlashAmount(runtime.Time().gameTime);
-    }
+    float EnemyFlash() const { return enemyRig->FlashAmount(runtime.Time().gameTime); }
 };
 
 TEST_F(HitWeightTest, AHeavyBlowHoldsBothPosesWhileTheFightRunsOnAndALightOneOnlyFlashes) {

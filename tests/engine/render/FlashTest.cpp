@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Rig.h"
 #include "engine/render/Visual.h"
 #include "tests/support/SceneFixture.h"
 
@@ -12,9 +13,11 @@ class FlashTest : public testing_support::SceneFixture {};
 // the fade where it is.
 TEST_F(FlashTest, ABodyFlashesWholeAndFadesInGameTime) {
     engine::Visual *torso = nullptr, *hand = nullptr, *other = nullptr;
+    engine::Rig* rig = nullptr;  // the parts of a body on its bones
     Load([&](engine::Scene& s) {
         engine::SceneObject& body = s.CreateObject("Body");
         torso = &body.Add<engine::Visual>();
+        rig = &body.Add<engine::Rig>();
         hand = &body.AddChild("arm").AddChild("hand").Add<engine::Visual>();
         other = &s.CreateObject("Bystander").Add<engine::Visual>();
     });
@@ -24,6 +27,7 @@ TEST_F(FlashTest, ABodyFlashesWholeAndFadesInGameTime) {
     engine::FlashBody(torso->Object(), 0.2f);
     EXPECT_EQ(torso->FlashAmount(now()), 1.f);
     EXPECT_EQ(hand->FlashAmount(now()), 1.f) << "what hangs under the body lights up with it";
+    EXPECT_EQ(rig->FlashAmount(now()), 1.f) << "and so do the parts on its bones";
     EXPECT_EQ(other->FlashAmount(now()), 0.f);
 
     Seconds(0.05f);
@@ -38,6 +42,7 @@ TEST_F(FlashTest, ABodyFlashesWholeAndFadesInGameTime) {
     EXPECT_GT(later, 0.f);
     Seconds(0.12f);
     EXPECT_EQ(hand->FlashAmount(now()), 0.f) << "gone once its time is up";
+    EXPECT_EQ(rig->FlashAmount(now()), 0.f);
 }
 
 }  // namespace

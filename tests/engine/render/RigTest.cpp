@@ -37,8 +37,8 @@ float AngleAboutX(const glm::quat& q) {
 class RigTest : public testing_support::SceneFixture {
   protected:
     engine::Animator* animator = nullptr;
-    SceneObject* hips = nullptr;
-    SceneObject* arm = nullptr;
+    engine::Rig* rig = nullptr;
+    SceneObject* blade = nullptr;  // carried on the arm
 
     void Build() {
         std::string error;
@@ -50,21 +50,28 @@ class RigTest : public testing_support::SceneFixture {
             SceneObject& body = s.CreateObject("Body");
             animator = &body.Add<engine::Animator>();
             animator->controller = controller;
-            hips = &body.AddChild("hips");
-            hips->localPosition = {0.f, 1.f, 0.f};
-            arm = &hips->AddChild("arm");
-            arm->localRotation = SceneObject::FromEuler(0.f, 90.f, 0.f);  // its rest
-            auto& rig = body.Add<engine::Rig>();
-            rig.poses = poses;
-            rig.bones = {hips, arm};
-            rig.blendTime = 0.1f;
+            auto bones = std::make_shared<engine::RigBody>();
+            bones->bones = {{"hips", -1, {0.f, 1.f, 0.f}},
+                            {"arm", 0, {0.f, 0.f, 0.f}, SceneObject::FromEuler(0.f, 90.f, 0.f)}};
+            rig = &body.Add<engine::Rig>();
+            rig->body = bones;
+            rig->poses = poses;
+            rig->blendTime = 0.1f;
+            blade = &body.AddChild("Blade");
+            rig->carried.push_back({1, engine::Ref<SceneObject>(blade)});
         });
         runtime.GetService<engine::RenderWorld>().SetPosing(true);
     }
-    // The arm's pose on top of its rest.
+    std::vector<engine::BonePlacement> Placed() const {
+        std::vector<engine::BonePlacement> placed;
+        rig->BonePlacements(placed);
+        return placed;
+    }
+    glm::quat ArmRotation() const { return Placed()[1].rotation; }
+    float HipsHeight() const { return Placed()[0].position.y; }
+    // The arm's pose on top of its rest (the hips never turn here).
     float ArmAngle() const {
-        return AngleAboutX(glm::inverse(SceneObject::FromEuler(0.f, 90.f, 0.f)) *
-                           arm->localRotation);
+        return AngleAboutX(glm::inverse(SceneObject::FromEuler(0.f, 90.f, 0.f)) * ArmRotation());
     }
 };
 
@@ -83,13 +90,16 @@ TEST_F(RigTest, PoseFollowsTheStatesNormalisedTimeAndWrapsWithTheLoop) {
         EXPECT_NEAR(animator->NormalizedTime() - std::floor(animator->NormalizedTime()),
                     c.seconds - std::floor(c.seconds), 1e-3f);
         EXPECT_NEAR(ArmAngle(), c.angle, 1.f);
+        // What must be an object (a blade a trail follows) is where its bone is drawn.
+        EXPECT_LT(glm::distance(blade->Position(), rig->BoneWorldPosition("arm")), 1e-5f);
+        EXPECT_NEAR(glm::dot(blade->Rotation(), ArmRotation()), 1.f, 1e-5f);
     }
-    EXPECT_NEAR(hips->localPosition.y, 1.f, 1e-5f) << "no lift in this track";
+    EXPECT_NEAR(HipsHeight(), 1.f, 1e-5f) << "no lift in this track";
 
     runtime.GetService<engine::RenderWorld>().SetPosing(false);
-    const glm::quat held = arm->localRotation;
+    const glm::quat held = ArmRotation();
     Frames(10);
-    EXPECT_EQ(arm->localRotation, held) << "posing off: the bones stay as they are";
+    EXPECT_EQ(ArmRotation(), held) << "posing off: the bones stay as they are";
 }
 
 TEST_F(RigTest, ANewStateBlendsFromThePoseShownAndItsLiftMovesTheHips) {
@@ -104,7 +114,7 @@ TEST_F(RigTest, ANewStateBlendsFromThePoseShownAndItsLiftMovesTheHips) {
     EXPECT_LT(mid, 70.f) << "neither the old pose nor the new one yet";
     Seconds(0.1f, 1.f / 240.f);
     EXPECT_NEAR(ArmAngle(), -90.f, 1.f);
-    EXPECT_NEAR(hips->localPosition.y, 0.5f, 1e-4f) << "rest height plus the key's lift";
+    EXPECT_NEAR(HipsHeight(), 0.5f, 1e-4f) << "rest height plus the key's lift";
     Seconds(1.f, 1.f / 240.f);
     EXPECT_NEAR(ArmAngle(), -90.f, 1.f) << "a finished one-shot holds its last pose";
 }
@@ -115,7 +125,6 @@ TEST_F(RigTest, AHoldKeepsTheDrawnPoseWhileTheClockRunsOnThenCatchesUp) {
     const float held = ArmAngle();
     const double heldAt = runtime.Time().gameTime;
     const float heldPhase = animator->NormalizedTime();
-    auto* rig = animator->Object().Get<engine::Rig>();
     rig->Hold(4);
 
     // A pause in the middle spends none of it: the held frames are the moving ones.

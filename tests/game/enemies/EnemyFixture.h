@@ -135,8 +135,9 @@ inline EnemyParts BuildEnemy(engine::SceneObject& object,
     content::gameplay::Sounds sounds;
     sounds.cry = TestClip("enemy_dead");
     std::vector<engine::Ref<engine::SceneObject>> points(patrol.begin(), patrol.end());
-    content::gameplay::BuildEnemy(object, kind, EnemyController(), nullptr, sounds,
-                                  std::move(points), FloorMesh());
+    content::gameplay::BuildEnemy(object, kind, content::gameplay::EnemyBody(kind),
+                                  EnemyController(), nullptr, sounds, std::move(points),
+                                  FloorMesh());
 
     EnemyParts e;
     e.object = &object;
