@@ -130,6 +130,8 @@ void BuildPanels(Context& c) {
     const glm::vec2 rateCentre{0.f, 90.f};
     engine::SceneObject& rate = Panel(panels, "RatePanel", "Enjoying Ronin?", rateCentre,
                                       {kDialogSize.x, 280.f}, kDepth + 10);
+    // Opaque: the win panel's message lies under it and would read through its own.
+    rate.Get<ui::Panel>()->color.a = 1.f;
     AddLabel(rate, "Message", {Anchor::Center, {0.f, 110.f}, {500.f, 60.f}, kDepth + 11},
              "A rating helps us make more levels.", 24);
     AddButton(rate, "RateBtn", Row(-110.f, 10.f, kDepth + 10), "Rate")

@@ -74,7 +74,7 @@ void MakeRewardFlow(engine::Runtime& runtime) {
     backdrop.offset = {0.f, 90.f};
     backdrop.size = {560.f, 280.f};
     backdrop.depth = 100;
-    backdrop.modal = true;
+    backdrop.modal = backdrop.framed = true;
     // Lighter than the menus it opens over, so it reads as a dialog there too.
     backdrop.color = {0.17f, 0.18f, 0.25f, 1.f};
     panel.SetActive(false);

@@ -818,3 +818,35 @@ TEST_F(Screens, TheDialogsAreFramedAndCastAShadow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rating question over the won level's panel: nothing of the panel under it shows through,
+// or its message reads through the question's own.
+TEST_F(Screens, TheRatingQuestionHidesTheWinMessageUnderIt) {
+    StartLevel(3);
+    const std::string panels = "UI Root/Camera/Anchor-Center/Panels/";
+    engine::SceneObject* win = runtime.FindIncludingInactive(panels + "WinPanel");
+    engine::SceneObject* rate = runtime.FindIncludingInactive(panels + "RatePanel");
+    ASSERT_TRUE(win && rate);
+    win->SetActive(true);
+    rate->SetActive(true);
+    auto* message = win->FindChild("Message")->Get<ui::Label>();
+    message->text = "Congratulations, you got 150 coins";
+    runtime.Step(1.f / 60.f);
+    const Picture with = Draw("rate");
+    message->text.clear();
+    const Picture without = Draw("rate-no-message");
+
+    const app::UiViewport fit = app::UiViewport::Fit(glm::vec2(kSize));
+    const ui::Rect box = message->ScreenRect();
+    int showing = 0;
+    for (float y = box.min.y; y < box.max.y; y += 1.f)
+        for (float x = box.min.x; x < box.max.x; x += 1.f) {
+            const glm::vec2 at = fit.ToWindow({x, y});
+            if (glm::distance(with.At(at), without.At(at)) > 0.02f) ++showing;
+        }
+    EXPECT_EQ(showing, 0) << "pixels of the win message through the question";
+}
+
+}  // namespace

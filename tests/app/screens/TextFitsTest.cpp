@@ -186,6 +186,22 @@ TEST_F(TextFits, EveryButtonOnADialogStandsClearOfItsFrame) {
     }
 }
 
+// Every dialog (a modal panel that leaves the screen round it in sight) wears the frame and the
+// shadow that set it off what it opens over.
+TEST_F(TextFits, EveryDialogIsFramed) {
+    for (const char* scene :
+         {"Consent", "MainMenu", "TankSelection", "GamePlay", "Menu", "Scene1"}) {
+        ASSERT_TRUE(runtime.LoadSceneNow(scene));
+        Frames(2);
+        std::vector<ui::Panel*> panels;
+        for (engine::Scene* loaded : runtime.LoadedScenes())
+            for (const auto& root : loaded->Roots()) root->GetAllInChildren(panels, true);
+        for (const ui::Panel* panel : panels)
+            EXPECT_TRUE(panel->framed || !panel->modal || panel->fillsScreen)
+                << scene << ": " << panel->Object().name;
+    }
+}
+
 // The level's texts that only a turn of play writes: every objective, both ways to fail, the
 // win with its reward, and each offer of the reward flow.
 TEST_F(TextFits, TheLevelsMessagesFitTheirPanels) {
