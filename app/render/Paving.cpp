@@ -9,6 +9,8 @@
 #include <glm/vec3.hpp>
 #include <numbers>
 
+#include "app/render/Grade.h"
+
 namespace app {
 namespace {
 
@@ -141,6 +143,21 @@ PavingPicture Sand() {
 }
 
 }  // namespace
+
+std::vector<uint8_t> GradedTexels(const PavingPicture& picture, const engine::ColorGrade& grade,
+                                  glm::vec3 base) {
+    const glm::mat3 m = GradeMatrix(grade);
+    const glm::vec3 plain = glm::max(m * base, glm::vec3(1e-4f));
+    std::vector<uint8_t> texels(picture.rgba.size());
+    for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
+        const glm::vec3 relative =
+            glm::vec3(picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2]) / 255.f;
+        const glm::vec3 graded = glm::clamp(m * (relative * base) / plain, 0.f, 1.f);
+        for (size_t k = 0; k < 3; ++k) texels[i + k] = uint8_t(std::lround(graded[int(k)] * 255.f));
+        texels[i + 3] = picture.rgba[i + 3];
+    }
+    return texels;
+}
 
 PavingPicture MakePaving(engine::Paving paving) {
     switch (paving) {

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <vector>
 
+#include "engine/render/Grading.h"
 #include "engine/render/Visual.h"
 
 namespace app {
@@ -19,5 +21,12 @@ struct PavingPicture {
 };
 
 PavingPicture MakePaving(engine::Paving paving);
+
+// The picture as a place's grade shows it on a ground of colour `base`: each texel the graded
+// colour of the paving there over the graded plain ground, halved. Times the graded light on
+// the plain ground it gives the graded lit paving to within an 8-bit step (the grade mixes
+// channels too little for the order to show), so the ground's pixels pay for no grade.
+std::vector<uint8_t> GradedTexels(const PavingPicture& picture, const engine::ColorGrade& grade,
+                                  glm::vec3 base);
 
 }  // namespace app

@@ -105,11 +105,10 @@ SceneRenderer::~SceneRenderer() {
         if (map.texture) glDeleteTextures(1, &map.texture);
 }
 
-bool SceneRenderer::BuildLit(LitProgram& lit, const std::string& defines, std::string& error) {
-    const std::string head = "#version 330 core\n" + defines;
-    if (!lit.program.Build((head + shaders::kLitVertex).c_str(),
-                           (head + shaders::kLitFragment).c_str(), error))
-        return false;
+bool SceneRenderer::BuildLit(LitProgram& lit, const char* vertex, const char* fragment,
+                             const std::string& defines, std::string& error) {
+    const std::string head = "#version 330 core\n" + defines + shaders::kLight;
+    if (!lit.program.Build((head + vertex).c_str(), (head + fragment).c_str(), error)) return false;
     const GlProgram& p = lit.program;
     lit.viewProjection = p.Uniform("uViewProjection");
     lit.shadowMatrix = p.Uniform("uShadowMatrix");
@@ -125,18 +124,24 @@ bool SceneRenderer::BuildLit(LitProgram& lit, const std::string& defines, std::s
     lit.pavingScale = p.Uniform("uPavingScale");
     lit.paving = p.Uniform("uPaving");
     lit.outline = p.Uniform("uOutline");
+    lit.gradedFog = p.Uniform("uGradedFog");
     return true;
 }
 
-const SceneRenderer::PavingMap& SceneRenderer::PavingOf(int paving) {
+const SceneRenderer::PavingMap& SceneRenderer::PavingOf(int paving, const engine::ColorGrade& grade,
+                                                        glm::vec3 base) {
     PavingMap& map = pavings_[size_t(std::clamp(paving, 0, int(pavings_.size()) - 1))];
-    if (map.texture) return map;
-    const PavingPicture picture = MakePaving(engine::Paving(paving));
-    map.uvScale = picture.uvScale;
-    glGenTextures(1, &map.texture);
+    if (map.texture && map.grade.gain == grade.gain && map.grade.saturation == grade.saturation &&
+        map.base == base)
+        return map;
+    if (map.picture.rgba.empty()) map.picture = MakePaving(engine::Paving(paving));
+    map.grade = grade;
+    map.base = base;
+    const std::vector<uint8_t> texels = GradedTexels(map.picture, grade, base);
+    if (!map.texture) glGenTextures(1, &map.texture);
     glBindTexture(GL_TEXTURE_2D, map.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, picture.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, map.picture.width, map.picture.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     // Mipmapped: near it is sharp, far it is the mean of what a pixel covers, never the
     // shimmer of one texel in many.
@@ -154,21 +159,25 @@ bool SceneRenderer::Init(std::string& error) {
     using namespace shaders;
     for (size_t i = 0; i < lit_.size(); ++i) {
         const auto variant = LitVariant(i % size_t(LitVariant::Count));
-        const size_t shadows = i / size_t(LitVariant::Count);
+        const std::string shadows = std::to_string(i / size_t(LitVariant::Count));
+        if (variant == LitVariant::Ground || variant == LitVariant::PlainGround) {
+            const char* paved = variant == LitVariant::Ground ? "1" : "0";
+            if (!BuildLit(
+                    lit_[i], kGroundVertex, kGroundFragment,
+                    std::string("#define PAVED ") + paved + "\n#define SHADOWS " + shadows + "\n",
+                    error))
+                return false;
+            continue;
+        }
         const bool cut = variant == LitVariant::PlainCut || variant == LitVariant::InkCut;
-        // The shader's SURFACE: 0 plain, 1 ink, 2 ground, 3 plain ground.
-        const int surface = variant == LitVariant::Ink || variant == LitVariant::InkCut ? 1
-                            : variant == LitVariant::Ground                             ? 2
-                            : variant == LitVariant::PlainGround                        ? 3
-                                                                                        : 0;
-        if (!BuildLit(lit_[i],
-                      "#define SURFACE " + std::to_string(surface) + "\n#define SHADOWS " +
-                          std::to_string(shadows) + "\n#define CUT " + std::to_string(cut ? 1 : 0) +
-                          "\n#define OUTLINE 0\n",
+        const bool ink = variant == LitVariant::Ink || variant == LitVariant::InkCut;
+        if (!BuildLit(lit_[i], kLitVertex, kLitFragment,
+                      std::string("#define SURFACE ") + (ink ? "1" : "0") + "\n#define SHADOWS " +
+                          shadows + "\n#define CUT " + (cut ? "1" : "0") + "\n#define OUTLINE 0\n",
                       error))
             return false;
     }
-    if (!BuildLit(outline_,
+    if (!BuildLit(outline_, kLitVertex, kLitFragment,
                   "#define SURFACE 0\n#define SHADOWS 0\n#define CUT 0\n#define OUTLINE 1\n",
                   error))
         return false;
@@ -229,8 +238,11 @@ void SceneRenderer::MakeShadowMap(int size) {
                  GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Beyond its edges the far depth: what the map does not cover is lit, with no test for it.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const GLfloat farDepth[] = {1.f, 1.f, 1.f, 1.f};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farDepth);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &shadowFbo_);
@@ -624,6 +636,7 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
     const glm::mat4 shadowMatrix = bias * lightViewProjection;
     const float farPlane = std::max(camera->farClip, 1.f);
     const float outline = kOutlinePixels * float(size.y) / 720.f / pixelsPerMetre;
+    const glm::vec3 gradedFog = gradeMatrix * glm::vec3(horizon);
     auto setUp = [&](const LitProgram& u) {
         glUseProgram(u.program.Id());
         glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -639,6 +652,7 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
         glUniform1f(u.groundHeight, groundHeight_);
         glUniform1i(u.paving, 2);
         glUniform1f(u.outline, outline);
+        glUniform3fv(u.gradedFog, 1, glm::value_ptr(gradedFog));
     };
     for (const LitProgram& u : lit_) setUp(u);
     setUp(outline_);
@@ -653,9 +667,11 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
                 glUseProgram(program.program.Id());
             if (batch.variant == LitVariant::Ground) {
                 glActiveTexture(GL_TEXTURE2);  // before a first use makes the picture there
-                const PavingMap& paving = PavingOf(batch.paving);
+                // Graded on the colour of the batch's first ground (a scene has one).
+                const PavingMap& paving =
+                    PavingOf(batch.paving, grade, glm::vec3(instances_[size_t(batch.first)].color));
                 glBindTexture(GL_TEXTURE_2D, paving.texture);
-                glUniform4fv(program.pavingScale, 1, glm::value_ptr(paving.uvScale));
+                glUniform4fv(program.pavingScale, 1, glm::value_ptr(paving.picture.uvScale));
             }
             DrawBatch(batch, *batch.mesh, true);
         }

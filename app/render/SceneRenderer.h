@@ -11,6 +11,7 @@
 
 #include "app/render/GlProgram.h"
 #include "app/render/PassTimer.h"
+#include "app/render/Paving.h"
 #include "app/render/Quality.h"
 #include "engine/render/Rig.h"
 #include "engine/render/Visual.h"
@@ -149,15 +150,19 @@ class SceneRenderer {
     struct LitProgram {
         GlProgram program;
         GLint viewProjection, shadowMatrix, sunDirection, eye, fogColor, fogRange, shadowMap, cut,
-            grade, lift, groundHeight, pavingScale, paving, outline;
+            grade, lift, groundHeight, pavingScale, paving, outline, gradedFog;
     };
-    bool BuildLit(LitProgram& lit, const std::string& defines, std::string& error);
-    // A ground's picture, generated and uploaded the first time a ground is paved with it.
+    bool BuildLit(LitProgram& lit, const char* vertex, const char* fragment,
+                  const std::string& defines, std::string& error);
+    // A ground's picture, generated the first time a ground is paved with it, and uploaded as
+    // the place's grade shows it on the ground's colour (again when either changes).
     struct PavingMap {
         GLuint texture = 0;
-        glm::vec4 uvScale{0.f};
+        PavingPicture picture;
+        engine::ColorGrade grade;
+        glm::vec3 base{-1.f};
     };
-    const PavingMap& PavingOf(int paving);
+    const PavingMap& PavingOf(int paving, const engine::ColorGrade& grade, glm::vec3 base);
     std::array<PavingMap, 3> pavings_{};
     // The ink hull round characters, drawn from the inside.
     LitProgram outline_;

@@ -6,6 +6,7 @@ namespace app::shaders {
 // Per instance: model matrix (2..5), normal matrix columns (6..8, w of 6: mirrored),
 // colour (9), surface kind in x of 10 (0 plain, 1 ground: its program is the ground's), in y
 // how lit up a struck body is and in z a ground's paving, a skin's ink and pattern (11).
+// The sun's box is orthographic, so a point's place in the shadow map needs no divide.
 // Compiled with the fragment's SURFACE, and OUTLINE 1 for the ink hull round characters: the
 // shape pushed out along its normals by uOutline metres per metre from the eye (so about the
 // same pixels wide near and far), drawn from the inside.
@@ -29,10 +30,8 @@ uniform float uOutline;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
-out vec4 vShadow;
+out vec3 vShadow;
 out vec3 vCloth;
-out vec4 vGround;
-flat out vec2 vGroundSize;
 flat out float vMirrored;
 flat out vec4 vInk;
 flat out float vFlash;
@@ -46,41 +45,127 @@ void main() {
     vWorld = world.xyz;
     vColor = aColor;
     vMirrored = aNormal0.w;
-    vShadow = uShadowMatrix * world;
+    vShadow = (uShadowMatrix * world).xyz;
     vec3 size = vec3(length(aModel0.xyz), length(aModel1.xyz), length(aModel2.xyz));
     // Pattern cells in the part's own axes (so the pattern moves with it), about nine
     // centimetres each whatever the part's size: round the part, along it, and the height
     // along it (-0.5 at its foot).
     vec3 cells = aPosition * size * 11.0;
     vCloth = vec3(cells.x + cells.z, cells.y, aPosition.y);
-    // A ground plane's own coordinates: the fraction across it from its -x, -z corner, and
-    // metres from its centre.
-    vGround = vec4(aPosition.xz + 0.5, aPosition.xz * size.xz);
-    vGroundSize = size.xz;
     vInk = aInk;
     vFlash = aSurface.y;
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Sun with a shadow map, sky/ground ambient, a rim of sky light, and fog towards
-// the horizon colour, then the place's grade. The sunlight falls in two soft bands (lit and
-// half-lit) rather than a smooth gradient: the painted look, and it reads at any size.
-// One source, compiled once per kind of surface (see SceneRenderer::LitVariant)
-// so no pixel pays for another kind's work: a software rasteriser runs both sides of a branch.
-// SURFACE 0: plain; 1: a skin's ink pattern; 2: the ground with its paving (a mipmapped
-// picture, darkened along the plane's edges where the walls stand); 3: the ground plain. The
-// ground has no rim: it faces the sky. SHADOWS 0 leaves the shadow map out. CUT 1 opens a
-// screen door round the camera's subject (uCut: its centre and radius in pixels). OUTLINE 1
-// is the ink hull: its colour, fogged and graded, and nothing else.
+// The light all lit surfaces share: the sky's and the ground's ambient by how far a surface
+// faces up, and the sun in two soft bands (lit and half-lit) rather than a smooth gradient:
+// the painted look, and it reads at any size.
+inline const char* kLight = R"(
+const vec3 kSunlight = vec3(1.0, 0.93, 0.8) * 0.85;
+vec3 ambientAt(float up) {
+    return mix(vec3(0.30, 0.27, 0.25), vec3(0.50, 0.58, 0.72), up * 0.5 + 0.5);
+}
+float sunRamp(float facing) {
+    return 0.45 * smoothstep(0.0, 0.1, facing) + 0.55 * smoothstep(0.3, 0.42, facing);
+}
+)";
+
+// The ground: flat and facing up, so its light is the same all over but for its shadow, and
+// is found per vertex, graded already (the grade is linear: the fog's colour is graded on its
+// own, and the paving is graded in its picture, see GradedTexels). A pixel pays for its shadow,
+// its paving, the darkening along the plane's edges where the walls stand, and its fog. PAVED
+// 1 lays the picture on it, else it is its plain colour; SHADOWS 0 leaves the shadow map out.
+// Two triangles: a finer grid would cost the software rasteriser more at each of its seams
+// than the per-vertex fog and edges it would allow save.
+inline const char* kGroundVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 9) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform vec3 uSunDirection;
+uniform vec3 uEye;
+uniform mat3 uGrade;
+uniform vec4 uPavingScale;
+out vec3 vShadow;
+out vec2 vUv;
+out vec2 vFromCentre;
+out vec3 vFromEye;
+flat out vec2 vHalfSize;
+flat out vec3 vShade;
+flat out vec3 vSun;
+flat out float vAlpha;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vec2 size = vec2(length(aModel0.xyz), length(aModel2.xyz));
+    vHalfSize = 0.5 * size;
+    vFromCentre = aPosition.xz * size;
+    vFromEye = world.xyz - uEye;
+    // uv from the fraction across the plane and from metres off its centre.
+    vUv = (aPosition.xz + 0.5) * uPavingScale.xy + vFromCentre * uPavingScale.zw;
+    float facing = max(-uSunDirection.y, 0.0);
+    vShadow = (uShadowMatrix * world).xyz - vec3(0.0, 0.0, 0.0015 + 0.004 * (1.0 - facing));
+    vShade = uGrade * (aColor.rgb * ambientAt(1.0));
+    vSun = uGrade * (aColor.rgb * kSunlight * sunRamp(facing));
+#if PAVED
+    vShade *= 2.0;  // the picture holds its colour over the plain ground's, halved
+    vSun *= 2.0;
+#endif
+    vAlpha = aColor.a;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline const char* kGroundFragment = R"(
+in vec3 vShadow;
+in vec2 vUv;
+in vec2 vFromCentre;
+in vec3 vFromEye;
+flat in vec2 vHalfSize;
+flat in vec3 vShade;
+flat in vec3 vSun;
+flat in float vAlpha;
+uniform vec3 uGradedFog;
+uniform vec3 uLift;
+uniform vec2 uFogRange;
+uniform sampler2DShadow uShadowMap;
+uniform sampler2D uPaving;
+out vec4 fragColor;
+void main() {
+#if SHADOWS
+    vec3 lit = vShade + vSun * texture(uShadowMap, vShadow);
+#else
+    vec3 lit = vShade + vSun;
+#endif
+#if PAVED
+    lit *= texture(uPaving, vUv).rgb;
+#endif
+    vec2 toEdge = vHalfSize - abs(vFromCentre);
+    lit *= 0.62 + 0.38 * smoothstep(0.0, 1.8, min(toEdge.x, toEdge.y));
+    float fog = clamp((length(vFromEye) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001),
+                      0.0, 1.0);
+    fragColor = vec4(mix(lit, uGradedFog, fog * fog) + uLift, vAlpha);
+}
+)";
+
+// What stands on the ground: sun with a shadow map, sky/ground ambient, a rim of sky light, and
+// fog towards the horizon colour, then the place's grade. One source, compiled once per kind
+// of surface (see SceneRenderer::LitVariant) so no pixel pays for another kind's work: a
+// software rasteriser runs both sides of a branch. SURFACE 0: plain; 1: a skin's ink pattern.
+// SHADOWS 0 leaves the shadow map out. CUT 1 opens a screen door round the camera's subject
+// (uCut: its centre and radius in pixels). OUTLINE 1 is the ink hull: its colour, fogged and
+// graded, and nothing else.
 inline const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-in vec4 vShadow;
+in vec3 vShadow;
 in vec3 vCloth;
-in vec4 vGround;
-flat in vec2 vGroundSize;
 flat in float vMirrored;
 flat in vec4 vInk;
 flat in float vFlash;
@@ -92,18 +177,14 @@ uniform vec2 uFogRange;
 uniform mat3 uGrade;
 uniform vec3 uLift;
 uniform float uGroundHeight;
-uniform vec4 uPavingScale;
 uniform sampler2DShadow uShadowMap;
-uniform sampler2D uPaving;
 out vec4 fragColor;
 float shadowAt(vec3 n) {
 #if SHADOWS
-    vec3 p = vShadow.xyz / vShadow.w;
-    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float slope = 1.0 - abs(dot(n, -uSunDirection));
-    p.z -= 0.0015 + 0.004 * slope;
-    // Linear filtering of a depth-compare texture already blends four neighbours.
-    return texture(uShadowMap, p);
+    // Linear filtering of a depth-compare texture already blends four neighbours; outside
+    // the map its border's far depth leaves the point lit.
+    return texture(uShadowMap, vShadow - vec3(0.0, 0.0, 0.0015 + 0.004 * slope));
 #else
     return 1.0;
 #endif
@@ -145,28 +226,14 @@ void main() {
     }
 #endif
     vec3 base = vColor.rgb;
-#if SURFACE >= 2
-    // The ground lies flat, facing up: its light is the same all over but for its shadow.
-    vec3 n = vec3(0.0, 1.0, 0.0);
-#else
     vec3 n = dot(vNormal, vNormal) > 1e-12 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
     bool front = gl_FrontFacing != (vMirrored > 0.5);
     if (!front) n = -n;
-#endif
-#if SURFACE == 2
-    // The picture holds the colour over its mean, halved; the plane's colour is that mean.
-    base *= 2.0 * texture(uPaving, vGround.xy * uPavingScale.xy + vGround.zw * uPavingScale.zw).rgb;
-    vec2 toEdge = (0.5 - abs(vGround.xy - 0.5)) * vGroundSize;
-    base *= 0.62 + 0.38 * smoothstep(0.0, 1.8, min(toEdge.x, toEdge.y));
-#elif SURFACE == 1
+#if SURFACE == 1
     base = mix(base, vInk.rgb, inkCover());
 #endif
-    float facing = max(dot(n, -uSunDirection), 0.0);
-    float ramp = 0.45 * smoothstep(0.0, 0.1, facing) + 0.55 * smoothstep(0.3, 0.42, facing);
-    float sun = ramp * shadowAt(n);
-    vec3 ambient = mix(vec3(0.30, 0.27, 0.25), vec3(0.50, 0.58, 0.72), n.y * 0.5 + 0.5);
-    vec3 lit = base * (ambient + vec3(1.0, 0.93, 0.8) * 0.85 * sun);
-#if SURFACE < 2
+    float ramp = sunRamp(max(dot(n, -uSunDirection), 0.0));
+    vec3 lit = base * (ambientAt(n.y) + kSunlight * (ramp * shadowAt(n)));
     // A rim of sky light where the surface turns from the eye, most on the side in shade, and
     // a little less light where it stands on the ground.
     vec3 view = normalize(uEye - vWorld);
@@ -174,7 +241,6 @@ void main() {
     lit += smoothstep(0.55, 0.8, edge) * (0.4 - 0.25 * ramp) * (uFogColor + 0.2);
     lit *= 0.72 + 0.28 * smoothstep(0.0, 0.5, vWorld.y - uGroundHeight);
     lit = mix(lit, vec3(1.0, 0.96, 0.88), 0.85 * vFlash);  // a struck body lights up
-#endif
     fragColor = vec4(fogged(lit), vColor.a);
 #endif
 }
