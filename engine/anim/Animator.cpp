@@ -55,9 +55,7 @@ void Animator::OnDeactivate() {
 
 // ---------------------------------------------------------------- parameters
 
-bool Animator::Bind() {
-    if (!controller) return false;
-    if (bound_ == controller.get()) return true;
+bool Animator::Rebind() {
     keep_ = controller;
     bound_ = keep_.get();
     const auto& params = bound_->Parameters();

@@ -115,7 +115,9 @@ class Animator : public Component {
     void PlayByName(const std::string& state) { Play(state); }
     void SetTriggerByName(const std::string& name) { SetTrigger(name); }
 
-    bool Bind();  // (re)starts on the current controller; false without one
+    // (Re)starts on the current controller; false without one.
+    bool Bind() { return controller && (bound_ == controller.get() || Rebind()); }
+    bool Rebind();
     bool Bound() const { return controller && bound_ == controller.get(); }
     const AnimationController::Parameter* Lookup(std::string_view name,
                                                  AnimationController::ParameterType want,

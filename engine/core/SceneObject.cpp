@@ -165,9 +165,8 @@ const glm::mat4& SceneObject::WorldMatrix() const {
 // A child's position, rotation and scale come from its parent's placement alone (the same
 // sums its own cache would hold): reading one does not rebuild the child's whole matrix each
 // time its parent has moved.
-glm::vec3 SceneObject::Position() const {
-    return parent_ ? glm::vec3(parent_->World().matrix * glm::vec4(localPosition, 1.f))
-                   : localPosition;
+glm::vec3 SceneObject::PositionInParent() const {
+    return glm::vec3(parent_->World().matrix * glm::vec4(localPosition, 1.f));
 }
 
 void SceneObject::SetPosition(const glm::vec3& world) {
@@ -175,16 +174,16 @@ void SceneObject::SetPosition(const glm::vec3& world) {
         parent_ ? glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(world, 1.f)) : world;
 }
 
-glm::quat SceneObject::Rotation() const {
-    return parent_ ? parent_->World().rotation * localRotation : localRotation;
+glm::quat SceneObject::RotationInParent() const {
+    return parent_->World().rotation * localRotation;
 }
 
 void SceneObject::SetRotation(const glm::quat& world) {
     localRotation = parent_ ? glm::inverse(parent_->Rotation()) * world : world;
 }
 
-glm::vec3 SceneObject::LossyScale() const {
-    return parent_ ? parent_->World().scale * localScale : localScale;
+glm::vec3 SceneObject::ScaleInParent() const {
+    return parent_->World().scale * localScale;
 }
 
 void SceneObject::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {

@@ -76,11 +76,12 @@ class SceneObject : public Trackable {
     Runtime& Engine() const;
 
     // Placement in the world.
-    glm::vec3 Position() const;
+    // A root's placement is its local one: read in place, without a call.
+    glm::vec3 Position() const { return parent_ ? PositionInParent() : localPosition; }
     void SetPosition(const glm::vec3& world);
-    glm::quat Rotation() const;
+    glm::quat Rotation() const { return parent_ ? RotationInParent() : localRotation; }
     void SetRotation(const glm::quat& world);
-    glm::vec3 LossyScale() const;
+    glm::vec3 LossyScale() const { return parent_ ? ScaleInParent() : localScale; }
     const glm::mat4& WorldMatrix() const;
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
@@ -153,6 +154,9 @@ class SceneObject : public Trackable {
     bool Running() const;
 
     const WorldCache& World() const;
+    glm::vec3 PositionInParent() const;
+    glm::quat RotationInParent() const;
+    glm::vec3 ScaleInParent() const;
     void ParentChanged() { world_.valid = false; }
 
     Runtime* runtime_;
