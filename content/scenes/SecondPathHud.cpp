@@ -202,29 +202,30 @@ void BuildMenus(Parts& p) {
     pause.playerJoystick = joystick;
     topRight.Add<PAuseTest>().Panel = &install;
 
-    auto& resume = Row<ContinueButton>(install, "ContinueBtn", -110.f, 110.f, kDepth, "Continue");
+    // Four rows a step apart, clear of the title above them.
+    auto& resume = Row<ContinueButton>(install, "ContinueBtn", -110.f, 100.f, kDepth, "Continue");
     resume.installPanel = &install;
     bindings::AddShortcut(resume.Object(), bindings::kPause);
     AddKeys(resume.Object(), {"escape"});
     resume.stopPanel = &stop;
     resume.playerJoystick = joystick;
-    auto& settings = Row<InstallButton>(install, "InstallBtn", 110.f, 110.f, kDepth, "Sound");
+    auto& settings = Row<InstallButton>(install, "InstallBtn", 110.f, 100.f, kDepth, "Sound");
     settings.soundPanel = &sound;
     settings.installPanel = &install;
-    auto& helpButton = Row<HelpButton>(install, "HelpBtn", -110.f, 30.f, kDepth, "Help");
+    auto& helpButton = Row<HelpButton>(install, "HelpBtn", -110.f, 20.f, kDepth, "Help");
     helpButton.helpPanel = &help;
     helpButton.stopPanel = &stop;
     // The options are the player's settings, the same screen the main menu and the level open.
-    auto& optionButton = Row<OptionButton>(install, "OptionBtn", 110.f, 30.f, kDepth, "Settings");
+    auto& optionButton = Row<OptionButton>(install, "OptionBtn", 110.f, 20.f, kDepth, "Settings");
     optionButton.optionPanel =
         &AddSettingsScreen(install, kDepth + 20, *optionButton.Object().Get<ui::Button>());
     optionButton.stopPanel = &stop;
     auto& attributes =
-        Row<AttributeButton>(install, "AttributeBtn", -110.f, -50.f, kDepth, "Attributes");
+        Row<AttributeButton>(install, "AttributeBtn", -110.f, -60.f, kDepth, "Attributes");
     attributes.attributePanel = &attribute;
     attributes.stopPanel = &stop;
     attributes.playerJoyStick = joystick;
-    auto& leaveButton = Row<LeaveButton>(install, "LeaveBtn", 110.f, -50.f, kDepth, "Leave");
+    auto& leaveButton = Row<LeaveButton>(install, "LeaveBtn", 110.f, -60.f, kDepth, "Leave");
     leaveButton.backToMenuPanel = &leave;
     leaveButton.installPane = &install;
     auto& quitButton = Row<QuitGame>(install, "QuitBtn", 110.f, -140.f, kDepth, "Quit");

@@ -16,8 +16,9 @@
 #include "game/state/StoreKeys.h"
 
 const engine::ClassInfo& DamageNumbers::Class() {
-    static const engine::ClassInfo info =
-        engine::ClassInfo("DamageNumbers").Field("fontSize", &DamageNumbers::fontSize);
+    static const engine::ClassInfo info = engine::ClassInfo("DamageNumbers")
+                                              .Field("fontSize", &DamageNumbers::fontSize)
+                                              .Field("topClear", &DamageNumbers::topClear);
     return info;
 }
 
@@ -120,6 +121,7 @@ void DamageNumbers::Stack() {
     std::sort(shown.begin(), shown.end(),
               [](const Number* a, const Number* b) { return a->blow > b->blow; });
     const auto& metrics = Engine().GetService<ui::TextMetrics>();
+    const float ceiling = ui::UiScreen::Size(Engine()).y - topClear;
     std::vector<ui::Rect> placed;
     placed.reserve(shown.size());
     // Newest first, each where it floats or just above the newer ones it would cover. Only
@@ -129,6 +131,7 @@ void DamageNumbers::Stack() {
         const float size = float(label.fontSize);
         // The digits' ink: as wide as the text, four fifths of its size tall.
         ui::Rect box = ui::Rect::Centered(*n->at, {metrics.width(label.text, size), 0.8f * size});
+        const float natural = box.min.y;
         for (bool moved = true; moved;) {
             moved = false;
             for (const ui::Rect& other : placed)
@@ -140,10 +143,15 @@ void DamageNumbers::Stack() {
                     moved = true;
                 }
         }
+        ui::Label* shadow = n->shadow.Get();
+        if (box.min.y > natural && box.max.y > ceiling) {
+            label.color.a = 0.f;  // pushed up into the HUD: an old number, it goes
+            if (shadow) shadow->color.a = 0.f;
+            continue;
+        }
         placed.push_back(box);
         label.offset = box.Center() - ui::PlacementInRoot(label.Object());
-        if (ui::Label* shadow = n->shadow.Get())
-            shadow->offset = label.offset + glm::vec2(2.f, -2.f);
+        if (shadow) shadow->offset = label.offset + glm::vec2(2.f, -2.f);
     }
 }
 

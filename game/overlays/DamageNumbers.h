@@ -11,7 +11,8 @@
 
 // Numbers that float up from a struck enemy and fade: each blow's damage, drawn where it
 // landed and following the body as the camera moves. In a crowd the newest stays on its blow
-// and pushes the older ones it would cover up above it, so each reads. The store's
+// and pushes the older ones it would cover up above it, so each reads; one pushed up into the
+// HUD along the top goes early. The store's
 // "DamageNumbers" (default 1) turns them off with 0. Labels are kept and reused: a long fight
 // makes no new objects.
 class DamageNumbers : public engine::Component {
@@ -19,6 +20,7 @@ class DamageNumbers : public engine::Component {
     static constexpr float kLife = 0.9f;  // seconds a number shows
     static constexpr float kRise = 70.f;  // UI pixels it climbs over its life
     int fontSize = 32;
+    float topClear = 100.f;  // UI pixels under the screen's top, the HUD's: no stack rises in
 
     ENGINE_CLASS_INFO();
 

@@ -76,12 +76,16 @@ TEST_F(DamageNumbersTest, ANumberRisesFromTheBlowAndFadesOutThenItsLabelIsReused
 }
 
 // A crowd struck at once and struck again as the first numbers rise: every number reads on its
-// own, none over another, from the frame it shows until it fades; the newest stays on its blow.
+// own, none over another, from the frame it shows until it fades; the newest stays on its blow,
+// and the oldest, pushed up to the HUD along the top, go rather than cover it.
 TEST_F(DamageNumbersTest, NumbersInACrowdNeverCoverOneAnother) {
     const glm::vec3 crowd[] = {
         {0.f, 2.f, 0.f}, {0.3f, 2.f, 0.2f}, {-0.25f, 2.1f, 0.1f}, {0.1f, 1.9f, -0.2f}};
+    const float band = ui::UiScreen::Size(runtime).y - numbers->topClear;
+    float highest = 0.f;
     const auto overlapping = [&] {
         const std::vector<ui::Rect> boxes = ShownDigits();
+        for (const ui::Rect& box : boxes) highest = std::max(highest, box.max.y);
         int pairs = 0;
         for (size_t i = 0; i < boxes.size(); ++i)
             for (size_t j = 0; j < i; ++j)
@@ -113,6 +117,7 @@ TEST_F(DamageNumbersTest, NumbersInACrowdNeverCoverOneAnother) {
     }
     EXPECT_EQ(shown, 12) << "every blow of the crowd in sight together";
     EXPECT_EQ(worst, 0) << "pairs of numbers over one another at once";
+    EXPECT_LE(highest, band) << "a stack runs up into the HUD along the top";
 }
 
 TEST_F(DamageNumbersTest, TheSettingTurnsThemOffAndAPointBehindTheEyeShowsNothing) {
