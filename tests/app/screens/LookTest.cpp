@@ -225,4 +225,22 @@ TEST_F(Look, AnOutlineSeparatesACharacterFromAGroundOfItsOwnColour) {
     }
 }
 
+// Seen from the fight's camera, a body's side turned to it stands in the sun as its top does,
+// not in the shade behind a light that comes from in front of the player.
+TEST_F(Look, ABodyTurnedToTheFightCameraIsLitAsItsTopIs) {
+    const Frame f = Stage("look-front-lit", [](engine::Scene& scene) {
+        AddCamera(scene, {0.f, 9.f, -8.f}, {0.f, 0.f, 0.f}, 55.f);
+        AddShape(scene.CreateObject("Ground"), engine::Primitive::Plane, {30.f, 0.f, 30.f},
+                 {0.45f, 0.45f, 0.38f, 1.f});
+        engine::SceneObject& body = scene.CreateObject("Body");
+        body.localPosition = {0.f, 1.f, 0.f};
+        AddShape(body, engine::Primitive::Box, {1.2f, 2.f, 1.2f}, {0.7f, 0.25f, 0.2f, 1.f});
+    });
+    // Well inside each face (away from the rim on its edges and the ground's contact shade).
+    const glm::vec2 top = OnScreen({0.f, 2.f, 0.f}), front = OnScreen({0.f, 1.2f, -0.6f});
+    const float ratio =
+        f.Lum(int(front.x), int(front.y)) / std::max(f.Lum(int(top.x), int(top.y)), 1e-3f);
+    EXPECT_GT(ratio, 0.75f) << "the front " << ratio << " of the top";
+}
+
 }  // namespace
