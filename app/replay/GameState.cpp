@@ -125,14 +125,15 @@ StateHash HashState(engine::Runtime& runtime) {
         if (const engine::SceneObject* hero = TheHero(runtime)) h.Object(*hero);
         state.hero = h.Done();
     }
-    // Every enemy is a character with a rig: the live rigs are a short list, where a walk of
-    // the tree for the tag visits every object of the level.
+    // Every enemy, and the boss, is a character with a rig: the live rigs are a short list,
+    // where a walk of the tree for the tag visits every object of the level.
     {
         Hasher h;
         if (engine::RenderWorld* world = runtime.FindService<engine::RenderWorld>()) {
             const engine::Roster<engine::Rig>& rigs = world->Rigs();
             rigs.ForEach([&h](const engine::Rig& rig) {
-                if (const engine::SceneObject& o = rig.Object(); o.tag == Tags::enemy) h.Object(o);
+                const engine::SceneObject& o = rig.Object();
+                if (o.tag == Tags::enemy || o.tag == Tags::boss) h.Object(o);
             });
         }
         state.enemies = h.Done();

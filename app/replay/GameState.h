@@ -7,7 +7,8 @@
 namespace replay {
 
 // The game's state as a recording checks it: the active scene (its name and what is placed at
-// its roots), the hero, every enemy (placement and published fields) and the whole store.
+// its roots), the hero, every enemy and the boss (placement and published fields) and the whole
+// store.
 StateHash HashState(engine::Runtime& runtime);
 
 // The parts that differ ("hero, store"), empty when none does.

@@ -14,9 +14,11 @@ using engine::SceneObject;
 
 class GameStateTest : public testing_support::SceneFixture {
   protected:
-    SceneObject *hero = nullptr, *enemy = nullptr, *reserve = nullptr, *music = nullptr;
+    SceneObject *hero = nullptr, *enemy = nullptr, *reserve = nullptr, *boss = nullptr,
+                *music = nullptr;
 
-    // A level: the hero, two enemies (one waiting, inactive) and a root that is neither.
+    // A level: the hero, two enemies (one waiting, inactive), the boss and a root that is
+    // none of them.
     void Build() {
         Load([this](engine::Scene& s) {
             SceneObject& players = s.CreateObject("Players");
@@ -29,6 +31,9 @@ class GameStateTest : public testing_support::SceneFixture {
                 (*e)->Add<engine::Rig>();
             }
             reserve->SetActive(false);
+            boss = &s.CreateObject("Boss");
+            boss->tag = std::string(Tags::boss);
+            boss->Add<engine::Rig>();
             music = &s.CreateObject("Music");
         });
     }
@@ -48,6 +53,8 @@ TEST_F(GameStateTest, EachChangeIsNamedByThePartItBelongsTo) {
          },
          "enemies"},
         {"an enemy's published field", [this] { enemy->Get<engine::Rig>()->blendTime += 1.f; },
+         "enemies"},
+        {"the boss's published field", [this] { boss->Get<engine::Rig>()->blendTime += 1.f; },
          "enemies"},
         {"an enemy joins", [this] { reserve->SetActive(true); }, "enemies"},
         {"an enemy falls",
