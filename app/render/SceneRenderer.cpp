@@ -442,7 +442,7 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, const View& view) {
                                 rig.SurfaceColor(part),
                                 rig.SurfacePattern(part),
                                 rig.SurfaceInk(part),
-                                part.castShadow,
+                                part.castShadow && rig.castShadow,
                                 part.outline,
                                 flash,
                                 engine::Paving::Flagstones,

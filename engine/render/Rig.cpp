@@ -18,7 +18,8 @@ int RigBody::Find(std::string_view name) const {
 }
 
 const ClassInfo& Rig::Class() {
-    static const ClassInfo info = ClassInfo("Rig").Field("blendTime", &Rig::blendTime);
+    static const ClassInfo info =
+        ClassInfo("Rig").Field("blendTime", &Rig::blendTime).Field("castShadow", &Rig::castShadow);
     return info;
 }
 

@@ -79,6 +79,8 @@ class Rig : public Component {
         Ref<SceneObject> object;
     };
     std::vector<Carried> carried;
+    // Off: none of its parts casts a shadow, whatever each says.
+    bool castShadow = true;
     float blendTime = 0.12f;
     // Without an animator (a model on show) the rig loops this track over this many seconds.
     std::string standIn = "Idle";

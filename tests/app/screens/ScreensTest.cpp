@@ -352,6 +352,8 @@ TEST_F(Screens, TheSalesmanIsARobedFigureUnderAWideHat) {
     man->GetAllInChildren(parts);
     // His silhouette is what changes when he is hidden; his shadow would blur it.
     for (engine::Visual* v : parts) v->castShadow = false;
+    ASSERT_NE(man->Get<engine::Rig>(), nullptr);
+    man->Get<engine::Rig>()->castShadow = false;
     engine::Camera* camera = engine::Camera::Main(runtime);
     ASSERT_NE(camera, nullptr);
     const glm::vec3 feet = man->Position();
