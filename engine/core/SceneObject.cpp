@@ -56,10 +56,13 @@ SceneObject& SceneObject::AddChild(std::string childName) {
 }
 
 int SceneObject::SiblingIndex() const {
-    // From the back: the newest objects, spawned at the end of a long list, ask most.
+    // From both ends at once: the newest objects, spawned at the end of a long list, ask
+    // most, and so does a scene's first (its UI root, behind a crowd spawned since).
     const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-    for (size_t i = siblings.size(); i-- > 0;)
-        if (siblings[i].get() == this) return static_cast<int>(i);
+    for (size_t lo = 0, hi = siblings.size(); lo < hi; ++lo) {
+        if (siblings[--hi].get() == this) return static_cast<int>(hi);
+        if (siblings[lo].get() == this) return static_cast<int>(lo);
+    }
     return -1;
 }
 

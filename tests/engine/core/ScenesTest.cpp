@@ -158,6 +158,27 @@ TEST_F(Scenes, FindByTagReturnsTheFirstActiveObjectInSceneOrder) {
     EXPECT_EQ(runtime.FindByTag("Nobody"), nullptr);
 }
 
+// Odd and even counts, roots and children: every object finds its own place, the ends and
+// the middle alike.
+TEST_F(Scenes, EveryObjectKnowsItsSiblingIndex) {
+    std::vector<SceneObject*> roots;
+    std::vector<std::vector<SceneObject*>> children;
+    Load(
+        [&](Scene& s) {
+            for (int i = 0; i < 7; ++i) {
+                roots.push_back(&s.CreateObject("R" + std::to_string(i)));
+                children.emplace_back();
+                for (int j = 0; j < i; ++j)
+                    children.back().push_back(&roots.back()->AddChild("C" + std::to_string(j)));
+            }
+        },
+        "Siblings");
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(roots[i]->SiblingIndex(), i);
+        for (int j = 0; j < i; ++j) EXPECT_EQ(children[i][j]->SiblingIndex(), j) << i;
+    }
+}
+
 TEST_F(Scenes, FindByPathWalksActiveObjectsOnly) {
     Load(
         [](Scene& s) {
