@@ -159,9 +159,9 @@ void Recorder::Add(const Event& event) {
         EncodeEvent(event, pending_);
         return;
     }
-    std::string check;
-    EncodeEvent(event, check, Summed());
-    pending_ += check;
+    check_.clear();
+    EncodeEvent(event, check_, Summed());
+    pending_ += check_;
 }
 
 Checksum Recorder::Summed() {

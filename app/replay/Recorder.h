@@ -85,6 +85,7 @@ class Recorder : public engine::Service, private engine::ReplaySeam {
     Options options_;
     std::FILE* file_;
     std::string pending_;  // not yet written to the file
+    std::string check_;    // a check's record, apart while its checksum is summed
     size_t summed_ = 0;    // how much of it the checksum covers
     size_t written_ = 0;
     Checksum checksum_;  // of every byte before pending_[summed_]
