@@ -66,11 +66,13 @@ class TextFits : public ::testing::Test {
         for (int i = 0; i < n; ++i) runtime.Step(1.f / 60.f);
     }
 
-    std::vector<ui::Label*> Labels() const {
-        std::vector<ui::Label*> labels;
+    // Every T on the loaded scenes, shown or not.
+    template <class T>
+    std::vector<T*> All() const {
+        std::vector<T*> found;
         for (engine::Scene* scene : runtime.LoadedScenes())
-            for (const auto& root : scene->Roots()) root->GetAllInChildren(labels, true);
-        return labels;
+            for (const auto& root : scene->Roots()) root->GetAllInChildren(found, true);
+        return found;
     }
 
     // The text as drawn: fitted into its box, no wider or taller than it, and near the size it
@@ -128,7 +130,7 @@ class TextFits : public ::testing::Test {
     }
 
     void CheckEveryLabel(const std::string& scene) {
-        for (const ui::Label* label : Labels()) {
+        for (const ui::Label* label : All<ui::Label>()) {
             if (label->text.empty()) continue;
             std::string where = label->Object().name;
             for (const engine::SceneObject* o = label->Object().Parent(); o; o = o->Parent())
@@ -150,19 +152,20 @@ TEST_F(TextFits, EveryScreensTextFitsItsBoxAndItsPanel) {
     }
 }
 
-// A button on a framed dialog stands clear of the frame, its shadow too, on every screen shape:
-// one that touches it reads as part of the frame.
-TEST_F(TextFits, EveryButtonOnADialogStandsClearOfItsFrame) {
-    constexpr float kClear = 8.f;  // reference pixels between the shadow and the frame
+// Every dialog (a modal panel that leaves the screen round it in sight) wears the frame and the
+// shadow that set it off what it opens over, and its buttons stand clear of that frame, their
+// shadows too, on every screen shape: one that touches it reads as part of the frame.
+TEST_F(TextFits, EveryDialogIsFramedAndItsButtonsStandClearOfTheFrame) {
+    constexpr float kClear = 8.f;  // reference pixels between a button's shadow and the frame
     namespace s = app::ui_style;
     for (const char* scene :
          {"Consent", "MainMenu", "TankSelection", "GamePlay", "Menu", "Scene1"}) {
         ASSERT_TRUE(runtime.LoadSceneNow(scene));
         Frames(2);
-        std::vector<ui::Button*> buttons;
-        for (engine::Scene* loaded : runtime.LoadedScenes())
-            for (const auto& root : loaded->Roots()) root->GetAllInChildren(buttons, true);
-        for (const ui::Button* button : buttons) {
+        for (const ui::Panel* panel : All<ui::Panel>())
+            EXPECT_TRUE(panel->framed || !panel->modal || panel->fillsScreen)
+                << scene << ": " << panel->Object().name;
+        for (const ui::Button* button : All<ui::Button>()) {
             const ui::Panel* dialog = nullptr;
             for (const engine::SceneObject* o = button->Object().Parent(); o && !dialog;
                  o = o->Parent())
@@ -183,22 +186,6 @@ TEST_F(TextFits, EveryButtonOnADialogStandsClearOfItsFrame) {
             }
             screen.size = ui::kReferenceSize;
         }
-    }
-}
-
-// Every dialog (a modal panel that leaves the screen round it in sight) wears the frame and the
-// shadow that set it off what it opens over.
-TEST_F(TextFits, EveryDialogIsFramed) {
-    for (const char* scene :
-         {"Consent", "MainMenu", "TankSelection", "GamePlay", "Menu", "Scene1"}) {
-        ASSERT_TRUE(runtime.LoadSceneNow(scene));
-        Frames(2);
-        std::vector<ui::Panel*> panels;
-        for (engine::Scene* loaded : runtime.LoadedScenes())
-            for (const auto& root : loaded->Roots()) root->GetAllInChildren(panels, true);
-        for (const ui::Panel* panel : panels)
-            EXPECT_TRUE(panel->framed || !panel->modal || panel->fillsScreen)
-                << scene << ": " << panel->Object().name;
     }
 }
 
