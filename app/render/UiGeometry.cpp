@@ -6,6 +6,23 @@
 
 namespace app {
 
+namespace {
+
+// How far a chord may stray inside its arc, in reference pixels: under a pixel's third at
+// the reference size, it reads as round.
+constexpr float kChordError = 0.3f;
+
+// The fewest segments of a whole circle of `radius` whose chords stray no more than that,
+// and never more than `most`: a small disc needs a few, and a software rasteriser pays for
+// every thin sliver of a fan whatever its size.
+int Segments(float radius, int most) {
+    if (radius <= kChordError) return std::min(most, 6);
+    const float step = 2.f * std::acos(1.f - kChordError / radius);
+    return std::clamp(int(std::ceil(glm::two_pi<float>() / step)), std::min(most, 6), most);
+}
+
+}  // namespace
+
 void AppendQuad(std::vector<UiVertex>& out, const ui::Rect& r, glm::vec2 uvMin, glm::vec2 uvMax,
                 glm::vec4 color) {
     const UiVertex topLeft{{r.min.x, r.max.y}, uvMin, color};
@@ -21,7 +38,7 @@ void AppendRect(std::vector<UiVertex>& out, const ui::Rect& rect, glm::vec4 colo
 
 void AppendDisc(std::vector<UiVertex>& out, glm::vec2 centre, float radius, glm::vec4 color,
                 int segments) {
-    segments = std::max(segments, 3);
+    segments = Segments(radius, std::max(segments, 3));
     for (int i = 0; i < segments; ++i) {
         const float a0 = glm::two_pi<float>() * float(i) / float(segments);
         const float a1 = glm::two_pi<float>() * float(i + 1) / float(segments);
@@ -33,7 +50,7 @@ void AppendDisc(std::vector<UiVertex>& out, glm::vec2 centre, float radius, glm:
 
 void AppendRing(std::vector<UiVertex>& out, glm::vec2 centre, float inner, float outer,
                 glm::vec4 color, int segments) {
-    segments = std::max(segments, 3);
+    segments = Segments(outer, std::max(segments, 3));
     for (int i = 0; i < segments; ++i) {
         const float a0 = glm::two_pi<float>() * float(i) / float(segments);
         const float a1 = glm::two_pi<float>() * float(i + 1) / float(segments);
@@ -49,7 +66,8 @@ void AppendRing(std::vector<UiVertex>& out, glm::vec2 centre, float inner, float
 void AppendSector(std::vector<UiVertex>& out, glm::vec2 centre, float radius, float a0, float a1,
                   glm::vec4 color, int segments) {
     if (a1 <= a0 || radius <= 0.f) return;
-    const int n = std::max(1, int(std::ceil(float(segments) * (a1 - a0) / glm::two_pi<float>())));
+    const int n = std::max(
+        1, int(std::ceil(float(Segments(radius, segments)) * (a1 - a0) / glm::two_pi<float>())));
     for (int i = 0; i < n; ++i) {
         const float b0 = a0 + (a1 - a0) * float(i) / float(n);
         const float b1 = a0 + (a1 - a0) * float(i + 1) / float(n);
@@ -61,7 +79,9 @@ void AppendSector(std::vector<UiVertex>& out, glm::vec2 centre, float radius, fl
 
 void AppendTaperedArc(std::vector<UiVertex>& out, glm::vec2 centre, float radius, float a0,
                       float a1, float width, glm::vec4 color, int segments) {
-    segments = std::max(segments, 2);
+    const float whole = float(Segments(radius + 0.5f * width, std::max(segments, 2)));
+    segments = std::clamp(int(std::ceil(whole * std::abs(a1 - a0) / glm::two_pi<float>())), 2,
+                          std::max(segments, 2));
     auto edge = [&](int i, float side) {
         const float t = float(i) / float(segments);
         const float a = a0 + (a1 - a0) * t;
@@ -120,11 +140,11 @@ void AppendRoundedOutline(std::vector<UiVertex>& out, const ui::Rect& rect, floa
     // Each corner a quarter of a ring.
     const float q = glm::half_pi<float>();
     const glm::vec2 corners[4] = {{hi.x, hi.y}, {lo.x, hi.y}, {lo.x, lo.y}, {hi.x, lo.y}};
-    constexpr int kSteps = 8;
+    const int steps = std::max(1, (Segments(radius, 32) + 3) / 4);
     for (int c = 0; c < 4; ++c)
-        for (int i = 0; i < kSteps; ++i) {
-            const float a0 = q * (float(c) + float(i) / kSteps);
-            const float a1 = q * (float(c) + float(i + 1) / kSteps);
+        for (int i = 0; i < steps; ++i) {
+            const float a0 = q * (float(c) + float(i) / float(steps));
+            const float a1 = q * (float(c) + float(i + 1) / float(steps));
             const glm::vec2 d0{std::cos(a0), std::sin(a0)}, d1{std::cos(a1), std::sin(a1)};
             const UiVertex i0{corners[c] + (radius - width) * d0, kSolid, color},
                 o0{corners[c] + radius * d0, kSolid, color};

@@ -105,7 +105,11 @@ void AppendButton(std::vector<UiVertex>& out, const ui::Rect& rect, glm::vec4 co
         AppendRoundedRect(out, {rect.min + offset, rect.max + offset}, corner,
                           {glm::vec3(s::kShadow), s::kShadow.a * color.a});
     }
-    AppendRoundedRect(out, {rect.min + drop, rect.max + drop}, corner,
+    // The lip shows only under the face's foot: an opaque face hides the rest of it, so only
+    // that much is drawn (a translucent one lets all of it through).
+    const float lipTop =
+        color.a >= 1.f ? std::min(rect.min.y + lip + 2.f * corner, rect.max.y) : rect.max.y;
+    AppendRoundedRect(out, {rect.min + drop, glm::vec2(rect.max.x, lipTop) + drop}, corner,
                       Shade(color, s::kButtonLipShade));
     const ui::Rect face{{rect.min.x, rect.min.y + lip + drop.y}, rect.max + drop};
     const glm::vec4 faceColor = pressed ? Shade(color, s::kPressedShade) : color;

@@ -250,6 +250,23 @@ TEST_F(UiBuild, AButtonShowsWhetherItIsHeldOrDisabledAndADisabledOneRefusesTaps)
         return r;
     };
     EXPECT_LT(brightest(held), brightest(idle) - 0.05f) << "and darkens";
+    // Opaque, its face hides most of the lip and the shadow under it: those are drawn only
+    // where they show, for every pixel drawn twice costs a fill-bound GPU.
+    const auto layers = [](const std::vector<app::UiVertex>& v, glm::vec2 p) {
+        int n = 0;
+        for (size_t i = 0; i + 2 < v.size(); i += 3) {
+            const glm::vec2 a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
+            const auto side = [&](glm::vec2 u, glm::vec2 w) {
+                return (w.x - u.x) * (p.y - u.y) - (w.y - u.y) * (p.x - u.x);
+            };
+            const float s1 = side(a, b), s2 = side(b, c), s3 = side(c, a);
+            n += (s1 > 0 && s2 > 0 && s3 > 0) || (s1 < 0 && s2 < 0 && s3 < 0);
+        }
+        return n;
+    };
+    EXPECT_EQ(layers(idle, centre + glm::vec2(0.5f, 0.5f)), 2) << "its shadow and its face";
+    const glm::vec2 foot{centre.x + 0.5f, button->ScreenRect().min.y + 1.5f};
+    EXPECT_EQ(layers(idle, foot), 2) << "its shadow and, under the face, its lip";
 
     button->interactable = false;
     const auto disabled = shapes(Build());
