@@ -27,4 +27,11 @@ bool Frustum::Touches(glm::vec3 centre, float radius) const {
     return true;
 }
 
+bool Frustum::TouchesShadowOf(glm::vec3 centre, float radius, glm::vec3 sun, float floor) const {
+    glm::vec3 end = centre;
+    if (sun.y < 0.f && centre.y > floor) end = centre + sun * ((floor - centre.y) / sun.y);
+    // A sphere round the path and the sphere on it: looser than the path, never tighter.
+    return Touches((centre + end) * 0.5f, glm::distance(centre, end) * 0.5f + radius);
+}
+
 }  // namespace app

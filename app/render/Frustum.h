@@ -12,6 +12,10 @@ class Frustum {
     explicit Frustum(const glm::mat4& viewProjection);
     // False only when the sphere lies wholly outside; a sphere across an edge is kept.
     bool Touches(glm::vec3 centre, float radius) const;
+    // Whether the sphere's shadow, cast along `sun` (the way the light travels) as far down as
+    // `floor`, may fall on anything inside: false only when the sphere and all that path lie
+    // wholly outside.
+    bool TouchesShadowOf(glm::vec3 centre, float radius, glm::vec3 sun, float floor) const;
 
   private:
     glm::vec4 planes_[6];  // inward normals (unit length) and offsets

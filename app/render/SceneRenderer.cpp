@@ -231,10 +231,12 @@ void SceneRenderer::MakeShadowMap(int size) {
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
     shadowFbo_ = shadowTexture_ = 0;
     shadowSize_ = 0;
+    shadowMapOf_.clear();
+    shadowMapLight_ = glm::mat4(0.f);  // no light's: the next frame draws the new map
     if (size <= 0) return;
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
                  GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -354,6 +356,7 @@ void SceneRenderer::CollectShape(const View& view, const Frustum& seen, const Fr
                                                         glm::length(axes[2])});
     const bool ground = shaped.primitive == engine::Primitive::Plane;
     item.castShadow = shaped.castShadow && !ground && shadowSize_ > 0;
+    item.radius = radius;
     item.inView = seen.Touches(centre, radius);
     item.inShadow = item.castShadow && lit.Touches(centre, radius);
     if (!item.inView && !item.inShadow) return;
@@ -467,6 +470,12 @@ void SceneRenderer::Collect(const engine::Runtime& runtime, const View& view) {
     });
     std::stable_sort(blended_.begin(), blended_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    // One out of sight whose shadow can fall on nothing in sight is left out of the map (the
+    // ground is known only now: nothing lies below it).
+    std::erase_if(casters_, [&](const DrawItem& c) {
+        return !c.inView &&
+               !seen.TouchesShadowOf(glm::vec3(c.instance.model[3]), c.radius, kSun, groundHeight_);
+    });
     // The shadow map draws every caster coarse.
     std::sort(casters_.begin(), casters_.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.shape != b.shape ? a.shape < b.shape : a.mirrored < b.mirrored;
@@ -538,6 +547,11 @@ void SceneRenderer::DrawBatch(const Batch& batch, const GpuMesh& mesh, bool fron
 
 void SceneRenderer::DrawShadows(const glm::mat4& lightViewProjection, GLuint target) {
     if (shadowSize_ <= 0) return;
+    shadowCasters_.clear();
+    for (const DrawItem& c : casters_) shadowCasters_.push_back({c.shape, c.instance.model});
+    if (lightViewProjection == shadowMapLight_ && shadowCasters_ == shadowMapOf_) return;
+    shadowMapLight_ = lightViewProjection;
+    std::swap(shadowCasters_, shadowMapOf_);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
     glClear(GL_DEPTH_BUFFER_BIT);

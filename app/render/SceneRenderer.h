@@ -88,6 +88,7 @@ class SceneRenderer {
         float distance;  // from the eye, for blending back to front
         bool inView;     // touches the camera's frustum
         bool inShadow;   // casts into the shadow map's box
+        float radius;    // of a sphere round it, in metres
         Instance instance;
     };
     // A run of instances of one mesh in the instance buffer.
@@ -208,6 +209,15 @@ class SceneRenderer {
     std::vector<Instance> instances_;
     std::vector<Batch> batches_, shadowBatches_, outlineBatches_;
     std::vector<TrailVertex> trailVertices_;
+    // What the shadow map holds: the light's view and each caster's shape and placing. A frame
+    // with the same (a pause, a still menu) keeps the map instead of drawing it again.
+    struct Caster {
+        const Shape* shape;
+        glm::mat4 model;
+        bool operator==(const Caster&) const = default;
+    };
+    std::vector<Caster> shadowCasters_, shadowMapOf_;
+    glm::mat4 shadowMapLight_{0.f};
     std::vector<engine::BonePlacement> bones_;
     std::vector<glm::mat4> boneMatrices_;
 };

@@ -39,4 +39,32 @@ TEST(Frustum, KeepsWhatTouchesAndDropsOnlyWhatLiesWhollyOutside) {
     }
 }
 
+// A sphere's shadow falls down the sun from it as far as the floor: it may darken what a
+// frustum sees when the sphere or any of that path touches the frustum. The same camera, and a
+// sun straight down, or slanting towards the view (-z) or away from it.
+TEST(Frustum, ASphereOutOfSightMayStillCastItsShadowIntoSight) {
+    const glm::mat4 perspective = glm::perspective(glm::radians(90.f), 1.f, 1.f, 100.f);
+    const glm::vec3 down{0, -1, 0}, toward = glm::normalize(glm::vec3(0, -1, -1)),
+                                    away = glm::normalize(glm::vec3(0, -1, 1));
+    const struct {
+        const char* name;
+        glm::vec3 centre, sun;
+        float floor;
+        bool falls;
+    } cases[] = {
+        {"in sight", {0, 0, -10}, down, -5.f, true},
+        {"above the view, its shadow down into it", {0, 30, -20}, down, -5.f, true},
+        {"above the view, the floor stops its shadow short", {0, 30, -20}, down, 25.f, false},
+        {"behind, the sun slanting away from the view", {0, 5, 10}, away, -5.f, false},
+        {"behind, a high one's shadow slanting into view", {0, 40, 12}, toward, -5.f, true},
+        {"under the floor: no shadow to cast", {0, -30, -20}, down, -5.f, false},
+        {"beside the view, straight down beside it", {-40, 0, -10}, down, -5.f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(app::Frustum(perspective).TouchesShadowOf(c.centre, 0.5f, c.sun, c.floor),
+                  c.falls);
+    }
+}
+
 }  // namespace

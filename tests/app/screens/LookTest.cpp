@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/render/Grade.h"
 #include "app/render/Renderer.h"
+#include "app/render/Sun.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -241,6 +243,72 @@ TEST_F(Look, ABodyTurnedToTheFightCameraIsLitAsItsTopIs) {
     const float ratio =
         f.Lum(int(front.x), int(front.y)) / std::max(f.Lum(int(top.x), int(top.y)), 1e-3f);
     EXPECT_GT(ratio, 0.75f) << "the front " << ratio << " of the top";
+}
+
+// What casts no shadow into the picture is left out of the shadow map: a box behind the
+// camera, its shadow falling away from the view, costs the frame nothing. One high above the
+// view, out of it, still darkens the ground in it.
+TEST_F(Look, OnlyCastersWhoseShadowCanBeSeenAreDrawnIntoTheShadowMap) {
+    // The camera looks against the sun's way along z, so shadows fall back behind it.
+    const float back = app::kSunDirection.z < 0.f ? -1.f : 1.f;
+    const glm::vec3 onGround{0.f, 0.f, 2.f * back};
+    const glm::vec3 high = onGround - app::kSunDirection * (12.f / -app::kSunDirection.y);
+    const struct {
+        const char* name;
+        std::optional<glm::vec3> box;
+    } stages[] = {{"shadow-none", std::nullopt},
+                  {"shadow-behind", glm::vec3(0.f, 0.5f, 14.f * back)},
+                  {"shadow-from-above", high}};
+    long triangles[3] = {};
+    Frame frames[3];
+    for (int i = 0; i < 3; ++i) {
+        frames[i] = Stage(stages[i].name, [&](engine::Scene& scene) {
+            AddCamera(scene, {0.f, 6.f, 8.f * back}, {0.f, 0.f, 0.f}, 50.f);
+            AddShape(scene.CreateObject("Ground"), engine::Primitive::Plane, {60.f, 0.f, 60.f},
+                     {0.6f, 0.6f, 0.55f, 1.f});
+            if (stages[i].box) {
+                engine::SceneObject& box = scene.CreateObject("Box");
+                box.localPosition = *stages[i].box;
+                AddShape(box, engine::Primitive::Box, glm::vec3(1.f), {0.5f, 0.3f, 0.2f, 1.f});
+            }
+        });
+        triangles[i] = renderer.Triangles();
+    }
+    ASSERT_LT(OnScreen(high).y, 0.f) << "the high box is above the picture";
+    EXPECT_EQ(triangles[1], triangles[0]) << "the box behind the camera is not drawn at all";
+    const glm::vec2 shade = OnScreen(onGround);
+    const int x = int(shade.x), y = int(shade.y);
+    EXPECT_LT(frames[2].Lum(x, y), frames[0].Lum(x, y) * 0.8f) << "the high box's shadow shows";
+}
+
+// A frame in which no caster moved reuses the last shadow map: it draws fewer triangles, and
+// the same picture. One that moves draws the map again, its shadow where it now stands.
+TEST_F(Look, TheShadowMapIsDrawnAgainOnlyWhenACasterMoves) {
+    // Seen from the side its shadow falls to.
+    const float front = app::kSunDirection.z < 0.f ? -1.f : 1.f;
+    engine::SceneObject* box = nullptr;
+    const Frame first = Stage("shadow-kept", [&](engine::Scene& scene) {
+        AddCamera(scene, {0.f, 6.f, 8.f * front}, {0.f, 0.f, 0.f}, 50.f);
+        AddShape(scene.CreateObject("Ground"), engine::Primitive::Plane, {60.f, 0.f, 60.f},
+                 {0.6f, 0.6f, 0.55f, 1.f});
+        box = &scene.CreateObject("Box");
+        box->localPosition = {0.f, 1.f, 0.f};
+        AddShape(*box, engine::Primitive::Box, glm::vec3(1.f), {0.5f, 0.3f, 0.2f, 1.f});
+    });
+    const long drawn = renderer.Triangles();
+    const Frame again{DrawPicture("shadow-kept-again")};
+    EXPECT_LT(renderer.Triangles(), drawn) << "the map is not drawn again";
+    EXPECT_EQ(again.rgba, first.rgba) << "and the picture is the same";
+
+    // The ground down the sun from its middle.
+    const glm::vec3 shadowAt =
+        glm::vec3(0.f, 1.f, 0.f) + app::kSunDirection * (1.f / -app::kSunDirection.y);
+    const glm::vec2 before = OnScreen(shadowAt);
+    box->localPosition = {4.f, 1.f, 0.f};
+    const Frame moved{DrawPicture("shadow-moved")};
+    EXPECT_EQ(renderer.Triangles(), drawn) << "moved, the map is drawn again";
+    const int x = int(before.x), y = int(before.y);
+    EXPECT_GT(moved.Lum(x, y), first.Lum(x, y) * 1.25f) << "and its old shadow is gone";
 }
 
 }  // namespace
