@@ -21,6 +21,16 @@ btVector3 Bt(const glm::vec3& v) {
     return btVector3(v.x, v.y, v.z);
 }
 
+// The broadphase holds each volume's box grown by this much, and is told of a move only once
+// the volume's own box leaves it: a walker crosses it in several steps, not one. Every query
+// tests the exact shapes after the tree's candidates, so the slack changes no answer.
+constexpr float kTreeSlack = 0.25f;
+
+bool Contains(const Bounds& outer, const Bounds& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
+           glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
 uint32_t LayerBit(int layer) {
     return layer >= 0 && layer < 32 ? 1u << layer : 0u;
 }
@@ -44,6 +54,7 @@ struct CollisionWorld::Impl {
         WorldShape::Source source;  // what `shape` was made from
         WorldShape shape;
         Bounds box;
+        Bounds tree;  // what the broadphase holds: `box` with slack, as of its last move
         bool finite = true;
         bool placed = false;  // false until the first placement
         int layer = -1;       // the layer it is filed under, as of the last sync
@@ -112,8 +123,14 @@ struct CollisionWorld::Impl {
         if (!e.finite) b = Bounds{};
         if (e.proxy && b.min == e.box.min && b.max == e.box.max) return true;
         e.box = b;
-        if (e.proxy) broadphase.setAabb(e.proxy, Bt(b.min), Bt(b.max), nullptr);
+        if (e.proxy && !Contains(e.tree, b)) {
+            e.tree = Slack(b);
+            broadphase.setAabb(e.proxy, Bt(e.tree.min), Bt(e.tree.max), nullptr);
+        }
         return true;
+    }
+    static Bounds Slack(const Bounds& b) {
+        return Bounds{b.min - glm::vec3(kTreeSlack), b.max + glm::vec3(kTreeSlack)};
     }
 
     void File(int slot, int layer) {
@@ -231,7 +248,8 @@ void CollisionWorld::Add(Volume& volume) {
     e.sequence = volume.sequence_;
     w.Place(e);
     w.File(slot, volume.Object().layer);
-    e.proxy = w.broadphase.createProxy(Bt(e.box.min), Bt(e.box.max), 0,
+    e.tree = Impl::Slack(e.box);
+    e.proxy = w.broadphase.createProxy(Bt(e.tree.min), Bt(e.tree.max), 0,
                                        reinterpret_cast<void*>(static_cast<intptr_t>(slot)), 1, -1,
                                        nullptr);
     volume.worldIndex_ = slot;

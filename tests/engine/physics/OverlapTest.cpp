@@ -232,6 +232,28 @@ TEST_F(Overlap, EveryChangeOfPlaceOrShapeIsSeenAtTheNextSync) {
     }
 }
 
+// Enough volumes that queries go through the tree, and one walking by steps smaller than the
+// tree's slack: wherever it has got to, it is found there and not where it was.
+TEST_F(Overlap, AVolumeWalkingBySmallStepsIsFoundWhereItIs) {
+    Load([](Scene& s) {
+        for (int i = 0; i < 40; ++i) {
+            SceneObject& o = s.CreateObject("still " + std::to_string(i));
+            o.localPosition = {float(i) * 3.f, 0.f, 10.f};
+            o.Add<SphereVolume>().radius = 0.5f;
+        }
+        s.CreateObject("walker").Add<SphereVolume>().radius = 0.5f;
+    });
+    Frames(1);
+    SceneObject& walker = Obj("walker");
+    for (int step = 1; step <= 40; ++step) {
+        SCOPED_TRACE(step);
+        walker.localPosition.x = float(step) * 0.05f;
+        World().SyncTransforms();
+        EXPECT_EQ(Hits({walker.localPosition.x + 0.55f, 0.f, 0.f}, 0.1f), (Names{"walker"}));
+        EXPECT_TRUE(Hits({walker.localPosition.x - 0.65f, 0.f, 0.f}, 0.1f).empty());
+    }
+}
+
 TEST_F(Overlap, AnObjectWithANonFinitePlacementMatchesNothingAndSpoilsNothing) {
     Load([](Scene& s) {
         s.CreateObject("lost").Add<SphereVolume>();
