@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -114,19 +113,18 @@ void DamageNumbers::Place(Number& number) {
 
 void DamageNumbers::Stack() {
     constexpr float kGap = 2.f;  // UI pixels between two numbers' digits
-    std::vector<Number*> shown;
+    shown_.clear();
     for (Number& n : numbers_)
         if (const ui::Label* label = n.label.Get(); label && label->Object().ActiveSelf() && n.at)
-            shown.push_back(&n);
-    std::sort(shown.begin(), shown.end(),
+            shown_.push_back(&n);
+    std::sort(shown_.begin(), shown_.end(),
               [](const Number* a, const Number* b) { return a->blow > b->blow; });
     const auto& metrics = Engine().GetService<ui::TextMetrics>();
     const float ceiling = ui::UiScreen::Size(Engine()).y - topClear;
-    std::vector<ui::Rect> placed;
-    placed.reserve(shown.size());
+    placed_.clear();
     // Newest first, each where it floats or just above the newer ones it would cover. Only
     // ever up, so one pass over the placed settles it.
-    for (Number* n : shown) {
+    for (Number* n : shown_) {
         ui::Label& label = *n->label.Get();
         const float size = float(label.fontSize);
         // The digits' ink: as wide as the text, four fifths of its size tall.
@@ -134,7 +132,7 @@ void DamageNumbers::Stack() {
         const float natural = box.min.y;
         for (bool moved = true; moved;) {
             moved = false;
-            for (const ui::Rect& other : placed)
+            for (const ui::Rect& other : placed_)
                 if (box.min.x < other.max.x && other.min.x < box.max.x &&
                     box.min.y < other.max.y + kGap && other.min.y < box.max.y) {
                     const float up = other.max.y + kGap - box.min.y;
@@ -149,7 +147,7 @@ void DamageNumbers::Stack() {
             if (shadow) shadow->color.a = 0.f;
             continue;
         }
-        placed.push_back(box);
+        placed_.push_back(box);
         label.offset = box.Center() - ui::PlacementInRoot(label.Object());
         if (shadow) shadow->offset = label.offset + glm::vec2(2.f, -2.f);
     }

@@ -8,13 +8,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Subscribers.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 
 // Numbers that float up from a struck enemy and fade: each blow's damage, drawn where it
 // landed and following the body as the camera moves. In a crowd the newest stays on its blow
 // and pushes the older ones it would cover up above it, so each reads; one pushed up into the
-// HUD along the top goes early. The store's
-// "DamageNumbers" (default 1) turns them off with 0. Labels are kept and reused: a long fight
-// makes no new objects.
+// HUD along the top goes early. The store's "DamageNumbers" (default 1) turns them off with 0.
+// Labels are kept and reused: a long fight makes no new objects.
 class DamageNumbers : public engine::Component {
   public:
     static constexpr float kLife = 0.9f;  // seconds a number shows
@@ -47,6 +47,9 @@ class DamageNumbers : public engine::Component {
     void Stack();
 
     std::vector<Number> numbers_;
+    // Stack's working lists, kept so that a frame allocates nothing.
+    std::vector<Number*> shown_;
+    std::vector<ui::Rect> placed_;
     engine::SubscriptionId subscription_ = 0;
     int blows_ = 0;
 };
