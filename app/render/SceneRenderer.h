@@ -27,14 +27,14 @@ namespace app {
 struct MeshData;
 class Frustum;
 
-// Draws the world as the main camera sees it: every live Visual (as the render world lists
-// them) lit by the sun with its shadow and a sky/ground ambient, fading into the horizon with
-// distance, the sky behind them, then the live weapon trails as ribbons and the particles.
-// Opaque visuals of one shape and kind of surface go in one instanced draw, nearest first, then
-// the ink hulls round characters, then the ground last, so the depth test spares the shading of
-// what is hidden; the sky fills only what they left. All of it is graded as the camera's place
-// says. Translucent ones are drawn back to front. Needs a current GL 3.3 core
-// context.
+// Draws the world as the main camera sees it: every live Visual and the parts of every live
+// Rig on its posed bones (as the render world lists them) lit by the sun with its shadow and a
+// sky/ground ambient, fading into the horizon with distance, the sky behind them, then the live
+// weapon trails as ribbons and the particles. Opaque visuals of one shape and kind of surface go in
+// one instanced draw, nearest first, then the ink hulls round characters, then the ground last, so
+// the depth test spares the shading of what is hidden; the sky fills only what they left. All of it
+// is graded as the camera's place says. Translucent ones are drawn back to front. Needs a current
+// GL 3.3 core context.
 class SceneRenderer {
   public:
     SceneRenderer() = default;
