@@ -3,13 +3,16 @@
 
 namespace app::shaders {
 
-// Per instance: model matrix (2..5), normal matrix columns (6..8, w of 6: mirrored),
-// colour (9), surface kind in x of 10 (0 plain, 1 ground: its program is the ground's), in y
-// how lit up a struck body is and in z a ground's paving, a skin's ink and pattern (11).
-// The sun's box is orthographic, so a point's place in the shadow map needs no divide.
+// Per instance: model matrix (2..5), normal matrix columns (6..8; w of 6: mirrored, which the
+// draw's winding takes care of), colour (9), surface kind in x of 10 (0 plain, 1 ground: its
+// program is the ground's), in y how lit up a struck body is and in z a ground's paving, a
+// skin's ink and pattern (11). The sun's box is orthographic, so a point's place in the shadow
+// map needs no divide. What the light makes of a surface's facing (to the sun, up, from the
+// eye), its height over the ground and its fog are found per vertex and interpolated: the
+// parts are small and round enough for it, and a pixel pays only for the bands they fall in.
 // Compiled with the fragment's SURFACE, and OUTLINE 1 for the ink hull round characters: the
 // shape pushed out along its normals by uOutline metres per metre from the eye (so about the
-// same pixels wide near and far), drawn from the inside.
+// same pixels wide near and far), drawn from the inside, its whole colour found per vertex.
 inline const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -25,26 +28,42 @@ layout(location = 10) in vec4 aSurface;
 layout(location = 11) in vec4 aInk;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform vec3 uSunDirection;
 uniform vec3 uEye;
 uniform float uOutline;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
+uniform float uGroundHeight;
+uniform vec2 uFogRange;
+uniform vec3 uGradedFog;
+uniform vec3 uLift;
+uniform mat3 uGrade;
 out vec3 vShadow;
+out vec4 vLight;
+out vec4 vFog;
 out vec3 vCloth;
-flat out float vMirrored;
+flat out vec4 vColor;
 flat out vec4 vInk;
 flat out float vFlash;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vNormal = mat3(aNormal0.xyz, aNormal1.xyz, aNormal2.xyz) * aNormal;
+    vec3 n = mat3(aNormal0.xyz, aNormal1.xyz, aNormal2.xyz) * aNormal;
+    n = dot(n, n) > 1e-12 ? normalize(n) : vec3(0.0, 1.0, 0.0);
+    float d = distance(uEye, world.xyz);
 #if OUTLINE
-    world.xyz += normalize(vNormal) * (uOutline * distance(uEye, world.xyz));
+    world.xyz += n * (uOutline * d);
 #endif
-    vWorld = world.xyz;
+    // x: how far it faces the sun, y: how far up, z: how far it turns from the eye, w: its
+    // height over the ground.
+    vLight = vec4(dot(n, -uSunDirection), n.y, 1.0 - max(dot(n, (uEye - world.xyz) / d), 0.0),
+                  world.y - uGroundHeight);
+    float fog = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    fog *= fog;
+    // graded(mix(c, fog colour, fog)) = graded c * (1 - fog) + the fog's graded share.
+    vFog = vec4(uGradedFog * fog + uLift, 1.0 - fog);
+#if OUTLINE
+    vFog.rgb += uGrade * vec3(0.10, 0.08, 0.12) * vFog.a;  // the ink, whole
+#endif
     vColor = aColor;
-    vMirrored = aNormal0.w;
     vShadow = (uShadowMatrix * world).xyz;
     vec3 size = vec3(length(aModel0.xyz), length(aModel1.xyz), length(aModel2.xyz));
     // Pattern cells in the part's own axes (so the pattern moves with it), about nine
@@ -158,30 +177,24 @@ void main() {
 // of surface (see SceneRenderer::LitVariant) so no pixel pays for another kind's work: a
 // software rasteriser runs both sides of a branch. SURFACE 0: plain; 1: a skin's ink pattern.
 // SHADOWS 0 leaves the shadow map out. CUT 1 opens a screen door round the camera's subject
-// (uCut: its centre and radius in pixels). OUTLINE 1 is the ink hull: its colour, fogged and
-// graded, and nothing else.
+// (uCut: its centre and radius in pixels). OUTLINE 1 is the ink hull. Every shape drawn with
+// it is closed and culled, so only front faces reach it.
 inline const char* kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
 in vec3 vShadow;
+in vec4 vLight;
+in vec4 vFog;
 in vec3 vCloth;
-flat in float vMirrored;
+flat in vec4 vColor;
 flat in vec4 vInk;
 flat in float vFlash;
 uniform vec3 uCut;
-uniform vec3 uSunDirection;
-uniform vec3 uEye;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 uniform mat3 uGrade;
-uniform vec3 uLift;
-uniform float uGroundHeight;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
-float shadowAt(vec3 n) {
+float shadowAt() {
 #if SHADOWS
-    float slope = 1.0 - abs(dot(n, -uSunDirection));
+    float slope = 1.0 - abs(vLight.x);
     // Linear filtering of a depth-compare texture already blends four neighbours; outside
     // the map its border's far depth leaves the point lit.
     return texture(uShadowMap, vShadow - vec3(0.0, 0.0, 0.0015 + 0.004 * slope));
@@ -207,14 +220,9 @@ float inkCover() {
     return step(0.55, fract(q.y + 0.3 * sin(q.x * 3.1416)));                 // waves
 }
 #endif
-vec3 fogged(vec3 c) {
-    float d = distance(vWorld, uEye);
-    float fog = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    return uGrade * mix(c, uFogColor, fog * fog) + uLift;
-}
 void main() {
 #if OUTLINE
-    fragColor = vec4(fogged(vec3(0.10, 0.08, 0.12)), 1.0);
+    fragColor = vec4(vFog.rgb, 1.0);
 #else
 #if CUT
     // Standing between the eye and the subject: three pixels in four are dropped inside a
@@ -226,22 +234,17 @@ void main() {
     }
 #endif
     vec3 base = vColor.rgb;
-    vec3 n = dot(vNormal, vNormal) > 1e-12 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
-    bool front = gl_FrontFacing != (vMirrored > 0.5);
-    if (!front) n = -n;
 #if SURFACE == 1
     base = mix(base, vInk.rgb, inkCover());
 #endif
-    float ramp = sunRamp(max(dot(n, -uSunDirection), 0.0));
-    vec3 lit = base * (ambientAt(n.y) + kSunlight * (ramp * shadowAt(n)));
+    float ramp = sunRamp(max(vLight.x, 0.0));
+    vec3 lit = base * (ambientAt(vLight.y) + kSunlight * (ramp * shadowAt()));
     // A rim of sky light where the surface turns from the eye, most on the side in shade, and
     // a little less light where it stands on the ground.
-    vec3 view = normalize(uEye - vWorld);
-    float edge = 1.0 - max(dot(n, view), 0.0);
-    lit += smoothstep(0.55, 0.8, edge) * (0.4 - 0.25 * ramp) * (uFogColor + 0.2);
-    lit *= 0.72 + 0.28 * smoothstep(0.0, 0.5, vWorld.y - uGroundHeight);
+    lit += smoothstep(0.55, 0.8, vLight.z) * (0.4 - 0.25 * ramp) * (uFogColor + 0.2);
+    lit *= 0.72 + 0.28 * smoothstep(0.0, 0.5, vLight.w);
     lit = mix(lit, vec3(1.0, 0.96, 0.88), 0.85 * vFlash);  // a struck body lights up
-    fragColor = vec4(fogged(lit), vColor.a);
+    fragColor = vec4(uGrade * lit * vFog.a + vFog.rgb, vColor.a);
 #endif
 }
 )";
