@@ -18,6 +18,10 @@ void BuildLoading(engine::Scene& scene) {
                          {ui::Anchor::Center, {0.f, 0.f}, {1280.f, 720.f}, 0},
                          {0.05f, 0.05f, 0.08f, 1.f})
         .fillsScreen = true;
+    // The game's name over the wait, as on the first screen.
+    AddLabel(root, "Title", {ui::Anchor::Top, {0.f, -60.f}, {800.f, 100.f}, 1}, "RONIN", 80,
+             {0.9f, 0.2f, 0.15f, 1.f})
+        .face = ui::Face::Title;
 
     AddWidget<ui::Sprite>(UiObject(root, "Track"),
                           {ui::Anchor::Bottom, {0.f, 120.f}, {800.f, 28.f}, 1},
