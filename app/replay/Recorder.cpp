@@ -24,7 +24,7 @@ bool Recorder::Start(engine::Runtime& runtime, Options options, std::string& err
 }
 
 Recorder::Recorder(engine::Runtime& runtime, Options options, std::FILE* file)
-    : runtime_(runtime), options_(std::move(options)), file_(file) {
+    : runtime_(runtime), options_(std::move(options)), writer_(file) {
     Header header;
     header.build = BuildId();
     header.content = ContentHash(engine::ContentDirectory() / "data");
@@ -69,9 +69,9 @@ void Recorder::Detach() {
 
 bool Recorder::Finish() {
     if (!finished_) Stop(false);
-    if (file_) {
-        if (std::fclose(file_) != 0) failed_ = true;
-        file_ = nullptr;
+    if (!writer_.Close() && !failed_) {
+        engine::LogError("replay: " + options_.path + ": cannot be written");
+        failed_ = true;
     }
     return !failed_;
 }
@@ -104,8 +104,8 @@ void Recorder::BeforeStep(float realDt) {
     }
     if (steps_ > 0 && steps_ % 60 == 0) {
         Add(Check{uint32_t(steps_ / 60), HashState(runtime_)});
-        // To the file every ten seconds (a write a second costs more than the check itself),
-        // and at once past the bound.
+        // To the file's writer every ten seconds, and at once past the bound: a crash loses
+        // ten seconds at most.
         const bool over =
             options_.limitBytes > 0 && written_ + pending_.size() > options_.limitBytes;
         if ((over || steps_ % (60 * kSecondsPerWrite) == 0) && !WriteOut()) return;
@@ -171,7 +171,17 @@ Checksum Recorder::Summed() {
 }
 
 bool Recorder::WriteOut() {
-    if (!file_ || pending_.empty()) return !failed_;
+    if (failed_ || pending_.empty()) return !failed_;
+    if (writer_.Failed()) {
+        engine::LogError("replay: " + options_.path +
+                         ": cannot be written; the rest of this game is not recorded");
+        failed_ = true;
+        if (!finished_) {
+            finished_ = true;
+            Detach();
+        }
+        return false;
+    }
     if (!finished_ && options_.limitBytes > 0 && written_ + pending_.size() > options_.limitBytes) {
         const size_t mb = options_.limitBytes >> 20;
         engine::Log(
@@ -184,15 +194,11 @@ bool Recorder::WriteOut() {
         return false;
     }
     Summed();
-    if (std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size() ||
-        std::fflush(file_) != 0) {
-        if (!failed_) engine::LogError("replay: " + options_.path + ": cannot be written");
-        failed_ = true;
-    }
+    writer_.Write(pending_);
     written_ += pending_.size();
     pending_.clear();
     summed_ = 0;
-    return !failed_;
+    return true;
 }
 
 Recorder::Redone::Redone(engine::Runtime& runtime, const Event& event) : recorder_(Of(runtime)) {

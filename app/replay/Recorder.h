@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/replay/FileWriter.h"
 #include "app/replay/ReplayFile.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -83,7 +84,7 @@ class Recorder : public engine::Service, private engine::ReplaySeam {
 
     engine::Runtime& runtime_;
     Options options_;
-    std::FILE* file_;
+    FileWriter writer_;
     std::string pending_;  // not yet written to the file
     std::string check_;    // a check's record, apart while its checksum is summed
     size_t summed_ = 0;    // how much of it the checksum covers

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/replay/Recorder.h"
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
@@ -89,6 +91,21 @@ TEST_F(RecorderTest, PastItsBoundRecordingStopsWithALineAndTheFileStaysWhole) {
                              std::to_string(r.ending.steps / 60) +
                              "; the rest of this game is not recorded"))
         << log.Last();
+}
+
+// The disk full: recording stops (no check is made any more) with one line, wherever the
+// writer was when it learnt of it.
+TEST_F(RecorderTest, AFileThatCannotBeWrittenStopsTheRecordingWithOneLine) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
+    engine::LogCapture log;
+    std::string error;
+    ASSERT_TRUE(Recorder::Start(runtime, {"/dev/full", "test", true, {}, 0}, error)) << error;
+    for (int i = 0; i < 1300; ++i) runtime.Step(1.f / 60.f);
+    EXPECT_FALSE(Recorder::Of(runtime)->Finish());
+    const std::string line = "replay: /dev/full: cannot be written";
+    int lines = 0;
+    for (const std::string& l : log.Lines()) lines += l.find(line) != std::string::npos;
+    EXPECT_EQ(lines, 1) << log.Last();
 }
 
 TEST_F(RecorderTest, AnErrorLineNamesTheReplayOfItsGame) {
