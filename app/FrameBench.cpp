@@ -269,7 +269,8 @@ int RunFrameBench(engine::Runtime& runtime, const FrameBenchOptions& options, st
         << std::defaultfloat << std::setprecision(6)
         << "frame process cpu ms (all threads, the rasteriser's too; less moved by a shared "
            "machine's load where one core draws): median "
-        << Percentile(frameCpuMs, 0.5) << ", one fill " << Percentile(fillCpuMs, 0.5) << "\n"
+        << Percentile(frameCpuMs, 0.5) << " p99 " << Percentile(frameCpuMs, 0.99) << ", one fill "
+        << Percentile(fillCpuMs, 0.5) << "\n"
         << "renderer cpu ms (draw, before the GL finish): mean " << drawMean << " median "
         << Percentile(drawMs, 0.5) << " p99 " << Percentile(drawMs, 0.99)
         << "; its thread's cpu time median " << Percentile(drawCpuMs, 0.5) << "\n"

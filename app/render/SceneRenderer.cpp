@@ -57,6 +57,26 @@ bool HorizonInView(const glm::mat4& viewProjection) {
     return false;
 }
 
+// Whether the unit plane `model` places (x and z in -0.5..0.5, y 0) lies under every pixel of
+// the view `unproject` undoes: each corner's ray, from the near plane to the far one, crosses
+// it inside its edges. The screen is a rectangle, so its rays meet the plane in the convex
+// shape those four points span, and the plane's rectangle holds that shape whole.
+bool PlaneFillsView(const glm::mat4& unproject, const glm::mat4& model) {
+    if (std::abs(glm::determinant(glm::mat3(model))) < 1e-9f) return false;
+    const glm::mat4 local = glm::inverse(model);
+    constexpr float kInside = 0.5f - 1e-3f;
+    for (float x : {-1.f, 1.f})
+        for (float y : {-1.f, 1.f}) {
+            const glm::vec4 a = local * (unproject * glm::vec4(x, y, -1.f, 1.f));
+            const glm::vec4 b = local * (unproject * glm::vec4(x, y, 1.f, 1.f));
+            const glm::vec3 near = glm::vec3(a) / a.w, far = glm::vec3(b) / b.w;
+            if (std::signbit(near.y) == std::signbit(far.y)) return false;  // never reaches it
+            const glm::vec3 hit = near + (far - near) * (near.y / (near.y - far.y));
+            if (std::abs(hit.x) > kInside || std::abs(hit.z) > kInside) return false;
+        }
+    return true;
+}
+
 // Whether the segment from `from` to `to` passes through the box of half extents `half`
 // round the origin of `model`'s space (a slab test there).
 bool SegmentCrossesBox(const glm::mat4& model, glm::vec3 half, glm::vec3 from, glm::vec3 to) {
@@ -596,8 +616,10 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
         Graded(grade, glm::vec3(horizon) * (drawn && !sky ? kBelowHorizon : 1.f));
     glClearColor(clear.r, clear.g, clear.b, 1.f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!drawn) return;
+    if (!drawn) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
 
     const engine::SceneObject& eyeObject = camera->Object();
     // The shadows follow the camera itself, not its kicks: they would swim under a blow.
@@ -618,6 +640,15 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
         subject ? subject->Position() + glm::vec3(0.f, camera->subjectHeight, 0.f) : eye;
     Collect(runtime, {eye, pixelsPerMetre, viewProjection, lightViewProjection, subject,
                       subjectPoint, runtime.Time().gameTime});
+    // The colour is cleared only when some of it may be left showing: the sky fills all that
+    // the world leaves, and so does a ground under the whole view. A clear of the colour costs
+    // a fill-bound GPU about what a fill does.
+    const glm::mat4 unproject = glm::inverse(viewProjection);
+    const bool filled =
+        sky || std::any_of(opaque_.begin(), opaque_.end(), [&](const DrawItem& d) {
+            return d.variant >= LitVariant::Ground && PlaneFillsView(unproject, d.instance.model);
+        });
+    glClear(GL_DEPTH_BUFFER_BIT | (filled ? 0 : GL_COLOR_BUFFER_BIT));
     // The cut: a disc on screen round the subject's point, wide enough for all of him.
     glm::vec3 cut{0.f};
     if (subject) {

@@ -1,6 +1,7 @@
 // The look, where a fault would show in a drawn frame: the ground's pattern far from the eye
 // (there, and not shimmering), each place's grade on every world pixel, and the ink round a
 // character standing on a ground of its own colour.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -309,6 +310,43 @@ TEST_F(Look, TheShadowMapIsDrawnAgainOnlyWhenACasterMoves) {
     EXPECT_EQ(renderer.Triangles(), drawn) << "moved, the map is drawn again";
     const int x = int(before.x), y = int(before.y);
     EXPECT_GT(moved.Lum(x, y), first.Lum(x, y) * 1.25f) << "and its old shadow is gone";
+}
+
+// The colour is cleared only when the world may leave some of it showing. Over what the
+// last frame left (magenta here) no pixel of it stays: where the sky is in view, where a
+// ground fills the whole view, and round a small ground seen from above, in the haze.
+TEST_F(Look, NoPixelKeepsTheLastFramesColourWhereverTheClearIsSpared) {
+    const struct {
+        const char* name;
+        glm::vec3 eye, lookAt;
+        float ground;  // the ground's side, in metres
+        bool haze;     // some of the view is neither ground nor sky
+    } cases[] = {
+        {"clear-sky", {0.f, 2.f, -10.f}, {0.f, 2.f, 0.f}, 60.f, false},
+        {"clear-ground", {0.f, 9.f, -8.f}, {0.f, 0.f, 0.f}, 60.f, false},
+        {"clear-haze", {0.f, 20.f, -1.f}, {0.f, 0.f, 0.f}, 4.f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtime.AddScene(c.name, [&](engine::Scene& scene) {
+            AddCamera(scene, c.eye, c.lookAt, 50.f);
+            AddShape(scene.CreateObject("Ground"), engine::Primitive::Plane,
+                     {c.ground, 0.f, c.ground}, {0.6f, 0.6f, 0.55f, 1.f});
+        });
+        ASSERT_TRUE(runtime.LoadSceneNow(c.name));
+        runtime.Step(1.f / 60.f);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(1.f, 0.f, 1.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const Frame f{DrawPicture(c.name)};
+        int left = 0;
+        for (size_t i = 0; i < f.rgba.size(); i += 4)
+            left += f.rgba[i] > 250 && f.rgba[i + 1] < 5 && f.rgba[i + 2] > 250;
+        EXPECT_EQ(left, 0) << "pixels of the last frame";
+        if (c.haze) {
+            EXPECT_NE(f.At(2, 2), f.At(kSize.x / 2, kSize.y / 2)) << "haze round the ground";
+        }
+    }
 }
 
 }  // namespace
