@@ -342,8 +342,10 @@ const SceneRenderer::Shape& SceneRenderer::ShapeOf(engine::Primitive primitive, 
             case engine::Primitive::Plane:
                 return MakePlane();
             case engine::Primitive::Limb:
+                // Two rings round each end: a limb's ends lie in the joints, and the limbs are
+                // most of a crowd's triangles.
                 return coarse ? MakeLimb(float(variant) / 20.f, 6, 2)
-                              : MakeLimb(float(variant) / 20.f, 8, 3);
+                              : MakeLimb(float(variant) / 20.f, 8, 2);
             case engine::Primitive::Coin:
                 return MakeCoin(coarse ? 8 : 20);
             case engine::Primitive::Ring:
