@@ -172,17 +172,16 @@ glm::vec3 SceneObject::PositionInParent() const {
     return glm::vec3(parent_->World().matrix * glm::vec4(localPosition, 1.f));
 }
 
-void SceneObject::SetPosition(const glm::vec3& world) {
-    localPosition =
-        parent_ ? glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(world, 1.f)) : world;
+void SceneObject::SetPositionInParent(const glm::vec3& world) {
+    localPosition = glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(world, 1.f));
 }
 
 glm::quat SceneObject::RotationInParent() const {
     return parent_->World().rotation * localRotation;
 }
 
-void SceneObject::SetRotation(const glm::quat& world) {
-    localRotation = parent_ ? glm::inverse(parent_->Rotation()) * world : world;
+void SceneObject::SetRotationInParent(const glm::quat& world) {
+    localRotation = glm::inverse(parent_->Rotation()) * world;
 }
 
 glm::vec3 SceneObject::ScaleInParent() const {

@@ -78,9 +78,19 @@ class SceneObject : public Trackable {
     // Placement in the world.
     // A root's placement is its local one: read in place, without a call.
     glm::vec3 Position() const { return parent_ ? PositionInParent() : localPosition; }
-    void SetPosition(const glm::vec3& world);
+    void SetPosition(const glm::vec3& world) {
+        if (parent_)
+            SetPositionInParent(world);
+        else
+            localPosition = world;
+    }
     glm::quat Rotation() const { return parent_ ? RotationInParent() : localRotation; }
-    void SetRotation(const glm::quat& world);
+    void SetRotation(const glm::quat& world) {
+        if (parent_)
+            SetRotationInParent(world);
+        else
+            localRotation = world;
+    }
     glm::vec3 LossyScale() const { return parent_ ? ScaleInParent() : localScale; }
     const glm::mat4& WorldMatrix() const;
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
@@ -155,6 +165,8 @@ class SceneObject : public Trackable {
 
     const WorldCache& World() const;
     glm::vec3 PositionInParent() const;
+    void SetPositionInParent(const glm::vec3& world);
+    void SetRotationInParent(const glm::quat& world);
     glm::quat RotationInParent() const;
     glm::vec3 ScaleInParent() const;
     void ParentChanged() { world_.valid = false; }
