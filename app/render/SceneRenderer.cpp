@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 
 #include "app/render/Frustum.h"
 #include "app/render/Grade.h"
@@ -97,6 +98,65 @@ bool SegmentCrossesBox(const glm::mat4& model, glm::vec3 half, glm::vec3 from, g
         if (enter > leave) return false;
     }
     return true;
+}
+
+// Where the view meets the ground at the corners of the picture, as a box on the ground (x0,
+// z0, x1, z1); none when a corner looks at or above the horizon.
+std::optional<glm::vec4> GroundInView(const glm::mat4& viewProjection, float ground) {
+    const glm::mat4 inverse = glm::inverse(viewProjection);
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (float x : {-1.f, 1.f})
+        for (float y : {-1.f, 1.f}) {
+            const glm::vec4 a = inverse * glm::vec4(x, y, -1.f, 1.f);
+            const glm::vec4 b = inverse * glm::vec4(x, y, 1.f, 1.f);
+            const glm::vec3 from = glm::vec3(a) / a.w, to = glm::vec3(b) / b.w;
+            if (from.y <= ground || to.y >= ground) return std::nullopt;
+            const glm::vec3 hit = from + (to - from) * ((from.y - ground) / (from.y - to.y));
+            lo = glm::min(lo, glm::vec2(hit.x, hit.z));
+            hi = glm::max(hi, glm::vec2(hit.x, hit.z));
+        }
+    return glm::vec4(lo, hi);
+}
+
+// The pixels (x0, y0, x1, y1, from the bottom left) where the ground in view may lie in the
+// shadow of one of `casters`: the box of each one's corners cast along the sun onto the ground,
+// cut to the ground in view, widened by the shadow map's filter and out to 64-pixel steps (the
+// software rasteriser's tiles: fewer split at the edges). The whole picture when that cannot be
+// told.
+glm::ivec4 ShadowedPixels(const std::vector<std::pair<glm::mat4, glm::vec3>>& casters, float ground,
+                          const glm::mat4& viewProjection, glm::ivec2 size) {
+    const glm::ivec4 all{0, 0, size.x, size.y};
+    const std::optional<glm::vec4> seen = GroundInView(viewProjection, ground);
+    if (!seen || kSun.y > -1e-3f) return all;
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const auto& [model, half] : casters) {
+        glm::vec2 from(1e9f), to(-1e9f);  // its shadow's box on the ground
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 local((corner & 1 ? 1.f : -1.f) * half.x,
+                                  (corner & 2 ? 1.f : -1.f) * half.y,
+                                  (corner & 4 ? 1.f : -1.f) * half.z);
+            const glm::vec3 p(model * glm::vec4(local, 1.f));
+            const glm::vec3 onGround = p + kSun * (std::max(p.y - ground, 0.f) / -kSun.y);
+            from = glm::min(from, glm::vec2(onGround.x, onGround.z));
+            to = glm::max(to, glm::vec2(onGround.x, onGround.z));
+        }
+        from = glm::max(from, glm::vec2(seen->x, seen->y));
+        to = glm::min(to, glm::vec2(seen->z, seen->w));
+        if (from.x > to.x || from.y > to.y) continue;  // its shadow falls out of sight
+        for (float x : {from.x, to.x})
+            for (float z : {from.y, to.y}) {
+                const glm::vec4 clip = viewProjection * glm::vec4(x, ground, z, 1.f);
+                if (clip.w < 1e-3f) return all;
+                const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(size);
+                lo = glm::min(lo, pixel);
+                hi = glm::max(hi, pixel);
+            }
+    }
+    if (lo.x > hi.x) return glm::ivec4(0);
+    constexpr float kTile = 64.f, kFilterPixels = 4.f;
+    const glm::ivec2 from(glm::floor((lo - kFilterPixels) / kTile) * kTile);
+    const glm::ivec2 to(glm::ceil((hi + kFilterPixels) / kTile) * kTile);
+    return glm::ivec4(glm::clamp(from, glm::ivec2(0), size), glm::clamp(to, glm::ivec2(0), size));
 }
 
 bool PartOf(const engine::SceneObject* object, const engine::SceneObject* whole) {
@@ -357,10 +417,13 @@ const SceneRenderer::Shape& SceneRenderer::ShapeOf(engine::Primitive primitive, 
         }
         return MeshData{};
     };
-    const MeshData detailed = make(false);
-    Shape shape{Upload(detailed), Upload(make(true)), primitive != engine::Primitive::Plane};
-    for (const MeshVertex& v : detailed.vertices)
-        shape.radius = std::max(shape.radius, glm::length(v.position));
+    const MeshData detailed = make(false), coarse = make(true);
+    Shape shape{Upload(detailed), Upload(coarse), primitive != engine::Primitive::Plane};
+    for (const MeshData* mesh : {&detailed, &coarse})
+        for (const MeshVertex& v : mesh->vertices) {
+            shape.radius = std::max(shape.radius, glm::length(v.position));
+            shape.halfExtent = glm::max(shape.halfExtent, glm::abs(v.position));
+        }
     return shapes_.emplace(std::make_pair(kind, variant), shape).first->second;
 }
 
@@ -706,10 +769,12 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 
-    auto draw = [&](size_t first, size_t end) {
+    // `unshadowed`: without the shadow map, where nothing can shadow.
+    auto draw = [&](size_t first, size_t end, bool unshadowed = false) {
         for (size_t i = first; i < end; ++i) {
             const Batch& batch = batches_[i];
-            const LitProgram& program = Lit(batch.variant);
+            const LitProgram& program =
+                unshadowed ? lit_[size_t(batch.variant)] : Lit(batch.variant);
             if (i == first || batch.variant != batches_[i - 1].variant)
                 glUseProgram(program.program.Id());
             if (batch.variant == LitVariant::Ground) {
@@ -736,7 +801,32 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
         for (const Batch& batch : outlineBatches_) DrawBatch(batch, *batch.mesh, true);
         glCullFace(GL_BACK);
     }
-    draw(firstGround, opaqueBatches);
+    // The ground pays for its shadow lookups only where a shadow can fall on it.
+    casterBoxes_.clear();
+    for (const DrawItem& c : casters_)
+        casterBoxes_.push_back({c.instance.model, c.shape->halfExtent});
+    const glm::ivec4 shadowed =
+        shadowSize_ > 0 ? ShadowedPixels(casterBoxes_, groundHeight_, viewProjection, size)
+                        : glm::ivec4(0, 0, size.x, size.y);
+    if (shadowed == glm::ivec4(0, 0, size.x, size.y)) {
+        draw(firstGround, opaqueBatches);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        const glm::ivec4 bands[] = {
+            shadowed,
+            {0, 0, size.x, shadowed.y},
+            {0, shadowed.w, size.x, size.y},
+            {0, shadowed.y, shadowed.x, shadowed.w},
+            {shadowed.z, shadowed.y, size.x, shadowed.w},
+        };
+        for (size_t i = 0; i < std::size(bands); ++i) {
+            const glm::ivec4& band = bands[i];
+            if (band.z <= band.x || band.w <= band.y) continue;
+            glScissor(band.x, band.y, band.z - band.x, band.w - band.y);
+            draw(firstGround, opaqueBatches, i > 0);  // round the first, no shadow falls
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
     EndPass(Pass::Opaque);
     if (sky) {
         glUseProgram(sky_.Id());

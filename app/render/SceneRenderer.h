@@ -68,8 +68,9 @@ class SceneRenderer {
     // whose texels are coarser than either.
     struct Shape {
         GpuMesh detailed, coarse;
-        bool closed = true;  // back faces never show, so they are culled (not the plane)
-        float radius = 0.f;  // of a sphere round the detailed mesh, in its own units
+        bool closed = true;         // back faces never show, so they are culled (not the plane)
+        float radius = 0.f;         // of a sphere round the detailed mesh, in its own units
+        glm::vec3 halfExtent{0.f};  // of a box round both meshes, in their own units
     };
     // One visual as the instanced shaders read it (see WorldShaders.h).
     struct Instance {
@@ -209,6 +210,7 @@ class SceneRenderer {
     std::vector<Instance> instances_;
     std::vector<Batch> batches_, shadowBatches_, outlineBatches_;
     std::vector<TrailVertex> trailVertices_;
+    std::vector<std::pair<glm::mat4, glm::vec3>> casterBoxes_;  // placement, half extents
     // What the shadow map holds: the light's view and each caster's shape and placing. A frame
     // with the same (a pause, a still menu) keeps the map instead of drawing it again.
     struct Caster {

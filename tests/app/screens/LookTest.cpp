@@ -349,4 +349,28 @@ TEST_F(Look, NoPixelKeepsTheLastFramesColourWhereverTheClearIsSpared) {
     }
 }
 
+// The ground looks up the shadow map only where a caster's shadow can fall: a tall mast's
+// shadow reaches far from its foot, and falls there whole, to its tip.
+TEST_F(Look, ATallMastsShadowFallsWholeFarFromItsFoot) {
+    constexpr float kHeight = 8.f;
+    const Frame f = Stage("look-mast-shadow", [](engine::Scene& scene) {
+        AddCamera(scene, {0.f, 9.f, -8.f}, {0.f, 0.f, 2.f}, 55.f);
+        AddShape(scene.CreateObject("Ground"), engine::Primitive::Plane, {40.f, 0.f, 40.f},
+                 {0.45f, 0.45f, 0.38f, 1.f});
+        engine::SceneObject& mast = scene.CreateObject("Mast");
+        mast.localPosition = {0.f, kHeight * 0.5f, 0.f};
+        AddShape(mast, engine::Primitive::Box, {0.3f, kHeight, 0.3f}, {0.3f, 0.2f, 0.1f, 1.f});
+    });
+    const glm::vec3 sun = app::kSunDirection;
+    const glm::vec3 along = glm::vec3(sun.x, 0.f, sun.z) / -sun.y;  // per metre of height
+    const glm::vec3 side = glm::normalize(glm::vec3(-along.z, 0.f, along.x));
+    for (float up : {0.3f, 0.6f, 0.9f}) {
+        const glm::vec3 shade = along * (kHeight * up);
+        const glm::vec2 in = OnScreen(shade), out = OnScreen(shade + side * 0.8f);
+        EXPECT_LT(f.Lum(int(in.x), int(in.y)) / std::max(f.Lum(int(out.x), int(out.y)), 1e-3f),
+                  0.8f)
+            << "shade " << up * kHeight << " m up the mast's shadow";
+    }
+}
+
 }  // namespace
