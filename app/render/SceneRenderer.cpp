@@ -188,7 +188,9 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::BuildLit(LitProgram& lit, const char* vertex, const char* fragment,
                              const std::string& defines, std::string& error) {
     const std::string head = "#version 330 core\n" + defines + shaders::kLight;
-    if (!lit.program.Build((head + vertex).c_str(), (head + fragment).c_str(), error)) return false;
+    if (!lit.program.Build((head + shaders::kInstanceInputs + vertex).c_str(),
+                           (head + fragment).c_str(), error))
+        return false;
     const GlProgram& p = lit.program;
     lit.viewProjection = p.Uniform("uViewProjection");
     lit.shadowMatrix = p.Uniform("uShadowMatrix");

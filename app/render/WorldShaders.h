@@ -3,17 +3,9 @@
 
 namespace app::shaders {
 
-// Per instance: model matrix (2..5), normal matrix columns (6..8; w of 6: mirrored, which the
-// draw's winding takes care of), colour (9), surface kind in x of 10 (0 plain, 1 ground: its
-// program is the ground's), in y how lit up a struck body is and in z a ground's paving, a
-// skin's ink and pattern (11). The sun's box is orthographic, so a point's place in the shadow
-// map needs no divide. What the light makes of a surface's facing (to the sun, up, from the
-// eye), its height over the ground and its fog are found per vertex and interpolated: the
-// parts are small and round enough for it, and a pixel pays only for the bands they fall in.
-// Compiled with the fragment's SURFACE, and OUTLINE 1 for the ink hull round characters: the
-// shape pushed out along its normals by uOutline metres per metre from the eye (so about the
-// same pixels wide near and far), drawn from the inside, its whole colour found per vertex.
-inline const char* kLitVertex = R"(
+// A mesh's vertex (0, 1) and its instance's attributes (2..11), as every lit program reads
+// them (see SceneRenderer::Instance).
+inline const char* kInstanceInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
@@ -26,6 +18,19 @@ layout(location = 8) in vec4 aNormal2;
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec4 aSurface;
 layout(location = 11) in vec4 aInk;
+)";
+
+// Per instance: model matrix (2..5), normal matrix columns (6..8; w of 6: mirrored, which the
+// draw's winding takes care of), colour (9), surface kind in x of 10 (0 plain, 1 ground: its
+// program is the ground's), in y how lit up a struck body is and in z a ground's paving, a
+// skin's ink and pattern (11). The sun's box is orthographic, so a point's place in the shadow
+// map needs no divide. What the light makes of a surface's facing (to the sun, up, from the
+// eye), its height over the ground and its fog are found per vertex and interpolated: the
+// parts are small and round enough for it, and a pixel pays only for the bands they fall in.
+// Compiled with the fragment's SURFACE, and OUTLINE 1 for the ink hull round characters: the
+// shape pushed out along its normals by uOutline metres per metre from the eye (so about the
+// same pixels wide near and far), drawn from the inside, its whole colour found per vertex.
+inline const char* kLitVertex = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec3 uSunDirection;
@@ -98,12 +103,6 @@ float sunRamp(float facing) {
 // Two triangles: a finer grid would cost the software rasteriser more at each of its seams
 // than the per-vertex fog and edges it would allow save.
 inline const char* kGroundVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 aModel0;
-layout(location = 3) in vec4 aModel1;
-layout(location = 4) in vec4 aModel2;
-layout(location = 5) in vec4 aModel3;
-layout(location = 9) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec3 uSunDirection;
