@@ -11,10 +11,6 @@ const ClassInfo& Component::Info() const {
     return info;
 }
 
-Runtime& Component::Engine() const {
-    return object_->Engine();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

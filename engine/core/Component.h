@@ -43,7 +43,8 @@ class Component : public Trackable {
     virtual const ClassInfo& Info() const;
 
     SceneObject& Object() const { return *object_; }
-    Runtime& Engine() const;
+    // Kept beside the object's pointer: asked every frame, it costs no read of the object.
+    Runtime& Engine() const { return *runtime_; }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -83,6 +84,7 @@ class Component : public Trackable {
     friend class Runtime;
 
     SceneObject* object_ = nullptr;
+    Runtime* runtime_ = nullptr;        // the object's
     const HookCalls* hooks_ = nullptr;  // the class's own, shared by all its components
     bool enabled_ = true;
     bool created_ = false;

@@ -207,6 +207,7 @@ glm::quat SceneObject::FromEuler(float xDeg, float yDeg, float zDeg) {
 void SceneObject::Attach(std::unique_ptr<Component> component, const HookCalls* hooks) {
     Component& c = *component;
     c.object_ = this;
+    c.runtime_ = runtime_;
     c.hooks_ = hooks;
     components_.push_back(std::move(component));
     if (Running() && ActiveInHierarchy()) {
