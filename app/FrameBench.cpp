@@ -189,6 +189,9 @@ int RunFrameBench(engine::Runtime& runtime, const FrameBenchOptions& options, st
         return 1;
     }
     renderer.SetQuality(options.quality);
+    // The first start's yardstick, before any frame: a fill timed beside each frame costs
+    // more after a heavy one, so the choice of quality is made against this one.
+    const double fillAlone = reference.TimeAlone({options.width, options.height});
     runtime.GetService<engine::RenderWorld>().SetPosing(true);
     Fight fight;
     if (!StartFight(runtime, options, fight, error)) {
@@ -265,7 +268,10 @@ int RunFrameBench(engine::Runtime& runtime, const FrameBenchOptions& options, st
         << "frame ms: mean " << mean << " median " << median << " p99 " << Percentile(frameMs, 0.99)
         << " (" << (mean > 0 ? 1000.0 / mean : 0) << " fps)\n"
         << std::fixed << std::setprecision(1) << "frame cost: " << (fill > 0 ? median / fill : 0)
-        << " full-screen fills (one fill: median " << std::setprecision(3) << fill << " ms)\n"
+        << " full-screen fills (one fill: median " << std::setprecision(3) << fill << " ms); "
+        << std::setprecision(1) << (fillAlone > 0 ? median / fillAlone : 0)
+        << " of one timed alone, as the first start times it (" << std::setprecision(3) << fillAlone
+        << " ms)\n"
         << std::defaultfloat << std::setprecision(6)
         << "frame process cpu ms (all threads, the rasteriser's too; less moved by a shared "
            "machine's load where one core draws): median "

@@ -49,4 +49,9 @@ double FillReference::Time(glm::ivec2 size, int runs) {
     return ms[ms.size() / 2];
 }
 
+double FillReference::TimeAlone(glm::ivec2 size) {
+    Time(size, 3);
+    return Time(size, 15);
+}
+
 }  // namespace app

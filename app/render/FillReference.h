@@ -22,6 +22,9 @@ class FillReference {
     void Draw(glm::ivec2 size);
     // Milliseconds of one fill at `size`: the median of `runs`, each drawn and finished.
     double Time(glm::ivec2 size, int runs);
+    // One fill timed alone, as the first start times the machine: a few to ready the driver's
+    // code, then the median of fifteen.
+    double TimeAlone(glm::ivec2 size);
 
   private:
     GlProgram program_;

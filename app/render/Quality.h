@@ -15,22 +15,23 @@ struct QualitySettings {
     bool groundDetail;      // the ground's paving (else its plain mean colour)
     bool outlines;          // the ink round characters
     float resolutionScale;  // of the window the world is drawn at (upscaled); the UI is not
-    // About what a fight's frame costs, in full-screen fills, as the frame harness measures
-    // them on the software renderer (level 20, one core): the upscale's texture lookups cost
-    // it more than they would a GPU.
+    // About what a fight's frame costs, in full-screen fills timed alone as the first start
+    // times them (the frame harness's second figure: level 20 at 1280x720, one core of the
+    // software renderer, median of three runs). A fill timed beside each frame costs more
+    // after a heavy one, so that figure runs lower and would choose too high a quality.
     double fills;
 };
 
 constexpr QualitySettings SettingsOf(Quality quality) {
     switch (quality) {
         case Quality::Low:
-            return {0, 0.35f, false, false, 0.5f, 10.0};
+            return {0, 0.35f, false, false, 0.5f, 14.0};
         case Quality::Medium:
-            return {512, 0.6f, true, true, 0.75f, 22.0};
+            return {512, 0.6f, true, true, 0.75f, 33.0};
         case Quality::High:
             break;
     }
-    return {1024, 1.f, true, true, 1.f, 25.0};
+    return {1024, 1.f, true, true, 1.f, 41.0};
 }
 
 constexpr const char* NameOf(Quality quality) {

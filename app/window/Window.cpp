@@ -347,8 +347,7 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
         SDL_GL_GetDrawableSize(window, &w, &h);
         std::string failure;
         if (!fill.Init(failure)) return 0.0;  // no yardstick: the full picture
-        fill.Time({w, h}, 3);                 // the driver readies its code on the first draws
-        return fill.Time({w, h}, 15);
+        return fill.TimeAlone({w, h});
     };
     if (options.keepSettings)
         quality = ResolveQuality(engine::Store::Of(runtime), options.quality, measureFillMs);

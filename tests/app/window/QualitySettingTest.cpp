@@ -21,8 +21,8 @@ TEST(QualitySetting, MeasuredOnceThenKeptUnlessAskedFor) {
         bool measures;
     } cases[] = {
         {nullptr, std::nullopt, 0.05, Quality::High, true},    // a GPU
-        {nullptr, std::nullopt, 0.47, Quality::Medium, true},  // between
-        {nullptr, std::nullopt, 1.4, Quality::Low, true},      // one core of software GL
+        {nullptr, std::nullopt, 0.3, Quality::Medium, true},   // between
+        {nullptr, std::nullopt, 0.5, Quality::Low, true},      // one core of software GL
         {"low", std::nullopt, 0.05, Quality::Low, false},      // kept: not measured again
         {"medium", Quality::High, 1.4, Quality::High, false},  // asked for
         {"ultra", std::nullopt, 0.05, Quality::High, true},    // a broken value
