@@ -27,7 +27,7 @@ constexpr QualitySettings SettingsOf(Quality quality) {
         case Quality::Low:
             return {0, 0.35f, false, false, 0.5f, 14.0};
         case Quality::Medium:
-            return {512, 0.6f, true, true, 0.75f, 33.0};
+            return {512, 0.6f, true, true, 0.75f, 30.0};
         case Quality::High:
             break;
     }
