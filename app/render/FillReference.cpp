@@ -35,23 +35,28 @@ void FillReference::Draw(glm::ivec2 size) {
     DrawOverWindow(program_, vao_, size, GL_TRIANGLE_STRIP, 4);
 }
 
-double FillReference::Time(glm::ivec2 size, int runs) {
+double FillReference::Time(glm::ivec2 size, int runs, int batch) {
     using Clock = std::chrono::steady_clock;
+    batch = std::max(batch, 1);
     std::vector<double> ms;
     glFinish();
     for (int i = 0; i < std::max(runs, 1); ++i) {
         const auto start = Clock::now();
-        Draw(size);
+        for (int k = 0; k < batch; ++k) Draw(size);
         glFinish();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count() /
+                     batch);
     }
     std::nth_element(ms.begin(), ms.begin() + std::ptrdiff_t(ms.size() / 2), ms.end());
     return ms[ms.size() / 2];
 }
 
 double FillReference::TimeAlone(glm::ivec2 size) {
-    Time(size, 3);
-    return Time(size, 15);
+    // Eight fills to a finish: a rasteriser spread over many threads pays for waking them
+    // and waiting on them once per finish, which a lone fill would count whole and a frame of
+    // many draws spreads thin (on fifteen threads a lone fill took 2.6 times as long).
+    Time(size, 3, 8);
+    return Time(size, 15, 8);
 }
 
 }  // namespace app

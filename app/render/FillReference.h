@@ -20,10 +20,11 @@ class FillReference {
     bool Init(std::string& error);
     // Draws the quad over `size` pixels of the bound framebuffer.
     void Draw(glm::ivec2 size);
-    // Milliseconds of one fill at `size`: the median of `runs`, each drawn and finished.
-    double Time(glm::ivec2 size, int runs);
+    // Milliseconds of one fill at `size`: the median of `runs`, each `batch` fills drawn and
+    // then finished.
+    double Time(glm::ivec2 size, int runs, int batch = 1);
     // One fill timed alone, as the first start times the machine: a few to ready the driver's
-    // code, then the median of fifteen.
+    // code, then the median of fifteen, each eight fills to a finish.
     double TimeAlone(glm::ivec2 size);
 
   private:
