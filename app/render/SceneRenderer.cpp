@@ -1,6 +1,7 @@
 #include "app/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
@@ -43,38 +44,49 @@ glm::vec3 Focus(glm::vec3 eye, glm::vec3 forward) {
     return eye + forward * 20.f;
 }
 
+// The rays through the picture's four corners in the world, each from the near plane to the
+// far one: what the view sees of a plane or the horizon lies between them.
+struct CornerRays {
+    std::array<glm::vec3, 4> from, to;
+};
+
+CornerRays CornerRaysOf(const glm::mat4& unproject) {
+    CornerRays rays;
+    for (int i = 0; i < 4; ++i) {
+        const float x = i & 1 ? 1.f : -1.f, y = i & 2 ? 1.f : -1.f;
+        const glm::vec4 a = unproject * glm::vec4(x, y, -1.f, 1.f);
+        const glm::vec4 b = unproject * glm::vec4(x, y, 1.f, 1.f);
+        rays.from[size_t(i)] = glm::vec3(a) / a.w;
+        rays.to[size_t(i)] = glm::vec3(b) / b.w;
+    }
+    return rays;
+}
+
 // Whether any pixel looks up at or above the horizon. Below it the sky is one flat haze
 // (kBelowHorizon of the horizon's colour), which a clear gives for nothing, so a view down at
 // the ground skips the sky.
-bool HorizonInView(const glm::mat4& viewProjection) {
-    const glm::mat4 inverse = glm::inverse(viewProjection);
-    for (float x : {-1.f, 1.f})
-        for (float y : {-1.f, 1.f}) {
-            const glm::vec4 a = inverse * glm::vec4(x, y, -1.f, 1.f);
-            const glm::vec4 b = inverse * glm::vec4(x, y, 1.f, 1.f);
-            // The rays are linear across the screen: if every corner's points down, all do.
-            if (b.y / b.w - a.y / a.w >= 0.f) return true;
-        }
+bool HorizonInView(const CornerRays& rays) {
+    // The rays are linear across the screen: if every corner's points down, all do.
+    for (size_t i = 0; i < 4; ++i)
+        if (rays.to[i].y - rays.from[i].y >= 0.f) return true;
     return false;
 }
 
 // Whether the unit plane `model` places (x and z in -0.5..0.5, y 0) lies under every pixel of
-// the view `unproject` undoes: each corner's ray, from the near plane to the far one, crosses
-// it inside its edges. The screen is a rectangle, so its rays meet the plane in the convex
-// shape those four points span, and the plane's rectangle holds that shape whole.
-bool PlaneFillsView(const glm::mat4& unproject, const glm::mat4& model) {
+// the view: each corner's ray crosses it inside its edges. The screen is a rectangle, so its
+// rays meet the plane in the convex shape those four points span, and the plane's rectangle
+// holds that shape whole.
+bool PlaneFillsView(const CornerRays& rays, const glm::mat4& model) {
     if (std::abs(glm::determinant(glm::mat3(model))) < 1e-9f) return false;
     const glm::mat4 local = glm::inverse(model);
     constexpr float kInside = 0.5f - 1e-3f;
-    for (float x : {-1.f, 1.f})
-        for (float y : {-1.f, 1.f}) {
-            const glm::vec4 a = local * (unproject * glm::vec4(x, y, -1.f, 1.f));
-            const glm::vec4 b = local * (unproject * glm::vec4(x, y, 1.f, 1.f));
-            const glm::vec3 near = glm::vec3(a) / a.w, far = glm::vec3(b) / b.w;
-            if (std::signbit(near.y) == std::signbit(far.y)) return false;  // never reaches it
-            const glm::vec3 hit = near + (far - near) * (near.y / (near.y - far.y));
-            if (std::abs(hit.x) > kInside || std::abs(hit.z) > kInside) return false;
-        }
+    for (size_t i = 0; i < 4; ++i) {
+        const glm::vec3 near(local * glm::vec4(rays.from[i], 1.f));
+        const glm::vec3 far(local * glm::vec4(rays.to[i], 1.f));
+        if (std::signbit(near.y) == std::signbit(far.y)) return false;  // never reaches it
+        const glm::vec3 hit = near + (far - near) * (near.y / (near.y - far.y));
+        if (std::abs(hit.x) > kInside || std::abs(hit.z) > kInside) return false;
+    }
     return true;
 }
 
@@ -102,19 +114,15 @@ bool SegmentCrossesBox(const glm::mat4& model, glm::vec3 half, glm::vec3 from, g
 
 // Where the view meets the ground at the corners of the picture, as a box on the ground (x0,
 // z0, x1, z1); none when a corner looks at or above the horizon.
-std::optional<glm::vec4> GroundInView(const glm::mat4& viewProjection, float ground) {
-    const glm::mat4 inverse = glm::inverse(viewProjection);
+std::optional<glm::vec4> GroundInView(const CornerRays& rays, float ground) {
     glm::vec2 lo(1e9f), hi(-1e9f);
-    for (float x : {-1.f, 1.f})
-        for (float y : {-1.f, 1.f}) {
-            const glm::vec4 a = inverse * glm::vec4(x, y, -1.f, 1.f);
-            const glm::vec4 b = inverse * glm::vec4(x, y, 1.f, 1.f);
-            const glm::vec3 from = glm::vec3(a) / a.w, to = glm::vec3(b) / b.w;
-            if (from.y <= ground || to.y >= ground) return std::nullopt;
-            const glm::vec3 hit = from + (to - from) * ((from.y - ground) / (from.y - to.y));
-            lo = glm::min(lo, glm::vec2(hit.x, hit.z));
-            hi = glm::max(hi, glm::vec2(hit.x, hit.z));
-        }
+    for (size_t i = 0; i < 4; ++i) {
+        const glm::vec3 from = rays.from[i], to = rays.to[i];
+        if (from.y <= ground || to.y >= ground) return std::nullopt;
+        const glm::vec3 hit = from + (to - from) * ((from.y - ground) / (from.y - to.y));
+        lo = glm::min(lo, glm::vec2(hit.x, hit.z));
+        hi = glm::max(hi, glm::vec2(hit.x, hit.z));
+    }
     return glm::vec4(lo, hi);
 }
 
@@ -124,9 +132,10 @@ std::optional<glm::vec4> GroundInView(const glm::mat4& viewProjection, float gro
 // software rasteriser's tiles: fewer split at the edges). The whole picture when that cannot be
 // told.
 glm::ivec4 ShadowedPixels(const std::vector<std::pair<glm::mat4, glm::vec3>>& casters, float ground,
-                          const glm::mat4& viewProjection, glm::ivec2 size) {
+                          const glm::mat4& viewProjection, const CornerRays& rays,
+                          glm::ivec2 size) {
     const glm::ivec4 all{0, 0, size.x, size.y};
-    const std::optional<glm::vec4> seen = GroundInView(viewProjection, ground);
+    const std::optional<glm::vec4> seen = GroundInView(rays, ground);
     if (!seen || kSun.y > -1e-3f) return all;
     glm::vec2 lo(1e9f), hi(-1e9f);
     for (const auto& [model, half] : casters) {
@@ -648,10 +657,9 @@ void SceneRenderer::DrawShadows(const glm::mat4& lightViewProjection, GLuint tar
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
-void SceneRenderer::DrawSky(const glm::mat4& viewProjection, glm::vec3 sun) {
+void SceneRenderer::DrawSky(const glm::mat4& unproject, glm::vec3 sun) {
     glUseProgram(sky_.Id());
-    const glm::mat4 inverse = glm::inverse(viewProjection);
-    glUniformMatrix4fv(skySlots_.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniformMatrix4fv(skySlots_.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(unproject));
     glUniform3fv(skySlots_.zenith, 1, glm::value_ptr(kZenith));
     glUniform3fv(skySlots_.sunDirection, 1, glm::value_ptr(sun));
     glBindVertexArray(skyVao_);
@@ -675,8 +683,10 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
                                          ? camera->ProjectionMatrix(float(size.x) / float(size.y)) *
                                                camera->DrawnViewMatrix(runtime.Time().gameTime)
                                          : glm::mat4(1.f);
+    const glm::mat4 unproject = glm::inverse(viewProjection);
+    const CornerRays corners = CornerRaysOf(unproject);
     // Without the sky, what nothing covers is the haze it shows below the horizon.
-    const bool sky = drawn && HorizonInView(viewProjection);
+    const bool sky = drawn && HorizonInView(corners);
     const engine::ColorGrade grade = engine::Grading::Current(runtime);
     const glm::mat3 gradeMatrix = GradeMatrix(grade);
     const glm::vec3 clear =
@@ -710,10 +720,9 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
     // The colour is cleared only when some of it may be left showing: the sky fills all that
     // the world leaves, and so does a ground under the whole view. A clear of the colour costs
     // a fill-bound GPU about what a fill does.
-    const glm::mat4 unproject = glm::inverse(viewProjection);
     const bool filled =
         sky || std::any_of(opaque_.begin(), opaque_.end(), [&](const DrawItem& d) {
-            return d.variant >= LitVariant::Ground && PlaneFillsView(unproject, d.instance.model);
+            return d.variant >= LitVariant::Ground && PlaneFillsView(corners, d.instance.model);
         });
     glClear(GL_DEPTH_BUFFER_BIT | (filled ? 0 : GL_COLOR_BUFFER_BIT));
     // The cut: a disc on screen round the subject's point, wide enough for all of him.
@@ -808,7 +817,7 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
     for (const DrawItem& c : casters_)
         casterBoxes_.push_back({c.instance.model, c.shape->halfExtent});
     const glm::ivec4 shadowed =
-        shadowSize_ > 0 ? ShadowedPixels(casterBoxes_, groundHeight_, viewProjection, size)
+        shadowSize_ > 0 ? ShadowedPixels(casterBoxes_, groundHeight_, viewProjection, corners, size)
                         : glm::ivec4(0, 0, size.x, size.y);
     if (shadowed == glm::ivec4(0, 0, size.x, size.y)) {
         draw(firstGround, opaqueBatches);
@@ -835,7 +844,7 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, glm::ivec2 size, GLuint
         glUniform3f(skySlots_.horizon, horizon.r, horizon.g, horizon.b);
         glUniformMatrix3fv(skySlots_.grade, 1, GL_FALSE, glm::value_ptr(gradeMatrix));
         glUniform3fv(skySlots_.lift, 1, glm::value_ptr(grade.lift));
-        DrawSky(viewProjection, kSun);
+        DrawSky(unproject, kSun);
     }
     EndPass(Pass::Sky);
     glEnable(GL_BLEND);

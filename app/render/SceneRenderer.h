@@ -144,7 +144,7 @@ class SceneRenderer {
     void DrawBatch(const Batch& batch, const GpuMesh& mesh, bool frontClockwise);
     void DrawShadows(const glm::mat4& lightViewProjection, GLuint target);
     void MakeShadowMap(int size);
-    void DrawSky(const glm::mat4& viewProjection, glm::vec3 sun);
+    void DrawSky(const glm::mat4& unproject, glm::vec3 sun);
     void DrawTrails(const engine::Runtime& runtime, const glm::mat4& viewProjection);
     void DrawParticles(const engine::Runtime& runtime, const glm::mat4& viewProjection,
                        const engine::SceneObject& eye);
