@@ -1,5 +1,7 @@
 #include "content/scenes/CharacterBody.h"
 
+#include <cassert>
+
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/PickupLooks.h"
 #include "content/scenes/PoseTable.h"
@@ -60,9 +62,9 @@ struct Builder {
     }
     // Each bone at its place in the rig's order, which lists parents first.
     uint8_t Bone(int parent, const char* name, glm::vec3 at) {
-        size_t i = 0;
-        while (std::string_view(kBones[i]) != name) ++i;
-        engine::RigBody::Bone& bone = body.bones[i];
+        const int i = body.Find(name);
+        assert(i >= 0 && "a bone the rig's order lists");
+        engine::RigBody::Bone& bone = body.bones[size_t(i)];
         bone.parent = parent;
         bone.position = at * s;
         return uint8_t(i);
@@ -190,7 +192,6 @@ BodyBuild MakeBody(const BodyStyle& style) {
     auto rig = std::make_shared<engine::RigBody>();
     rig->bones.resize(kBones.size());
     for (size_t i = 0; i < kBones.size(); ++i) rig->bones[i].name = kBones[i];
-    rig->parts.reserve(48);
     Builder k{style, style.height / 1.8f, style.build, *rig};
 
     const uint8_t hips = k.Bone(-1, "hips", {0.f, 0.98f, 0.f});
@@ -243,7 +244,6 @@ BodyBuild MakeBody(const BodyStyle& style) {
     k.Leg(hips, -1.f, "thighL", "shinL", "footL");
     k.Leg(hips, 1.f, "thighR", "shinR", "footR");
     k.Weapon(handR);
-    rig->parts.shrink_to_fit();
     return {std::move(rig), k.s, style.weapon != BodyStyle::Weapon::None};
 }
 
