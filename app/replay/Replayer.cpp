@@ -88,15 +88,14 @@ void Replayer::Apply(const Event& event) {
         } else if (const Touch* to = std::get_if<Touch>(&event)) {
             input.SetTouch(to->id, {to->x, to->y}, to->down);
         } else if (const StoreWrite* w = std::get_if<StoreWrite>(&event)) {
-            if (std::holds_alternative<std::monostate>(w->value))
-                store.DeleteKey(w->key);
-            else
-                std::visit(
-                    [&store, &w](const auto& v) {
-                        if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
-                            store.Set(w->key, v);
-                    },
-                    w->value);
+            std::visit(
+                [&store, &w](const auto& v) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+                        store.DeleteKey(w->key);  // a write that removed the key
+                    else
+                        store.Set(w->key, v);
+                },
+                w->value);
         } else if (const SceneStart* scene = std::get_if<SceneStart>(&event)) {
             startScene_(runtime_, scene->scene);
         } else if (const Command* command = std::get_if<Command>(&event)) {

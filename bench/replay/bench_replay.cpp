@@ -25,17 +25,28 @@
 
 namespace {
 
+// Starts recording `game` into its data dir; false (the benchmark skipped with the reason)
+// when it cannot.
+bool StartRecording(HeadlessGame& game, benchmark::State& state) {
+    std::string error;
+    if (replay::Recorder::Start(
+            game.runtime, {(game.data.path() / "bench.replay").string(), "bench", true, {}, 0},
+            error))
+        return true;
+    state.SkipWithError(error.c_str());
+    return false;
+}
+
+// The stick turning round, a little further each step: input every step, as a player's.
+void TurnStick(engine::Input& input, int& frame) {
+    const float a = 0.05f * float(frame++);
+    input.SetStick({std::cos(a), std::sin(a)});
+}
+
 void BM_Level20Frame(benchmark::State& state) {
     HeadlessGame game;
     const bool recorded = state.range(0) != 0;
-    std::string error;
-    if (recorded &&
-        !replay::Recorder::Start(
-            game.runtime, {(game.data.path() / "bench.replay").string(), "bench", true, {}, 0},
-            error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (recorded && !StartRecording(game, state)) return;
     engine::SceneObject* hero = LoadFightRoundHero(game, 20);
     auto* heroHealth = hero->Get<PlayerHealth>();
     std::vector<EnemyHealth*> enemies;
@@ -46,8 +57,7 @@ void BM_Level20Frame(benchmark::State& state) {
     auto step = [&] {
         heroHealth->realHealth = 100.f;
         for (EnemyHealth* e : enemies) e->realHealth = e->enemyHealth;
-        const float a = 0.05f * float(frame++);
-        input.SetStick({std::cos(a), std::sin(a)});
+        TurnStick(input, frame);
         game.runtime.Step(1.f / 60.f);
     };
     hero->Get<engine::Animator>()->SetBool("Attack", true);
@@ -74,19 +84,11 @@ BENCHMARK(BM_Level20Frame)
 // not; the difference is the recorder's cost per step, checks and writes included.
 void BM_StepOfAnEmptyGame(benchmark::State& state) {
     HeadlessGame game;
-    std::string error;
-    if (state.range(0) != 0 &&
-        !replay::Recorder::Start(
-            game.runtime, {(game.data.path() / "bench.replay").string(), "bench", true, {}, 0},
-            error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (state.range(0) != 0 && !StartRecording(game, state)) return;
     auto& input = game.runtime.GetService<engine::Input>();
     int frame = 0;
     for (auto _ : state) {
-        const float a = 0.05f * float(frame++);
-        input.SetStick({std::cos(a), std::sin(a)});
+        TurnStick(input, frame);
         game.runtime.Step(1.f / 60.f);
     }
 }
