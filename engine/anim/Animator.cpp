@@ -62,16 +62,17 @@ bool Animator::Rebind() {
     inline_.fill(Slot{});
     spill_.assign(params.size() > kInlineValues ? params.size() - kInlineValues : 0, Slot{});
     for (size_t i = 0; i < params.size(); ++i) {
+        Slot& value = Value(static_cast<int>(i));
         switch (params[i].type) {
             case Type::Bool:
             case Type::Trigger:
-                Value(static_cast<int>(i)).b = params[i].defaultBool;
+                value.b = params[i].defaultBool;
                 break;
             case Type::Int:
-                Value(static_cast<int>(i)).i = params[i].defaultInt;
+                value.i = params[i].defaultInt;
                 break;
             case Type::Float:
-                Value(static_cast<int>(i)).f = params[i].defaultFloat;
+                value.f = params[i].defaultFloat;
                 break;
         }
     }

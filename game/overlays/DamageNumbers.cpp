@@ -123,7 +123,8 @@ void DamageNumbers::Stack() {
     const float ceiling = ui::UiScreen::Size(Engine()).y - topClear;
     placed_.clear();
     // Newest first, each where it floats or just above the newer ones it would cover. Only
-    // ever up, so one pass over the placed settles it.
+    // ever up: lifted over one, it may then cover one already passed, so it looks again until
+    // it covers none.
     for (Number* n : shown_) {
         ui::Label& label = *n->label.Get();
         const float size = float(label.fontSize);
